@@ -1,5 +1,7 @@
 #include "app/model/Autostart.h"
 
+#include "app/model/ProgramFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,11 +32,7 @@ QString ExecArgument(const QString& path) {
 }  // namespace
 
 QString AutostartEntryPath() {
-  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  // A relative XDG_CONFIG_HOME is not to be trusted (it would follow the
-  // folder the program was started from): fall back to ~/.config.
-  if (config.isEmpty() || QFileInfo(config).isRelative()) config = QDir::homePath() + "/.config";
-  return config + "/autostart/quillpad.desktop";
+  return UserBaseFolder("XDG_CONFIG_HOME", ".config") + "/autostart/quillpad.desktop";
 }
 
 QString AutostartEntryText(const QString& executable) {

@@ -15,16 +15,18 @@ QString WithSlash(QString path) {
 
 }  // namespace
 
+QString UserBaseFolder(const char* variable, const QString& underHome) {
+  const QString value = qEnvironmentVariable(variable);
+  // A relative value would move the user's files with the folder the
+  // program happens to be started from (a menu, a terminal, autostart);
+  // desktops ignore such a value, and so do we.
+  if (value.isEmpty() || QDir::isRelativePath(value)) return QDir::homePath() + "/" + underHome;
+  return value;
+}
+
 QString ProgramFolderPath() {
   QString folder = qEnvironmentVariable("QUILLPAD_HOME");
-  if (folder.isEmpty()) {
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    // A relative XDG_DATA_HOME would move the notes with the folder the
-    // program happens to be started from (a menu, a terminal, autostart);
-    // desktops ignore such a value, and so do we.
-    if (data.isEmpty() || QDir::isRelativePath(data)) data = QDir::homePath() + "/.local/share";
-    folder = data + "/Quillpad";
-  }
+  if (folder.isEmpty()) folder = UserBaseFolder("XDG_DATA_HOME", ".local/share") + "/Quillpad";
   QDir().mkpath(folder);
   return WithSlash(QFileInfo(folder).absoluteFilePath());
 }

@@ -20,6 +20,10 @@
 
 namespace qp {
 
+// The user's base folder named by the environment variable `variable`
+// (XDG_DATA_HOME, XDG_CONFIG_HOME) when that is an absolute path, else
+// ~/`underHome` (".local/share", ".config").
+QString UserBaseFolder(const char* variable, const QString& underHome);
 // The program folder with a trailing '/', created when missing.
 QString ProgramFolderPath();
 // The content folder with a trailing '/', or "" when none exists.
