@@ -5,7 +5,7 @@
 //
 //   table_bench            10,000 records
 //   table_bench --large    10,000 and 1,000,000 records
-//   table_bench --dir D    put the scratch table in folder D
+//   table_bench --dir D    put the scratch folder in folder D
 //
 // Prints a table; nothing is asserted.
 #include <unistd.h>
@@ -142,13 +142,15 @@ bool Run(const std::filesystem::path& dir, int64_t n) {
 
 int main(int argc, char** argv) {
   bool large = false;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("xb_table_bench_" + std::to_string(getpid()));
+  std::filesystem::path parent = std::filesystem::temp_directory_path();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--large") large = true;
-    else if (arg == "--dir" && i + 1 < argc) dir = argv[++i];
+    else if (arg == "--dir" && i + 1 < argc) parent = argv[++i];
   }
+  // A folder of our own inside the one given: the run ends by removing it
+  // whole, and must never take the given folder's other files with it.
+  const std::filesystem::path dir = parent / ("xb_table_bench_" + std::to_string(getpid()));
   xb::SetReportErrors(false);
   std::filesystem::create_directories(dir);
   bool ok = Run(dir, 10000);
