@@ -159,8 +159,11 @@ void SkipIn(WorkArea& area, int32_t n) {
         next = ix->IndexNext(area);
         edge = next == current;
       } else {
-        RefreshRecordCount(area);
         next = current + 1;
+        // Another program's appends lie past the count we know; asking the
+        // file for its size only when a step gets there keeps the ordinary
+        // step free of system calls and still reaches every new record.
+        if (next > dbf.record_count) RefreshRecordCount(area);
         if (next > dbf.record_count) {
           edge = true;
           next = dbf.record_count;
