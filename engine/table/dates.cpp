@@ -1,6 +1,8 @@
 #include "engine/table/dates.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "engine/table/error_state.h"
@@ -8,7 +10,6 @@
 namespace xb {
 namespace {
 
-constexpr size_t kMaxDateText = 10;
 const std::string kBlankDbf(8, ' ');
 
 // The part of a text a date is read from: up to the first NUL, at most 10.
@@ -276,18 +277,30 @@ double TextToJulian(std::string_view text) {
 
 std::string TextToDbf(std::string_view text) { return JulianToDbf(TextToJulian(text)); }
 
-std::string DbfToDateText(std::string_view yyyymmdd) {
-  std::string stored(yyyymmdd.substr(0, 8));
-  stored.resize(8, ' ');
-  const std::string year =
-      CurrentDateSettings().century ? stored.substr(0, 4) : stored.substr(2, 2);
-  const std::string month = stored.substr(4, 2);
-  const std::string day = stored.substr(6, 2);
+size_t WriteDateText(std::string_view yyyymmdd, char* out) {
+  char stored[8];
+  const size_t given = std::min<size_t>(yyyymmdd.size(), sizeof stored);
+  std::memcpy(stored, yyyymmdd.data(), given);
+  std::memset(stored + given, ' ', sizeof stored - given);
+  const bool century = CurrentDateSettings().century;
+  const std::string_view year(century ? stored : stored + 2, century ? 4 : 2);
+  const std::string_view month(stored + 4, 2);
+  const std::string_view day(stored + 6, 2);
   const int code = DateFormatCode();
   const char sep = DateSeparatorFor(code);
-  if (code == 0) return month + sep + day + sep + year;
-  if (code == 1) return year + sep + month + sep + day;
-  return day + sep + month + sep + year;
+  const std::string_view parts[3][3] = {{month, day, year}, {year, month, day}, {day, month, year}};
+  char* at = out;
+  for (const std::string_view part : parts[code == 0 ? 0 : code == 1 ? 1 : 2]) {
+    if (at != out) *at++ = sep;
+    std::memcpy(at, part.data(), part.size());
+    at += part.size();
+  }
+  return static_cast<size_t>(at - out);
+}
+
+std::string DbfToDateText(std::string_view yyyymmdd) {
+  char text[kMaxDateText];
+  return std::string(text, WriteDateText(yyyymmdd, text));
 }
 
 std::string DateTextToDbf(std::string_view text) {
