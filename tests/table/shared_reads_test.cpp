@@ -99,13 +99,11 @@ int RunWriterCommand(const std::string& path, const std::string& command) {
     for (int i = 0; i < count; ++i) {
       const int32_t records = xb::RecCount();
       const int32_t target = 1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(records));
-      bool ok = true;
-      switch (rng() % 3) {
-        case 0: ok = append("b" + std::to_string(i)) && ++appends; break;
-        case 1: ok = replace(target, "b" + std::to_string(i)); break;
-        default: ok = remove(target); break;
-      }
+      const std::string name = "b" + std::to_string(i);
+      const int kind = static_cast<int>(rng() % 3);
+      const bool ok = kind == 0 ? append(name) : kind == 1 ? replace(target, name) : remove(target);
       if (!ok) return -1;
+      if (kind == 0) ++appends;
     }
     return appends;
   }
