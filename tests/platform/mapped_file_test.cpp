@@ -121,7 +121,7 @@ TEST(FaultGuard, ASigbusOutsideAGuardedCopyStillEndsTheProcess) {
   std::unique_ptr<File> file;
   ASSERT_EQ(Files().Create(path, kShared, file), 0);
   ASSERT_EQ(file->WriteAt(0, Pattern(3 * 4096, 1)), 0);
-  ASSERT_NE(file->Mapping(), nullptr) << "installs the guard";
+  platform::InstallFaultGuard();
   EXPECT_DEATH(
       {
         std::unique_ptr<File> other;
