@@ -1,8 +1,6 @@
 #include "engine/table/dates.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 
 #include "engine/table/error_state.h"
@@ -279,21 +277,27 @@ std::string TextToDbf(std::string_view text) { return JulianToDbf(TextToJulian(t
 
 size_t WriteDateText(std::string_view yyyymmdd, char* out) {
   char stored[8];
-  const size_t given = std::min<size_t>(yyyymmdd.size(), sizeof stored);
-  std::memcpy(stored, yyyymmdd.data(), given);
-  std::memset(stored + given, ' ', sizeof stored - given);
+  for (size_t i = 0; i < sizeof stored; ++i) stored[i] = i < yyyymmdd.size() ? yyyymmdd[i] : ' ';
   const bool century = CurrentDateSettings().century;
-  const std::string_view year(century ? stored : stored + 2, century ? 4 : 2);
-  const std::string_view month(stored + 4, 2);
-  const std::string_view day(stored + 6, 2);
   const int code = DateFormatCode();
   const char sep = DateSeparatorFor(code);
-  const std::string_view parts[3][3] = {{month, day, year}, {year, month, day}, {day, month, year}};
   char* at = out;
-  for (const std::string_view part : parts[code == 0 ? 0 : code == 1 ? 1 : 2]) {
-    if (at != out) *at++ = sep;
-    std::memcpy(at, part.data(), part.size());
-    at += part.size();
+  auto put = [&](size_t from, size_t count) {
+    for (size_t i = 0; i < count; ++i) *at++ = stored[from + i];
+  };
+  auto year = [&] { century ? put(0, 4) : put(2, 2); };
+  if (code == 1) {
+    year();
+    *at++ = sep;
+    put(4, 2);
+    *at++ = sep;
+    put(6, 2);
+  } else {
+    put(code == 0 ? 4 : 6, 2);  // month first, or day first
+    *at++ = sep;
+    put(code == 0 ? 6 : 4, 2);
+    *at++ = sep;
+    year();
   }
   return static_cast<size_t>(at - out);
 }
