@@ -121,8 +121,8 @@ bool FlushFile(DbfFile& area);
 bool CloseDbf(DbfFile& area);
 // "DBT" or "FPT" for a version byte.
 std::string MemoExtension(uint8_t version);
-// Reads bytes of the table file for record reads (GetDbfRecord, Peek,
-// Locate, Pack): through the file's shared mapping when the table was
+// Reads bytes of the table file for record reads (GetDbfRecord, Peek and
+// so Locate): through the file's shared mapping when the table was
 // opened with mapped reads and the platform offers one for this file, else
 // with File::ReadAt. Both answer alike (platform/mapped_file.h); the
 // mapping only saves the system call. 0 or an error number; fewer bytes
