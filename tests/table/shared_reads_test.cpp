@@ -326,6 +326,22 @@ TEST_P(SharedReadsTest, RecordsCutAwayByAnotherProgramAreAReadErrorNotACrash) {
   EXPECT_EQ(xb::ErrorCode(), 0);
 }
 
+// A count taken while another program's append was in flight includes its
+// record; when that append fails its writer cuts the record off again. A
+// scan that reaches the end then stops at EOF, as one that had asked the
+// file at every step would, rather than failing on the missing record.
+TEST_P(SharedReadsTest, AScanEndsAtEofWhenTheLastRecordItKnewWasTakenBack) {
+  Start(6);
+  xb::Go(4);
+  Do("cut " + std::to_string(kHeader + 5 * kRecord + 1));
+  xb::Skip(1);
+  ExpectCurrentAsInFile("r5");
+  xb::Skip(1);
+  EXPECT_EQ(xb::ErrorCode(), 0) << xb::ErrorText();
+  EXPECT_TRUE(xb::dEOF());
+  EXPECT_EQ(xb::RecNo(), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, SharedReadsTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "Mapped" : "PlainReads";
