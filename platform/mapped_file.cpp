@@ -42,8 +42,6 @@ bool PlainReadsForced() {
   return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
 
-}  // namespace
-
 // Local file systems only: the kernel keeps their mappings and every
 // process's writes in one page cache. Network and cluster file systems
 // (NFS, SMB/CIFS, Ceph, GFS2, ...) and FUSE are left out on purpose, and so
@@ -66,6 +64,13 @@ bool MappingIsCoherentOn(int64_t type) {
   }
 }
 
+}  // namespace
+
+// Where the plain path is chosen, once per open file: forced by the
+// environment (to run a test suite that way), a file system whose mappings
+// may miss other writers' changes, anything but a regular file, or no
+// address space for the mapping. Test wrappers never get here (FileWrapper
+// does not forward Mapping()).
 std::unique_ptr<MappedFile> MappedFile::Create(int fd) {
   if (PlainReadsForced()) return nullptr;
   struct statfs fs;

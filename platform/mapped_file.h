@@ -76,8 +76,4 @@ class MappedFile {
   uint64_t known_size_;
 };
 
-// Whether mappings of files on the file system with this statfs f_type are
-// kept coherent with every writer of the file (local file systems).
-bool MappingIsCoherentOn(int64_t file_system_type);
-
 }  // namespace platform

@@ -82,7 +82,9 @@ TEST_F(MappedFileTest, SeesAnotherOpensWritesAndGrowthWithoutBeingTold) {
     SCOPED_TRACE(at);
     ASSERT_EQ(writer_->WriteAt(at, Pattern(64, 3)), 0);
     EXPECT_EQ(ReadBoth(at, 64), Pattern(64, 3));
-    if (at > kSize) EXPECT_EQ(ReadBoth(at - 10, 10), std::vector<uint8_t>(10, 0)) << "the hole before it";
+    if (at > kSize) {
+      EXPECT_EQ(ReadBoth(at - 10, 10), std::vector<uint8_t>(10, 0)) << "the hole before it";
+    }
   }
 }
 
