@@ -11,7 +11,7 @@
 //   find        100,000 random FindExact on the BOARD tag
 //   tag scan    GoTop, Skip(1) to EOF in BOARD order
 //   record scan GoTop, Skip(1) to EOF in natural order (index open), every
-//               field read from the record
+//               field read from the record; then the same with no index open
 //   pack        every tenth record deleted (RLock, DeleteRec, Unlock), then
 //               Pack (memo file included)
 //
@@ -246,6 +246,14 @@ bool Run(const std::string& folder, int records) {
         floor_rate);
     if (tag.records != records || natural.records != records)
       std::printf("  (scans saw %ld and %ld of %d records)\n", tag.records, natural.records, records);
+    xb::CloseAll();
+    // The table layer alone: no index open, so no step asks the index layer
+    // anything.
+    if (!xb::Use(exclusive ? table + " EXCLUSIVE" : table)) return Fail("open without index");
+    const Scan bare = ScanTable(true);
+    Row((std::string("scan in record order, no index open (") + mode + ")").c_str(), bare.records, bare.seconds,
+        floor_rate);
+    if (bare.records != records) std::printf("  (scan saw %ld of %d records)\n", bare.records, records);
     xb::CloseAll();
   }
 

@@ -15,6 +15,7 @@
 
 #include "platform/error_codes.h"
 #include "platform/linux_file.h"
+#include "platform/mapped_file.h"
 #include "platform/posix_calls.h"
 
 namespace platform::detail {
@@ -114,21 +115,25 @@ class LinuxFile final : public File {
     SplitMode(mode, parts_);
   }
   // close() is not retried on EINTR: the descriptor is gone either way.
-  ~LinuxFile() override { Posix().close(fd_); }
+  // The mapping goes first: it reads through the descriptor.
+  ~LinuxFile() override {
+    mapping_.reset();
+    Posix().close(fd_);
+  }
 
   int ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read) override {
     read = 0;
     if (!parts_.reads) return NotAllowed("The file is not open for reading");
-    if (offset > kMaxOffset || out.size() > kMaxOffset - offset) return error::kSeekError;
-    while (read < out.size()) {
-      ssize_t n = Posix().pread(fd_, out.data() + read, out.size() - read,
-                                static_cast<off_t>(offset + read));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return SystemError(errno, IoContext::kRead);
-      if (n == 0) break;  // end of file
-      read += static_cast<size_t>(n);
-    }
-    return error::kNone;
+    return ReadFully(fd_, offset, out, read);
+  }
+
+  // Made on first use, so that files never read record by record (index,
+  // memo) never map. The decision whether a mapping can be trusted is
+  // MappedFile::Create's; it is taken once per open.
+  MappedFile* Mapping() override {
+    if (!mapping_checked_ && parts_.reads) mapping_ = MappedFile::Create(fd_);
+    mapping_checked_ = true;
+    return mapping_.get();
   }
 
   int WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
@@ -143,6 +148,7 @@ class LinuxFile final : public File {
       if (n == 0) return SystemError(ENOSPC, IoContext::kWrite);
       done += static_cast<size_t>(n);
     }
+    if (mapping_ != nullptr) mapping_->NoteWrittenUpTo(offset + data.size());
     return error::kNone;
   }
 
@@ -152,7 +158,9 @@ class LinuxFile final : public File {
     int rc;
     do rc = Posix().ftruncate(fd_, static_cast<off_t>(size));
     while (rc != 0 && errno == EINTR);
-    return rc == 0 ? error::kNone : SystemError(errno, IoContext::kWrite);
+    if (rc != 0) return SystemError(errno, IoContext::kWrite);
+    if (mapping_ != nullptr) mapping_->NoteSize(size);
+    return error::kNone;
   }
 
   int Flush() override {
@@ -163,6 +171,7 @@ class LinuxFile final : public File {
     struct stat st;
     if (Posix().fstat(fd_, &st) != 0) return SystemError(errno, IoContext::kOther);
     size = static_cast<uint64_t>(st.st_size);
+    if (mapping_ != nullptr) mapping_->NoteSize(size);
     return error::kNone;
   }
 
@@ -202,9 +211,25 @@ class LinuxFile final : public File {
   int mode_;
   std::string path_;
   ModeParts parts_;
+  std::unique_ptr<MappedFile> mapping_;
+  bool mapping_checked_ = false;
 };
 
 }  // namespace
+
+int ReadFully(int fd, uint64_t offset, std::span<uint8_t> out, size_t& read) {
+  read = 0;
+  if (offset > kMaxOffset || out.size() > kMaxOffset - offset) return error::kSeekError;
+  while (read < out.size()) {
+    ssize_t n = Posix().pread(fd, out.data() + read, out.size() - read,
+                              static_cast<off_t>(offset + read));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return SystemError(errno, IoContext::kRead);
+    if (n == 0) break;  // end of file
+    read += static_cast<size_t>(n);
+  }
+  return error::kNone;
+}
 
 int SystemError(int errno_value, IoContext context) {
   SetLastSystemMessage(std::strerror(errno_value));

@@ -21,6 +21,8 @@
 
 namespace platform {
 
+class MappedFile;
+
 // Open modes: access in bits 0..2, sharing in bits 4..6, as in DOS/Windows.
 namespace open_mode {
 inline constexpr int kRead = 0x00;
@@ -47,6 +49,10 @@ class File {
   // Reads up to out.size() bytes at offset. `read` receives the count; fewer
   // bytes than asked (end of file) is not an error.
   virtual int ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read) = 0;
+  // The same reads through a read-only shared mapping, without a system
+  // call per read (mapped_file.h says what it promises and when there is
+  // none), or nullptr: then read with ReadAt. Belongs to this File.
+  virtual MappedFile* Mapping() { return nullptr; }
   // Writes all of data at offset, or fails (a short write is error 101).
   virtual int WriteAt(uint64_t offset, std::span<const uint8_t> data) = 0;
   virtual int Truncate(uint64_t size) = 0;
@@ -120,7 +126,9 @@ class FileSystemWrapper : public FileSystem {
   FileSystem& target_;
 };
 
-// Forwards every call to another File (see FileSystemWrapper).
+// Forwards every call to another File (see FileSystemWrapper), except
+// Mapping(): reads through a mapping would pass the wrapper unseen, so a
+// wrapped file is read with ReadAt unless a test forwards Mapping() too.
 class FileWrapper : public File {
  public:
   explicit FileWrapper(std::unique_ptr<File> target) : target_(std::move(target)) {}

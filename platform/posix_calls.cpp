@@ -22,6 +22,12 @@ const PosixCalls kReal = {
     ::rename,
     ::mkstemps,
     [](const char* path, struct statvfs* out) { return ::statvfs(path, out); },
+    [](int fd, struct statfs* out) { return ::fstatfs(fd, out); },
+    ::mmap,
+    ::munmap,
+    [](void* address, size_t old_length, size_t new_length, int flags) {
+      return ::mremap(address, old_length, new_length, flags);
+    },
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 // preads) and put the original back. Posix() starts out pointing at libc.
 // Replacements are process-wide; a test restores what it changed.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
 
@@ -25,6 +27,11 @@ struct PosixCalls {
   int (*rename)(const char* from, const char* to);
   int (*mkstemps)(char* name_template, int suffix_length);
   int (*statvfs)(const char* path, struct statvfs* out);
+  int (*fstatfs)(int fd, struct statfs* out);
+  void* (*mmap)(void* address, size_t length, int protection, int flags, int fd, off_t offset);
+  int (*munmap)(void* address, size_t length);
+  // mremap with MREMAP_MAYMOVE and no new address.
+  void* (*mremap)(void* address, size_t old_length, size_t new_length, int flags);
 };
 
 PosixCalls& Posix();

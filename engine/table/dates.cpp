@@ -8,7 +8,6 @@
 namespace xb {
 namespace {
 
-constexpr size_t kMaxDateText = 10;
 const std::string kBlankDbf(8, ' ');
 
 // The part of a text a date is read from: up to the first NUL, at most 10.
@@ -276,18 +275,36 @@ double TextToJulian(std::string_view text) {
 
 std::string TextToDbf(std::string_view text) { return JulianToDbf(TextToJulian(text)); }
 
-std::string DbfToDateText(std::string_view yyyymmdd) {
-  std::string stored(yyyymmdd.substr(0, 8));
-  stored.resize(8, ' ');
-  const std::string year =
-      CurrentDateSettings().century ? stored.substr(0, 4) : stored.substr(2, 2);
-  const std::string month = stored.substr(4, 2);
-  const std::string day = stored.substr(6, 2);
+size_t WriteDateText(std::string_view yyyymmdd, char* out) {
+  char stored[8];
+  for (size_t i = 0; i < sizeof stored; ++i) stored[i] = i < yyyymmdd.size() ? yyyymmdd[i] : ' ';
+  const bool century = CurrentDateSettings().century;
   const int code = DateFormatCode();
   const char sep = DateSeparatorFor(code);
-  if (code == 0) return month + sep + day + sep + year;
-  if (code == 1) return year + sep + month + sep + day;
-  return day + sep + month + sep + year;
+  char* at = out;
+  auto put = [&](size_t from, size_t count) {
+    for (size_t i = 0; i < count; ++i) *at++ = stored[from + i];
+  };
+  auto year = [&] { century ? put(0, 4) : put(2, 2); };
+  if (code == 1) {
+    year();
+    *at++ = sep;
+    put(4, 2);
+    *at++ = sep;
+    put(6, 2);
+  } else {
+    put(code == 0 ? 4 : 6, 2);  // month first, or day first
+    *at++ = sep;
+    put(code == 0 ? 6 : 4, 2);
+    *at++ = sep;
+    year();
+  }
+  return static_cast<size_t>(at - out);
+}
+
+std::string DbfToDateText(std::string_view yyyymmdd) {
+  char text[kMaxDateText];
+  return std::string(text, WriteDateText(yyyymmdd, text));
 }
 
 std::string DateTextToDbf(std::string_view text) {

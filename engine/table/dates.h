@@ -68,6 +68,11 @@ std::string TextToDbf(std::string_view text);
 // of the current code and a damaged field still shows what it holds. Input
 // shorter than 8 is padded with spaces; longer input is cut.
 std::string DbfToDateText(std::string_view yyyymmdd);
+// The same text written into `out` (room for kMaxDateText characters);
+// returns its length. Allocates nothing: Scatter converts every date field
+// of every record a scan reads.
+inline constexpr size_t kMaxDateText = 10;
+size_t WriteDateText(std::string_view yyyymmdd, char* out);
 // Gather's conversion of engine date text to the stored form. Blank forms of
 // any code and width give eight spaces. A text of the engine's shape (digits
 // with the separators of the current code in place) is cut into its parts

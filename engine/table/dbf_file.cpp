@@ -19,6 +19,7 @@
 #include "engine/table/status.h"
 #include "engine/table/switches.h"
 #include "platform/clock.h"
+#include "platform/mapped_file.h"
 
 namespace xb {
 namespace {
@@ -121,6 +122,14 @@ void MarkWritten(DbfFile& area, bool appended) {
 
 }  // namespace
 
+int ReadTableBytes(DbfFile& area, uint64_t offset, std::span<uint8_t> out, size_t& read) {
+  if (area.mapped_reads) {
+    if (platform::MappedFile* mapping = area.file->Mapping())
+      return mapping->ReadAt(offset, out, read);
+  }
+  return area.file->ReadAt(offset, out, read);
+}
+
 bool GetDbfRecord(DbfFile& area, int32_t n) {
   if (!area.is_open()) return Fail(NotOpen("GetDbfRecord"));
   if (n > area.record_count || n <= 0)
@@ -129,7 +138,7 @@ bool GetDbfRecord(DbfFile& area, int32_t n) {
   if (Status s = CheckBuffer(area, "GetDbfRecord"); !s.ok()) return Fail(s);
   area.eof = area.bof = false;
   size_t read = 0;
-  int rc = area.file->ReadAt(RecordPosition(area, n), area.record, read);
+  int rc = ReadTableBytes(area, RecordPosition(area, n), area.record, read);
   if (rc == 0 && read < area.record.size()) rc = 213;
   if (rc != 0) return Fail(Status(rc, "File:  " + area.file_name + "  [GetDbfRecord]"));
   area.current_record = n;

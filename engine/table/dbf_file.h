@@ -88,6 +88,7 @@ struct DbfFile {
   bool bof = true;
   int file_mode = 0x42;  // the open mode the file was opened with
   bool oem = false;      // translate OEM <-> ANSI on read and write
+  bool mapped_reads = true;  // ReadTableBytes may use the file's mapping
   std::unique_ptr<platform::File> file;
 
   bool is_dbase2() const { return version == 0x02; }
@@ -120,6 +121,13 @@ bool FlushFile(DbfFile& area);
 bool CloseDbf(DbfFile& area);
 // "DBT" or "FPT" for a version byte.
 std::string MemoExtension(uint8_t version);
+// Reads bytes of the table file for record reads (GetDbfRecord, Peek and
+// so Locate): through the file's shared mapping when the table was
+// opened with mapped reads and the platform offers one for this file, else
+// with File::ReadAt. Both answer alike (platform/mapped_file.h); the
+// mapping only saves the system call. 0 or an error number; fewer bytes
+// than asked at the end of the file.
+int ReadTableBytes(DbfFile& area, uint64_t offset, std::span<uint8_t> out, size_t& read);
 // Byte position of record n (1-based).
 inline uint64_t RecordPosition(const DbfFile& area, int32_t n) {
   return area.header_length + static_cast<uint64_t>(n - 1) * area.record_length;

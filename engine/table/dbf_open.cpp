@@ -172,6 +172,7 @@ bool OpenDbf(DbfFile& area) {
   t.file_name = area.file_name;
   t.file_mode = area.file_mode;
   t.oem = area.oem;
+  t.mapped_reads = Switches().mapped_reads;
   std::unique_ptr<platform::File> file;
   if (int rc = platform::Files().Open(t.file_name, t.file_mode, file); rc != 0)
     return Fail(Status(rc, "Failure to open " + t.file_name + " [USE/OpenDbf]"));

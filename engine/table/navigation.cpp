@@ -159,8 +159,14 @@ void SkipIn(WorkArea& area, int32_t n) {
         next = ix->IndexNext(area);
         edge = next == current;
       } else {
-        RefreshRecordCount(area);
         next = current + 1;
+        // Another program's appends lie past the count we know, and the last
+        // record we know may be one whose append its writer took back (a
+        // failed append cuts its record off again). Asking the file for its
+        // size only on the way to the last known record and past it keeps
+        // the ordinary step free of system calls, reaches every new record
+        // and ends at EOF where that last record went away.
+        if (next >= dbf.record_count) RefreshRecordCount(area);
         if (next > dbf.record_count) {
           edge = true;
           next = dbf.record_count;

@@ -87,6 +87,9 @@ Result<int32_t> WritePackedTable(WorkArea& area, MemoRepacker* memos, const std:
     const size_t n = std::min<size_t>(per_chunk, static_cast<size_t>(dbf.record_count - first + 1));
     std::span<uint8_t> want(chunk.data(), n * length);
     size_t got = 0;
+    // A plain read: one call per 64 KB already, so a mapping would save
+    // nothing here, and the table was just reopened, so its pages would
+    // have to be mapped in afresh.
     if (const int rc = dbf.file->ReadAt(RecordPosition(dbf, first), want, got); rc != 0 || got != want.size())
       return Status(rc != 0 ? rc : 100, "File:  " + dbf.file_name + "  [Pack]");
     packed.clear();

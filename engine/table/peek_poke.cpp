@@ -33,8 +33,8 @@ Result<std::string> PeekIn(WorkArea& area, int field_no, int32_t rec_no) {
   const Span span = FieldSpan(area, field_no, rec_no);
   std::string text(span.length, ' ');
   size_t read = 0;
-  int rc = area.dbf.file->ReadAt(
-      span.offset, {reinterpret_cast<uint8_t*>(text.data()), text.size()}, read);
+  int rc = ReadTableBytes(area.dbf, span.offset,
+                          {reinterpret_cast<uint8_t*>(text.data()), text.size()}, read);
   if (rc == 0 && read < span.length) rc = 100;
   if (rc != 0) return Status(rc, "File:  " + area.dbf.file_name + " " + PeekContext(field_no, rec_no));
   return text;

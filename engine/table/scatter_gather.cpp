@@ -121,10 +121,10 @@ void Scatter(WorkArea& area) {
         std::memcpy(at + 1, text.data(), f.length);
         break;
       case 'D': {
-        std::string date = DbfToDateText(text);
-        date.resize(std::min<size_t>(date.size(), f.length + 2u));
-        at[0] = static_cast<uint8_t>(date.size());
-        std::memcpy(at + 1, date.data(), date.size());
+        char date[kMaxDateText];
+        const size_t n = std::min<size_t>(WriteDateText(text, date), f.length + 2u);
+        at[0] = static_cast<uint8_t>(n);
+        std::memcpy(at + 1, date, n);
         break;
       }
       case 'N':

@@ -23,6 +23,11 @@ struct EngineSwitches {
   int record_lock_limit = 0;  // 0 = no limit
   int retry_count = 0;
   int retry_wait_seconds = 0;
+  // Records are read through the table file's read-only shared mapping
+  // where the platform offers one (platform/mapped_file.h), else with one
+  // read call each. Taken per table when it is opened; tests turn it off
+  // to run the same case on both paths.
+  bool mapped_reads = true;
 };
 
 EngineSwitches& Switches();

@@ -280,7 +280,11 @@ int RecSize() {
 bool dEOF() {
   WorkArea* area = RequireArea("dEOF");
   if (area == nullptr) return true;
-  RefreshRecordCount(*area);
+  // The refresh can only matter on the last record we know of: the file
+  // of a shared table shrinks only when an appender takes back its last
+  // record, and a larger count never clears EOF. Elsewhere the answer is
+  // the same without the size query a scan would pay on every record.
+  if (area->dbf.current_record >= area->dbf.record_count) RefreshRecordCount(*area);
   if (area->dbf.current_record > area->dbf.record_count) area->dbf.eof = true;
   IndexHooks* ix = InstalledIndexHooks();
   if (ix != nullptr && ix->IndexActive(*area)) return ix->IndexAtEOF(*area);
