@@ -129,7 +129,7 @@ TEST_F(ManagerStoreTest, ANoteStoredByItsWindowJustBeforeCanBeTrashed) {
   // The user looked at every page first; each prepared its search.
   for (ManagerPage page : {ManagerPage::Trash, ManagerPage::AllNotes}) {
     m.showPage(page);
-    while (!m.prepareSearch(1)) {
+    while (!m.prepareSearch(1).done) {
     }
   }
   m.setSearch("just before");
@@ -138,7 +138,7 @@ TEST_F(ManagerStoreTest, ANoteStoredByItsWindowJustBeforeCanBeTrashed) {
   last.rtf = Rtf("typed just before, and more");
   ASSERT_EQ(store_->updateNote(last, Showing::Hidden), StoreResult::Done);
   // The manager prepares its search meanwhile, to the end of the table.
-  while (!m.prepareSearch(1)) {
+  while (!m.prepareSearch(1).done) {
   }
   ASSERT_EQ(m.sendToTrash(last.recNo), StoreResult::Done) << m.lastError().toStdString();
   m.refresh();
@@ -215,16 +215,26 @@ TEST_F(ManagerStoreTest, SearchFindsEveryWordInCaptionOrTextWhateverCaseAndAccen
 
 TEST_F(ManagerStoreTest, TheSearchIsPreparedAFewNotesAtATime) {
   for (const char* caption : {"one", "two", "three", "four", "five"}) Note(caption, Rtf("body"));
-  // A second manager over the same tables, as another window would have.
+  // A manager with an index of its own, as a tool without the program's
+  // store would have.
   XbManagerStore other(folder());
   ASSERT_TRUE(other.open());
   other.showPage(ManagerPage::AllNotes);
-  int slices = 1;
-  while (!other.prepareSearch(2)) ++slices;
-  EXPECT_EQ(slices, 3);  // 2 + 2 + 1 notes
+  // With no time at all, each slice still converts one note, never more.
+  qint64 conversions = 0;
+  int slices = 0;
+  for (bool done = false; !done; ++slices) {
+    done = other.prepareSearch(0).done;
+    EXPECT_LE(other.textIndex().counters().conversions - conversions, 1);
+    conversions = other.textIndex().counters().conversions;
+    ASSERT_LT(slices, 20);
+  }
+  EXPECT_EQ(conversions, 5);
   other.setSearch("four");
   EXPECT_EQ(Captions(other.notesModel()), QStringList({"four"}));
-  EXPECT_TRUE(other.prepareSearch(2));  // nothing changed since
+  const TextCounters prepared = other.textIndex().counters();
+  EXPECT_TRUE(other.prepareSearch(0).done);  // nothing changed since
+  EXPECT_EQ(other.textIndex().counters().recordsRead, prepared.recordsRead);
 }
 
 TEST_F(ManagerStoreTest, ExportWritesOneReadableFilePerNoteUnderASafeUniqueName) {
