@@ -46,6 +46,9 @@ class NoteTextIndex : public WriteWatcher {
   // The folded text of a live record; nullptr when the record is deleted
   // or missing, or its text is not made yet.
   const QString* text(Table table, int recNo) const { return of(table).text(recNo); }
+  // The records of `table` up to `last` that are not deleted, in record
+  // order, as the last refresh(table) found them.
+  std::vector<int> liveRecords(Table table, int last) const { return of(table).liveRecords(last); }
   // Changes whenever a text or an entry does.
   quint64 generation() const;
   // Closes the files and reads nothing more: the program is ending (and

@@ -73,6 +73,15 @@ const QString* TableTexts::text(int recNo) const {
   return it == texts_.constEnd() ? nullptr : &*it;
 }
 
+std::vector<int> TableTexts::liveRecords(int last) const {
+  std::vector<int> records;
+  records.reserve(static_cast<size_t>(live_));
+  const size_t end = std::min(entries_.size(), static_cast<size_t>(std::max(last, 0)));
+  for (size_t i = 0; i < end; ++i)
+    if (entries_[i].live) records.push_back(static_cast<int>(i + 1));
+  return records;
+}
+
 void TableTexts::addLiveKeys(QSet<quint64>& keys) const {
   for (const Entry& entry : entries_)
     if (entry.live) keys.insert(entry.key);

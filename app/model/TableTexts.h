@@ -66,6 +66,8 @@ class TableTexts {
   // Bumped by every entry that changes.
   quint64 changes() const { return changes_; }
   int liveCount() const { return live_; }
+  // The live records up to `last`, in record order.
+  std::vector<int> liveRecords(int last) const;
   void addLiveKeys(QSet<quint64>& keys) const;
   // Closes the files; the next work opens them again.
   void close();

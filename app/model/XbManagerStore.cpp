@@ -131,7 +131,7 @@ QString XbManagerStore::templateFilter(int templateNumber) {
 void XbManagerStore::showPage(ManagerPage page, int templateNumber) {
   page_ = page;
   template_ = templateNumber;
-  page_rows_.reset();
+  walked_rows_.reset();
   if (page == ManagerPage::Trash) {
     trash_model_->refresh();
     applySearch();
@@ -164,7 +164,7 @@ void XbManagerStore::refresh() {
   QString error;
   Guarded([&] { trash_->Refresh(); }, error);
   Guarded([&] { notes_->Refresh(); }, error);
-  page_rows_.reset();
+  walked_rows_.reset();
   notes_model_->refresh();
   trash_model_->refresh();
   applySearch();
@@ -179,19 +179,33 @@ NoteTextIndex::Table XbManagerStore::searchedTable() const {
   return page_ == ManagerPage::Trash ? NoteTextIndex::Table::Trash : NoteTextIndex::Table::Notes;
 }
 
-const std::vector<int>& XbManagerStore::pageRows() {
-  if (!page_rows_) {
-    page_rows_.emplace();
-    xb::TXbDbf& table = page_ == ManagerPage::Trash ? *trash_ : *notes_;
-    QString error;
+std::vector<int> XbManagerStore::pageRows() {
+  xb::TXbDbf& table = page_ == ManagerPage::Trash ? *trash_ : *notes_;
+  QString error;
+  bool recordOrder = false;
+  int count = 0;
+  Guarded(
+      [&] {
+        recordOrder = table.CurrentTag().empty() && table.Filter().empty();
+        count = table.RecordCount();
+      },
+      error);
+  // In record order the page is every live record the grid's table holds,
+  // which the index has just read: no walk through the table (tens of
+  // milliseconds for 10,000 notes).
+  if (recordOrder) return index_->liveRecords(searchedTable(), count);
+  // An order and a filter are the table's to apply: walked once per
+  // reading of the table, as the grid walks it, then kept.
+  if (!walked_rows_) {
+    walked_rows_.emplace();
     // A table that cannot be read further searches the rows found so far.
     Guarded(
         [&] {
-          for (table.GoTop(); !table.IsEOF(); table.Skip(1)) page_rows_->push_back(table.RecNo());
+          for (table.GoTop(); !table.IsEOF(); table.Skip(1)) walked_rows_->push_back(table.RecNo());
         },
         error);
   }
-  return *page_rows_;
+  return *walked_rows_;
 }
 
 std::vector<int> XbManagerStore::matches() {
@@ -257,7 +271,7 @@ bool XbManagerStore::moveTo(xb::TXbDbf& table, int recNo) {
 
 StoreResult XbManagerStore::resultOf(int outcome, const QString& what) {
   switch (static_cast<WriteOutcome>(outcome)) {
-    case WriteOutcome::Written: page_rows_.reset(); return StoreResult::Done;
+    case WriteOutcome::Written: walked_rows_.reset(); return StoreResult::Done;
     case WriteOutcome::LockRefused:
       last_error_ = QStringLiteral("The note is locked by another program.");
       return StoreResult::Locked;
@@ -366,7 +380,7 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
     }
     if (between) between();
   }
-  page_rows_.reset();
+  walked_rows_.reset();
   trash_model_->refresh();
   applySearch();
   return result;

@@ -61,9 +61,8 @@ class XbManagerStore : public NotesManagerStore {
   StoreResult resultOf(int outcome, const QString& what);
   void applySearch();
   NoteTextIndex::Table searchedTable() const;
-  // The rows of the page shown, in its order: read once per reading of
-  // the table (the grid reads it the same way), then kept.
-  const std::vector<int>& pageRows();
+  // The rows of the page shown, in its order.
+  std::vector<int> pageRows();
   // The page's rows whose text holds every word of the search.
   std::vector<int> matches();
 
@@ -77,7 +76,7 @@ class XbManagerStore : public NotesManagerStore {
   ManagerPage page_ = ManagerPage::AllNotes;
   int template_ = 0;
   QString search_;
-  std::optional<std::vector<int>> page_rows_;
+  std::optional<std::vector<int>> walked_rows_;
   std::vector<int> found_;
   quint64 searched_generation_ = 0;
   int convert_ms_;
