@@ -149,9 +149,11 @@ void TableTexts::passSome(const QDeadlineTimer& until, bool finish) {
     pass_.next += scan_.count();
     if (!finish && until.hasExpired()) return;
   }
-  // Records past the end are gone (a pack, or a shorter table put in place).
-  for (size_t n = static_cast<size_t>(pass_.count); n < entries_.size(); ++n) setEntry(int(n + 1), {});
-  entries_.resize(static_cast<size_t>(pass_.count));
+  // Records past the end are gone (a pack, or a shorter table put in
+  // place), but for those the program appended since the pass began.
+  const size_t end = static_cast<size_t>(std::max(pass_.count, pass_.appended));
+  for (size_t n = end; n < entries_.size(); ++n) setEntry(int(n + 1), {});
+  entries_.resize(end);
   expected_ = pass_.stamp;
   verified_ = true;
   pass_ = Pass{};
@@ -184,6 +186,7 @@ bool TableTexts::work(const QDeadlineTimer& until, bool forSearch) {
       }
       pass_ = {true, now, 1, count};
       ++counters_.passes;
+      last_error_.clear();
       // The pass reads every record again, those waiting included.
       written_.clear();
       unconverted_.clear();
@@ -196,6 +199,7 @@ bool TableTexts::work(const QDeadlineTimer& until, bool forSearch) {
   for (int recNo : written) {
     if (pass_.running && recNo >= pass_.next && recNo <= pass_.count) continue;
     readAgain(recNo);
+    if (pass_.running) pass_.appended = std::max(pass_.appended, recNo);
     worked = true;
   }
   if (pass_.running) {

@@ -92,6 +92,7 @@ class TableTexts {
     Stamp stamp;  // the file's when the pass began
     int next = 0;
     int count = 0;
+    int appended = 0;  // the last record the program appended during the pass
   };
 
   Stamp stampNow() const;

@@ -16,7 +16,7 @@ namespace qp {
 namespace {
 
 // What a search may spend converting notes whose text changed, on top of
-// the page walk and the raw pass of a changed table (a few tens of
+// the raw pass over a table another program changed (a few tens of
 // milliseconds for 10,000 notes): the whole answer stays within 100 ms.
 constexpr int kSearchConvertMs = 40;
 
@@ -235,6 +235,9 @@ void XbManagerStore::applySearch() {
   // every conversion fit instead would fail for a table packed or copied
   // under the program, where thousands of records may move or change.
   index_->refresh(searchedTable(), QDeadlineTimer(convert_ms_));
+  // A note that could not be read is searched by what could be; the
+  // failure is kept for lastError().
+  if (const QString error = index_->lastError(); !error.isEmpty()) last_error_ = error;
   found_ = matches();
   searched_generation_ = index_->generation();
   model->setRecordList(found_);

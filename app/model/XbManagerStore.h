@@ -5,8 +5,9 @@
 // the same locks as every other write of the program (WriteProtocol.h).
 //
 // The search runs over the program's text index (NoteTextIndex.h): the
-// rows of the page, in its order and filter, walked once per reading of
-// the tables, kept when their text contains every word.
+// rows of the page, kept when their text contains every word. A page in
+// record order takes its rows from the index; a page with a tag order and
+// a filter walks its table once per reading of the tables.
 #include <QString>
 #include <memory>
 #include <optional>

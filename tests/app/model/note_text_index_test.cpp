@@ -14,6 +14,7 @@
 #include "components/XbGridModel.h"
 #include "tests/app/store_fixture.h"
 #include "tests/support/python.h"
+#include "tests/support/scratch.h"
 
 namespace qp {
 namespace {
@@ -236,6 +237,48 @@ TEST_F(NoteTextIndexTest, ASearchTypedBeforeTheChangesAreConvertedIsCorrectedAft
     ASSERT_TRUE(!slice.done || corrected) << "done without correcting the rows";
   }
   EXPECT_EQ(Rows(), QStringList({"one", "three"}));
+}
+
+TEST_F(NoteTextIndexTest, ANoteMadeWhileAPassIsUnderWayIsKept) {
+  // More notes than one read of a pass takes, so the pass spans slices.
+  for (int n = 1; n <= 200; ++n) Note(QStringLiteral("note %1").arg(n), Rtf("plain"));
+  PrepareWhileIdle();
+  auto other = OtherProgramNotes(folder());
+  other->Go(1);
+  other->PutField("DESC", "changed elsewhere");
+  ASSERT_TRUE(other->RLock());
+  other->ReplaceRec();
+  other->UnLock();
+  const qint64 passes = Index().counters().passes;
+  EXPECT_FALSE(store_->prepareSearch(0));
+  ASSERT_EQ(Index().counters().passes, passes + 1) << "a pass begun";
+  Note("made meanwhile", Rtf("late"));
+  PrepareWhileIdle();
+  OpenManager();
+  EXPECT_EQ(Found("late"), QStringList({"made meanwhile"}));
+  EXPECT_EQ(Found("elsewhere"), QStringList({"changed elsewhere"}));
+  EXPECT_EQ(Index().counters().passes, passes + 1);
+}
+
+TEST_F(NoteTextIndexTest, ADamagedMemoIsSearchedByItsCaptionAndReported) {
+  Note("Garage", Rtf("tyres"));
+  Note("Groceries", Rtf("milk"));
+  PrepareWhileIdle();
+  // Another program leaves record 2 naming a memo block past the end of
+  // the memo file.
+  std::vector<uint8_t> bytes = qptest::ReadBytes(InFolder("notes.dbf"));
+  const size_t header = bytes[8] | bytes[9] << 8, length = bytes[10] | bytes[11] << 8;
+  size_t offset = 1;
+  for (size_t at = 32; std::string(reinterpret_cast<const char*>(&bytes[at])) != "MEMO"; at += 32) offset += bytes[at + 16];
+  const std::string block = "    999999";
+  std::copy(block.begin(), block.end(), bytes.begin() + header + length + offset);
+  qptest::WriteBytes(InFolder("notes.dbf"), bytes);
+  XbManagerStore& m = OpenManager();
+  EXPECT_EQ(Found("groceries"), QStringList({"Groceries"}));
+  EXPECT_TRUE(Found("milk").isEmpty());
+  EXPECT_EQ(Found("tyres"), QStringList({"Garage"}));
+  EXPECT_TRUE(m.lastError().contains("could not be read")) << m.lastError().toStdString();
+  EXPECT_TRUE(m.lastError().contains("Record # 2")) << m.lastError().toStdString();
 }
 
 TEST_F(NoteTextIndexTest, ATablePackedAndCopiedOverTheOneInUseGivesNoWrongMatches) {
