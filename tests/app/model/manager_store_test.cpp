@@ -9,51 +9,21 @@
 
 #include "app/model/ExportCommand.h"
 #include "app/model/NoteExport.h"
-#include "app/model/XbManagerStore.h"
-#include "components/XbGridModel.h"
 #include "richtext/RtfReader.h"
-#include "tests/app/store_fixture.h"
+#include "tests/app/manager_fixture.h"
 #include "tests/support/python.h"
 
 namespace qp {
 namespace {
 
-class ManagerStoreTest : public StoreTest {
+class ManagerStoreTest : public ManagerTablesTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    store_ = OpenStore();
-  }
-  void TearDown() override {
-    manager_.reset();
-    store_.reset();
-    StoreTest::TearDown();
-  }
-  // A stored note of template `board` with its caption and text.
-  NoteRecord Note(const QString& caption, const QByteArray& rtf, int board = 1, bool showing = false,
-                  bool alarm = false) {
-    StoreResult result = StoreResult::Failed;
-    NoteRecord note = store_->newNoteFromTemplate(board, 0, QSize(1000, 800), &result);
-    EXPECT_EQ(result, StoreResult::Done);
-    note.caption = caption;
-    note.rtf = rtf;
-    note.alarmActive = alarm;
-    EXPECT_EQ(store_->updateNote(note, showing ? Showing::Shown : Showing::Hidden), StoreResult::Done);
-    return note;
-  }
   XbManagerStore& Manager() {
     if (!manager_) {
       manager_ = std::make_unique<XbManagerStore>(folder());
       EXPECT_TRUE(manager_->open()) << manager_->lastError().toStdString();
     }
     return *manager_;
-  }
-  static QStringList Captions(TXbColumnModel* model) {
-    auto* grid = static_cast<TXbGridModel*>(model);
-    grid->fetchAll();
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) out << grid->index(r, 0).data().toString();
-    return out;
   }
   // The deleted flags of Trash.dbf read from the bytes, not through the engine.
   QList<bool> TrashDeletedFlags() const {
@@ -68,12 +38,7 @@ class ManagerStoreTest : public StoreTest {
     for (int i = 0; i < count; ++i) flags << (bytes.at(header + i * length) == '*');
     return flags;
   }
-
-  std::unique_ptr<XbNoteStore> store_;
-  std::unique_ptr<XbManagerStore> manager_;
 };
-
-QByteArray Rtf(const char* body) { return QByteArray("{\\rtf1\\ansi\\ansicpg1252 ") + body + "\\par}"; }
 
 TEST_F(ManagerStoreTest, EachPageHasItsOrderAndFilter) {
   Note("first", Rtf("a"), 1, false, true);

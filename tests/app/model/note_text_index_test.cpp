@@ -10,35 +10,15 @@
 #include <filesystem>
 
 #include "app/model/NoteTextIndex.h"
-#include "app/model/XbManagerStore.h"
-#include "components/XbGridModel.h"
-#include "tests/app/store_fixture.h"
+#include "tests/app/manager_fixture.h"
 #include "tests/support/python.h"
 #include "tests/support/scratch.h"
 
 namespace qp {
 namespace {
 
-QByteArray Rtf(const char* body) { return QByteArray("{\\rtf1\\ansi\\ansicpg1252 ") + body + "\\par}"; }
-
-class NoteTextIndexTest : public StoreTest {
+class NoteTextIndexTest : public ManagerTablesTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    store_ = OpenStore();
-  }
-  void TearDown() override {
-    manager_.reset();
-    store_.reset();
-    StoreTest::TearDown();
-  }
-  NoteRecord Note(const QString& caption, const QByteArray& rtf) {
-    NoteRecord note = NewNote(*store_);
-    note.caption = caption;
-    note.rtf = rtf;
-    EXPECT_EQ(store_->updateNote(note, Showing::Hidden), StoreResult::Done);
-    return note;
-  }
   NoteTextIndex& Index() { return store_->textIndex(); }
   // What the controller does while the program is idle.
   void PrepareWhileIdle() {
@@ -58,11 +38,7 @@ class NoteTextIndexTest : public StoreTest {
   }
   // The captions the page's grid shows.
   QStringList Rows(ManagerPage page = ManagerPage::AllNotes) {
-    auto* grid = static_cast<TXbGridModel*>(page == ManagerPage::Trash ? manager_->trashModel() : manager_->notesModel());
-    grid->fetchAll();
-    QStringList captions;
-    for (int r = 0; r < grid->rowCount(); ++r) captions << grid->index(r, 0).data().toString();
-    return captions;
+    return Captions(page == ManagerPage::Trash ? manager_->trashModel() : manager_->notesModel());
   }
   // A copy of the notes table in copy/ without its first two notes, packed
   // there (xbtool packs only a table nobody else has open), plus `append`.
@@ -83,9 +59,6 @@ class NoteTextIndexTest : public StoreTest {
     ASSERT_EQ(out, "0\n") << "xbtool " << arguments;
   }
   std::string InFolder(const char* name) const { return (folder() + name).toStdString(); }
-
-  std::unique_ptr<XbNoteStore> store_;
-  std::unique_ptr<XbManagerStore> manager_;
 };
 
 TEST_F(NoteTextIndexTest, ASearchRightAfterTheManagerOpensUsesWhatTheProgramPrepared) {
