@@ -308,6 +308,10 @@ void TFrmNotesMain::prepareSearch() {
   if (shut_down_) return;
   const bool done = store_.prepareSearch(kSearchSliceMs);
   timer_search_.setInterval(done ? kSearchWatchMs : 0);
+  if (done && !search_prepared_) {
+    search_prepared_ = true;
+    reportStartup("search");  // the first time every note's text is ready
+  }
 }
 
 void TFrmNotesMain::checkAfterClockJump() {

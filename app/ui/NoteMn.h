@@ -133,6 +133,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QMap<int, QPointer<TFrmNote>> notes_;
   int next_id_ = 1;
   bool started_ = false;
+  bool search_prepared_ = false;
   bool shut_down_ = false;
   QList<int> pending_new_notes_;
   bool hide_all_pending_ = false;
