@@ -3,6 +3,7 @@
 #include <QSet>
 #include <filesystem>
 
+#include "app/model/EngineUiHooks.h"
 #include "app/model/ProgramFolder.h"
 #include "app/model/RtfPlainText.h"
 #include "components/IniFile.h"
@@ -40,6 +41,7 @@ NoteTextIndex::~NoteTextIndex() { UnwatchWrites(this); }
 
 bool NoteTextIndex::prepare(const QDeadlineTimer& until) {
   if (ended_) return true;
+  if (EngineUiHooks::EngineWaiting()) return false;
   bool done = true;
   for (auto& table : tables_) {
     const bool wasRunning = table->passRunning();
@@ -52,7 +54,9 @@ bool NoteTextIndex::prepare(const QDeadlineTimer& until) {
 }
 
 void NoteTextIndex::refresh(Table table, const QDeadlineTimer& until) {
-  if (ended_) return;
+  // While an engine command waits, the search answers from the index as
+  // it stands.
+  if (ended_ || EngineUiHooks::EngineWaiting()) return;
   TableTexts& texts = of(table);
   const qint64 passes = counters_.passes;
   const bool wasRunning = texts.passRunning();

@@ -7,9 +7,12 @@
 // "Without a full re-walk" is observed through the index's counters.
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <filesystem>
 
+#include "app/model/EngineUiHooks.h"
 #include "app/model/NoteTextIndex.h"
+#include "engine/dataset/ucommon.h"
 #include "tests/app/manager_fixture.h"
 #include "tests/support/python.h"
 #include "tests/support/scratch.h"
@@ -76,6 +79,19 @@ TEST_F(NoteTextIndexTest, ASearchRightAfterTheManagerOpensUsesWhatTheProgramPrep
   EXPECT_EQ(Index().counters().recordsRead, prepared.recordsRead);
   EXPECT_EQ(Index().counters().conversions, prepared.conversions);
   EXPECT_TRUE(store_->prepareSearch(3));
+}
+
+TEST_F(NoteTextIndexTest, NothingIsReadWhileAnEngineCommandWaits) {
+  Note("Garage", Rtf("tyres"));
+  EngineUiHooks hooks(nullptr, nullptr);
+  hooks.install();
+  bool preparedInWait = true;
+  QTimer::singleShot(0, [&] { preparedInWait = store_->prepareSearch(3); });
+  xb::WaitPumping(50);  // as a lock wait pumps the program's timers
+  EXPECT_FALSE(preparedInWait);
+  EXPECT_EQ(Index().counters().recordsRead, 0);
+  PrepareWhileIdle();
+  EXPECT_EQ(Index().counters().conversions, 1);
 }
 
 TEST_F(NoteTextIndexTest, TheProgramsOwnWritesAreReadAgainRecordByRecord) {
