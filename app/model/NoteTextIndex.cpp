@@ -44,12 +44,11 @@ bool NoteTextIndex::prepare(const QDeadlineTimer& until) {
   if (EngineUiHooks::EngineWaiting()) return false;
   bool done = true;
   for (auto& table : tables_) {
-    const bool wasRunning = table->passRunning();
     done = table->work(until, false) && done;
-    if (wasRunning && !table->passRunning()) collect();
     // The next table waits for the next slice once this one used it up.
-    if (until.hasExpired() && !done) return false;
+    if (until.hasExpired() && !done) break;
   }
+  collect();
   return done;
 }
 
@@ -57,11 +56,8 @@ void NoteTextIndex::refresh(Table table, const QDeadlineTimer& until) {
   // While an engine command waits, the search answers from the index as
   // it stands.
   if (ended_ || EngineUiHooks::EngineWaiting()) return;
-  TableTexts& texts = of(table);
-  const qint64 passes = counters_.passes;
-  const bool wasRunning = texts.passRunning();
-  texts.work(until, true);
-  if (wasRunning || counters_.passes != passes) collect();
+  of(table).work(until, true);
+  collect();
 }
 
 quint64 NoteTextIndex::generation() const {
@@ -82,7 +78,7 @@ QString NoteTextIndex::lastError() const {
 }
 
 void NoteTextIndex::collect() {
-  // A pass can leave texts behind (notes changed or gone); they are kept
+  // Every change of a note leaves its old text behind; such texts are kept
   // while few, for a note that comes back (restored, or a table copied
   // back), and dropped once they would double the memory.
   int live = 0;
