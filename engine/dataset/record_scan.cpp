@@ -23,6 +23,56 @@ std::string Where(const std::string& file, int32_t rec_no) {
 
 }  // namespace
 
+// The memo file as the scan reads it: small reads are served from one
+// window read ahead, and the size is taken once. Memos of records read in
+// record order mostly lie in block order, so a run of records costs a
+// read per window instead of three calls per memo (the header, the size,
+// the text), which is most of a pass's time. Dropped at every run, so
+// nothing older than the run is ever served.
+class RecordScan::ReadAhead : public platform::FileWrapper {
+ public:
+  using FileWrapper::FileWrapper;
+
+  void Drop() {
+    window_.clear();
+    size_known_ = false;
+  }
+  int ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read) override {
+    if (out.size() > kWindow / 2) return FileWrapper::ReadAt(offset, out, read);
+    const bool inside = !window_.empty() && offset >= start_ &&
+                        (offset + out.size() <= start_ + window_.size() || window_.size() < kWindow);
+    if (!inside) {
+      window_.resize(kWindow);
+      size_t got = 0;
+      if (const int rc = FileWrapper::ReadAt(offset, window_, got); rc != 0) {
+        window_.clear();
+        return rc;
+      }
+      window_.resize(got);
+      start_ = offset;
+    }
+    const uint64_t end = start_ + window_.size();
+    read = offset >= end ? 0 : static_cast<size_t>(std::min<uint64_t>(out.size(), end - offset));
+    if (read > 0) std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>(offset - start_), read, out.begin());
+    return 0;
+  }
+  int Size(uint64_t& size) override {
+    if (!size_known_) {
+      if (const int rc = FileWrapper::Size(size_); rc != 0) return rc;
+      size_known_ = true;
+    }
+    size = size_;
+    return 0;
+  }
+
+ private:
+  static constexpr size_t kWindow = 64 * 1024;
+  std::vector<uint8_t> window_;
+  uint64_t start_ = 0;
+  uint64_t size_ = 0;
+  bool size_known_ = false;
+};
+
 RecordScan::RecordScan() = default;
 
 RecordScan::~RecordScan() { Close(); }
@@ -35,13 +85,20 @@ bool RecordScan::Open(const std::string& table_path, bool oem) {
   if (!OpenDbf(dbf_)) return false;
   if (!dbf_.has_memo) return true;
   const std::string memo_path = MemoFileNameFor(dbf_.file_name, dbf_.version);
-  Result<std::unique_ptr<MemoFile>> memo =
-      MemoFile::Open(memo_path, MemoKindOf(dbf_.version), platform::open_mode::kReadOnlyShared);
+  std::unique_ptr<platform::File> file;
+  if (const int rc = platform::Files().Open(memo_path, platform::open_mode::kReadOnlyShared, file); rc != 0) {
+    Close();
+    return Fail(Status(rc, "Memo file not found: " + memo_path + " [RecordScan]"));
+  }
+  auto read_ahead = std::make_unique<ReadAhead>(std::move(file));
+  ReadAhead* window = read_ahead.get();
+  Result<std::unique_ptr<MemoFile>> memo = MemoFile::Attach(std::move(read_ahead), memo_path, MemoKindOf(dbf_.version));
   if (!memo.ok()) {
     Close();
     return Fail(memo.status());
   }
   memo_ = std::move(*memo);
+  read_ahead_ = window;
   return true;
 }
 
@@ -49,6 +106,7 @@ void RecordScan::Close() {
   // Both files were opened for reading: nothing to write back, so the
   // table's close (which may write its header) is not used.
   memo_.reset();
+  read_ahead_ = nullptr;
   dbf_ = DbfFile();
   records_.clear();
   first_ = count_ = 0;
@@ -66,6 +124,7 @@ int32_t RecordScan::RecordCount() {
 bool RecordScan::Read(int32_t first, int32_t count) {
   first_ = std::max(first, 1);
   count_ = 0;
+  if (read_ahead_ != nullptr) read_ahead_->Drop();
   if (!is_open()) return Fail(Status(1103, "No table open [RecordScan]"));
   const size_t length = dbf_.record_length;
   const size_t per_run = std::max<size_t>(1, kRunBytes / length);

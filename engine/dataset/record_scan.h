@@ -5,7 +5,7 @@
 // search keeps each note's text and converts again only the notes whose
 // caption or memo bytes differ). Through a dataset each record is a move, a
 // scatter and a blob stream; here 10,000 records are a few dozen reads of
-// the table and one or two reads per memo.
+// the table and of the memo file (see ReadAhead in record_scan.cpp).
 //
 // It opens the two files itself, read-only and shared with every other
 // open, and is no work area: it has no index, no alias, no record pointer
@@ -67,10 +67,12 @@ class RecordScan {
   bool ReadMemo(int32_t rec_no, int32_t block, std::string& out);
 
  private:
+  class ReadAhead;
   const uint8_t* Record(int32_t rec_no) const;
 
   DbfFile dbf_;
   std::unique_ptr<MemoFile> memo_;
+  ReadAhead* read_ahead_ = nullptr;  // the memo file's, owned by memo_
   std::vector<uint8_t> records_;
   int32_t first_ = 0;
   int32_t count_ = 0;

@@ -4,6 +4,8 @@
 // memos as errors naming the record instead of reading past the file.
 #include "engine/dataset/record_scan.h"
 
+#include <algorithm>
+
 #include "app/model/notes_fields.h"
 #include "engine/dataset/field.h"
 #include "tests/dataset/dataset_fixture.h"
@@ -106,6 +108,35 @@ TEST_F(RecordScanTest, SeesRecordsAppendedAndATableCutShort) {
   ASSERT_TRUE(scan.Read(1, 3));
   EXPECT_EQ(scan.count(), 1);
   EXPECT_EQ(std::string(scan.Field(1, scan.FieldNumber("DESC"))).substr(0, 3), "one");
+}
+
+TEST_F(RecordScanTest, EachRunOfRecordsReadsTheMemosAsTheyAreNow) {
+  Add("one", "{\\rtf1 first}");
+  Add("two", "{\\rtf1 second}");
+  RecordScan scan;
+  ASSERT_TRUE(scan.Open(Path("notes.dbf"), true));
+  const int memo = scan.FieldNumber("MEMO");
+  std::string text;
+  ASSERT_TRUE(scan.Read(1, 2));
+  ASSERT_TRUE(scan.ReadMemo(1, scan.MemoBlock(1, memo), text));
+  ASSERT_EQ(text, "{\\rtf1 first}");
+  // Another program rewrites the first memo where it stands, and appends
+  // a note with a memo of its own.
+  std::vector<uint8_t> bytes = qptest::ReadBytes(Path("notes.dbt"));
+  const std::string old_text = "first", new_text = "FIRST";
+  const auto at = std::search(bytes.begin(), bytes.end(), old_text.begin(), old_text.end());
+  ASSERT_NE(at, bytes.end());
+  std::copy(new_text.begin(), new_text.end(), at);
+  qptest::WriteBytes(Path("notes.dbt"), bytes);
+  Add("three", "{\\rtf1 third}");
+  // Within the run the scan may answer from what it read; the next run
+  // reads the files again.
+  ASSERT_TRUE(scan.Read(1, 3));
+  ASSERT_EQ(scan.count(), 3);
+  ASSERT_TRUE(scan.ReadMemo(1, scan.MemoBlock(1, memo), text));
+  EXPECT_EQ(text, "{\\rtf1 FIRST}");
+  ASSERT_TRUE(scan.ReadMemo(3, scan.MemoBlock(3, memo), text));
+  EXPECT_EQ(text, "{\\rtf1 third}");
 }
 
 TEST_F(RecordScanTest, ADamagedMemoIsAnErrorNamingTheRecord) {
