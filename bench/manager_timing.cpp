@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "app/model/XbManagerStore.h"
@@ -170,6 +171,21 @@ int main(int argc, char** argv) {
     }
   std::printf("search as the user types, 10,000 notes: median %.2f ms, worst %.2f ms\n", Median(searches),
               *std::max_element(searches.begin(), searches.end()));
+  // A page with a tag order and a filter walks its table for the first
+  // search after it is shown (or after the tables are read again): timed
+  // as the page shown with a search typed, then the next word.
+  for (const auto& [page, number, name] : {std::tuple{qp::ManagerPage::ActiveReminders, 0, "Active Reminders"},
+                                           std::tuple{qp::ManagerPage::Template, 1, "template 1"}}) {
+    tables.setSearch("garage m");
+    t.restart();
+    tables.showPage(page, number);
+    const double first = t.nsecsElapsed() / 1e6;
+    t.restart();
+    tables.setSearch("garage mi");
+    std::printf("%s page shown with a search typed: %.1f ms, the next word %.2f ms (%d rows)\n", name, first,
+                t.nsecsElapsed() / 1e6, tables.notesModel()->rowCount());
+  }
+  tables.showPage(qp::ManagerPage::AllNotes);
 
   // A search right after the program's own write (a note window storing
   // itself): that record alone is read again.
