@@ -11,6 +11,7 @@
 
 #include "app/model/EngineUiHooks.h"
 #include "app/model/ExportCommand.h"
+#include "app/model/NoteTextIndex.h"
 #include "app/model/ProgramFolder.h"
 #include "app/model/XbManagerStore.h"
 #include "app/model/XbNoteStore.h"
@@ -127,7 +128,9 @@ int main(int argc, char** argv) {
   services.alarms = &alarms;
   services.clock = &clock;
   services.contentFolder = contentFolder;
-  services.managerStore = [&store] { return std::make_unique<qp::XbManagerStore>(store.programFolder()); };
+  services.managerStore = [&store] {
+    return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());
+  };
   services.preferences = qp::LoadPreferences(qp::ConfigFileIn(store.programFolder()), contentFolder);
 
   auto* tray = new TTrayNotifyIcon;

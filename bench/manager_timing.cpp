@@ -3,10 +3,12 @@
 // --quick leaves out the 100,000-record grid (its table takes minutes to
 // fill).
 // The Notes & Reminders manager with 10,000 notes: opening it (tables,
-// grid, first rows painted), searching as the user types (the first search
-// reads every note's text; the following ones use the text cache), a
-// search right after one note changed, and the grid over 100,000 records
-// (first screen, then scrolled to the end). Prints medians; asserts nothing.
+// grid, first rows painted); the search's text index prepared in idle
+// slices as the program does from start-up on; searching right after the
+// manager opens, as the user types, right after the program's own write
+// and right after another program changed one note and 100 notes; and the
+// grid over 100,000 records (first screen, then scrolled to the end).
+// Prints medians; asserts nothing.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,11 +16,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "app/model/XbManagerStore.h"
+#include "app/model/NoteTextIndex.h"
 #include "app/model/XbNoteStore.h"
 #include "app/model/notes_fields.h"
+#include "app/ui/NoteMn.h"
 #include "app/ui/NotesAlarms.h"
 #include "components/XbGridModel.h"
 #include "components/axbgrids.h"
@@ -108,35 +113,53 @@ int main(int argc, char** argv) {
   std::printf("manager open, 10,000 notes, first screen painted: median %.1f ms\n", Median(opens));
 
   {
-    // Two managers never share a process: each opens the tables under the
-    // same component names.
+    // Nothing prepared: a manager with an index of its own, searched at
+    // once. The answer comes within the conversion budget with the notes
+    // converted so far; the rest follow as the manager prepares.
     qp::XbManagerStore cold(folder);
     cold.open();
     cold.showPage(qp::ManagerPage::AllNotes);
     t.restart();
     cold.setSearch("garage");
-    std::printf("first search at once after opening (reads and converts every note): %.1f ms\n",
-                t.nsecsElapsed() / 1e6);
+    const double first = t.nsecsElapsed() / 1e6;
+    const int partial = cold.notesModel()->rowCount();
+    t.restart();
+    while (!cold.prepareSearch(4).done) {
+    }
+    std::printf("search at once with nothing prepared: %.1f ms (%d rows of %d, the rest %.1f ms later)\n", first,
+                partial, cold.notesModel()->rowCount(), t.nsecsElapsed() / 1e6);
   }
-  // What the manager does while the user looks: the text read in slices.
-  qp::XbManagerStore tables(folder);
-  tables.open();
-  tables.showPage(qp::ManagerPage::AllNotes);
+  // The program's store, as main() makes it, with its text index prepared
+  // in idle slices as the controller does from start-up on.
+  qp::Clock clock;
+  qp::XbNoteStore store(folder, clock);
+  store.readRunStatus();
+  {
+    QStringList failed;
+    store.open(&failed);
+  }
+  qp::NoteTextIndex& index = store.textIndex();
   t.restart();
   int slices = 0;
   std::vector<double> slice_ms;
   QElapsedTimer slice;
   for (bool done = false; !done; ++slices) {
     slice.restart();
-    done = tables.prepareSearch(50);
+    done = store.prepareSearch(qp::TFrmNotesMain::kSearchSliceMs);
     slice_ms.push_back(slice.nsecsElapsed() / 1e6);
   }
-  std::printf("search prepared while idle: %.1f ms in %d slices (median slice %.2f ms)%s\n", t.nsecsElapsed() / 1e6,
-              slices, Median(slice_ms),
-              qPrintable(tables.lastError().isEmpty() ? QString() : " " + tables.lastError()));
+  std::printf("text index prepared while idle: %.1f ms in %d slices of %d ms (median %.2f ms, longest %.2f ms), "
+              "%lld conversions\n",
+              t.nsecsElapsed() / 1e6, slices, qp::TFrmNotesMain::kSearchSliceMs, Median(slice_ms),
+              *std::max_element(slice_ms.begin(), slice_ms.end()), index.counters().conversions);
+
+  qp::XbManagerStore tables(folder, &store.textIndex());
   t.restart();
+  tables.open();
+  tables.showPage(qp::ManagerPage::AllNotes);
   tables.setSearch("garage");
-  std::printf("first search after that: %.2f ms\n", t.nsecsElapsed() / 1e6);
+  std::printf("manager opened and first search (index prepared): %.2f ms, %d rows\n", t.nsecsElapsed() / 1e6,
+              tables.notesModel()->rowCount());
   const char* typed[] = {"g", "ga", "gar", "gara", "garag", "garage", "garage m", "garage mi", "dentist holiday",
                          "CAFE", "note 99"};
   std::vector<double> searches;
@@ -148,20 +171,79 @@ int main(int argc, char** argv) {
     }
   std::printf("search as the user types, 10,000 notes: median %.2f ms, worst %.2f ms\n", Median(searches),
               *std::max_element(searches.begin(), searches.end()));
-  // One note changes (another window stores it): the next search checks
-  // every note against its record and converts only the changed one.
+  // A page with a tag order and a filter walks its table for the first
+  // search after it is shown (or after the tables are read again): timed
+  // as the page shown with a search typed, then the next word.
+  for (const auto& [page, number, name] : {std::tuple{qp::ManagerPage::ActiveReminders, 0, "Active Reminders"},
+                                           std::tuple{qp::ManagerPage::Template, 1, "template 1"}}) {
+    tables.setSearch("garage m");
+    t.restart();
+    tables.showPage(page, number);
+    const double first = t.nsecsElapsed() / 1e6;
+    t.restart();
+    tables.setSearch("garage mi");
+    std::printf("%s page shown with a search typed: %.1f ms, the next word %.2f ms (%d rows)\n", name, first,
+                t.nsecsElapsed() / 1e6, tables.notesModel()->rowCount());
+  }
+  tables.showPage(qp::ManagerPage::AllNotes);
+
+  // A search right after the program's own write (a note window storing
+  // itself): that record alone is read again.
+  auto newWords = [](const char* word, int n) {
+    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans;}}\\f0\\fs18 ") + word +
+           QByteArray::number(n) + " is new here.\\par}";
+  };
+  std::vector<double> own;
+  const qp::TextCounters before_own = index.counters();
+  for (int round = 0; round < 5; ++round) {
+    qp::NoteRecord note = store.readNote(1000 + round * 1000).value();
+    note.rtf = newWords("quokka", round);
+    store.updateNote(note, qp::Showing::Hidden);
+    t.restart();
+    tables.setSearch(QStringLiteral("quokka%1").arg(round));
+    own.push_back(t.nsecsElapsed() / 1e6);
+  }
+  std::printf("search right after the program's own write: median %.2f ms (%lld conversions, %lld passes for 5 "
+              "writes)\n",
+              Median(own), index.counters().conversions - before_own.conversions,
+              index.counters().passes - before_own.passes);
+
+  // Another program changes notes: a table component of its own, through
+  // its own file handles, as a second copy of the program would.
   xb::TXbDbf other("Other");
   xb::ConfigureNotesTable(other);
   other.SetDbfFileName((folder + "notes.dbf").toStdString());
   other.Open();
-  other.Go(5000);
-  other.PutField("DESC", "changed");
-  other.RLock();
-  other.ReplaceRec();
-  other.UnLock();
-  t.restart();
-  tables.setSearch("garage");
-  std::printf("search after another program changed a note: %.1f ms\n", t.nsecsElapsed() / 1e6);
+  auto changeElsewhere = [&](int recNo, const QByteArray& rtf) {
+    other.Go(recNo);
+    other.Edit();
+    other.FieldByName("MEMO")->SetAsString(rtf.toStdString());
+    other.RLock();
+    other.ReplaceRec();
+    other.UnLock();
+  };
+  for (int changed : {1, 100}) {
+    std::vector<double> times;
+    int rows = 0, complete = 0;
+    qint64 conversions = 0;
+    for (int round = 0; round < 3; ++round) {
+      const QString word = QStringLiteral("walrus%1x%2").arg(changed).arg(round);
+      for (int k = 0; k < changed; ++k) changeElsewhere(1 + (k * 97 + round * 13) % 10000, newWords(qPrintable(word), 0));
+      const qp::TextCounters before = index.counters();
+      t.restart();
+      tables.setSearch(word + "0");
+      times.push_back(t.nsecsElapsed() / 1e6);
+      rows = tables.notesModel()->rowCount();
+      while (!tables.prepareSearch(4).done) {
+      }
+      complete = tables.notesModel()->rowCount();
+      conversions = index.counters().conversions - before.conversions;
+    }
+    std::printf("search right after another program changed %d note%s: median %.1f ms (%d rows at once, %d once "
+                "prepared; %lld conversions)\n",
+                changed, changed == 1 ? "" : "s", Median(times), rows, complete, conversions);
+  }
+  other.Close();
 
   if (quick) return 0;
   // The grid over 100,000 records.

@@ -4,7 +4,8 @@
 For each case the program starts on a fresh copy of a prepared program
 folder, and the figures come from the program's own start-up report
 (QUILLPAD_STARTUP_REPORT: milliseconds from the start of main() until the
-tray icon is up, and until every showing note has been shown), from the X
+tray icon is up, until every showing note has been shown, and until the
+search's text index, prepared while idle after that, is ready), from the X
 server (when the first note window became visible to other programs, polled
 every 10 ms, counted from the moment this script starts the process, so
 loading the libraries is included), and from /proc: the program's CPU time
@@ -190,7 +191,7 @@ def main():
             results.append((name, median))
 
     print("\nmedians (ms from process start; memory in MB)")
-    columns = ["tray", "first seen", "notes", "cpu", "idle", "cpu idle", "all seen", "rss"]
+    columns = ["tray", "first seen", "notes", "search", "cpu", "idle", "cpu idle", "all seen", "rss"]
     print(f"{'case':<14}" + "".join(f"{c:>12}" for c in columns))
     for name, median in results:
         print(f"{name:<14}" + "".join(f"{median.get(c, float('nan')):>12.0f}" for c in columns))

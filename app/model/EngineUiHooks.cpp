@@ -21,9 +21,20 @@ void EngineUiHooks::MessageBox(const std::string& caption, const std::string& te
   if (show_message_) show_message_(QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text));
 }
 
+namespace {
+
+int engine_waits = 0;
+
+}  // namespace
+
+bool EngineUiHooks::EngineWaiting() { return engine_waits > 0; }
+
 void EngineUiHooks::ProcessMessages() {
   // Without an application object there is no event loop to pump.
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (!QCoreApplication::instance()) return;
+  ++engine_waits;
+  QCoreApplication::processEvents();
+  --engine_waits;
 }
 
 bool EngineUiHooks::Terminating() { return is_ending_ && is_ending_(); }

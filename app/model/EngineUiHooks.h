@@ -25,6 +25,11 @@ class EngineUiHooks : public platform::UiHooks {
   void ProcessMessages() override;
   bool Terminating() override;
 
+  // True while an engine command waits and lets the event loop run: work
+  // that a timer starts then must leave the engine's state alone (its
+  // error state above all), and comes back later.
+  static bool EngineWaiting();
+
  private:
   ShowMessage show_message_;
   IsEnding is_ending_;

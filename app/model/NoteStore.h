@@ -82,6 +82,11 @@ class NoteStore {
   // opens its alarm window. False as for checkExpiredNotes.
   virtual bool checkReminders(const CheckCallbacks& callbacks) = 0;
 
+  // Prepares the manager's search a little while the program is idle:
+  // reads and converts notes' text for at most about `budgetMs`. True once
+  // nothing is left to do (until a table changes again).
+  virtual bool prepareSearch(int budgetMs) = 0;
+
   // Shutdown steps, in this order.
   virtual void recordCleanStop() = 0;
   virtual void closeNotesAndTemplates() = 0;

@@ -1,12 +1,12 @@
 #include "app/model/NoteTextIndex.h"
 
-#include <QFileInfo>
+#include <QSet>
 #include <filesystem>
 
+#include "app/model/EngineUiHooks.h"
+#include "app/model/ProgramFolder.h"
 #include "app/model/RtfPlainText.h"
-#include "app/model/SearchText.h"
 #include "components/IniFile.h"
-#include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"
 #include "richtext/RtfReader.h"
 
@@ -14,20 +14,11 @@ namespace qp {
 
 namespace {
 
-QString FileStamp(const std::string& path) {
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
   std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return QStringLiteral("-");
-  const auto time = std::filesystem::last_write_time(path, error);
-  return QStringLiteral("%1@%2").arg(size).arg(error ? 0 : time.time_since_epoch().count());
-}
-
-std::string MemoFileOf(const std::string& table) {
-  const size_t dot = table.find_last_of('.');
-  const std::string stem = dot == std::string::npos ? table : table.substr(0, dot);
-  for (const char* ext : {".dbt", ".DBT", ".fpt", ".FPT"})
-    if (std::filesystem::exists(stem + ext)) return stem + ext;
-  return stem + ".dbt";
+  return fs::equivalent(a, b, error) && !error;
 }
 
 }  // namespace
@@ -37,65 +28,80 @@ QString PlainTextOfMemo(const QByteArray& memo) {
   return IniFile::decodeWindows1252(memo);
 }
 
-void NoteTextIndex::clear() {
-  entries_.clear();
-  walk_ = Walk{};
+NoteTextIndex::NoteTextIndex(const QString& programFolder) {
+  QString folder = programFolder;
+  if (!folder.endsWith('/')) folder += '/';
+  paths_ = {fileIn(folder, QStringLiteral("notes.dbf")).toStdString(),
+            fileIn(folder, QStringLiteral("Trash.dbf")).toStdString()};
+  for (size_t i = 0; i < tables_.size(); ++i) tables_[i] = std::make_unique<TableTexts>(paths_[i], texts_, counters_);
+  WatchWrites(this);
 }
 
-QString NoteTextIndex::stampOf(xb::TXbDbf& table, quint64 writes) const {
-  const std::string path = table.DbfFileName();
-  return FileStamp(path) + '|' + FileStamp(MemoFileOf(path)) + '|' + QString::number(writes);
+NoteTextIndex::~NoteTextIndex() { UnwatchWrites(this); }
+
+bool NoteTextIndex::prepare(const QDeadlineTimer& until) {
+  if (ended_) return true;
+  if (EngineUiHooks::EngineWaiting()) return false;
+  bool done = true;
+  for (auto& table : tables_) {
+    done = table->work(until, false) && done;
+    // The next table waits for the next slice once this one used it up.
+    if (until.hasExpired() && !done) break;
+  }
+  collect();
+  return done;
 }
 
-void NoteTextIndex::index(xb::TXbDbf& table) {
-  const int recNo = table.RecNo();
-  const std::string caption = table.GetField("DESC");
-  xb::TField* memo = table.FindField("MEMO");
-  const std::string text = memo ? memo->AsString() : std::string();
-  const size_t hash = std::hash<std::string>{}(caption + '\0' + text);
-  auto it = entries_.find(recNo);
-  if (it != entries_.end() && it->hash == hash) return;
-  Entry entry;
-  entry.hash = hash;
-  entry.folded = FoldForSearch(IniFile::decodeWindows1252(QByteArray::fromStdString(caption)).trimmed() + '\n' +
-                               PlainTextOfMemo(QByteArray::fromStdString(text)));
-  entries_.insert(recNo, entry);
+void NoteTextIndex::refresh(Table table, const QDeadlineTimer& until) {
+  // While an engine command waits, the search answers from the index as
+  // it stands.
+  if (ended_ || EngineUiHooks::EngineWaiting()) return;
+  of(table).work(until, true);
+  collect();
 }
 
-bool NoteTextIndex::prepare(xb::TXbDbf& table, const QString& orderKey, quint64 writes, int budget) {
-  const QString stamp = stampOf(table, writes);
-  if (walk_.stamp != stamp || walk_.orderKey != orderKey) {
-    // Something changed, or another page: the walk starts again, and each
-    // note it meets is checked against its entry (only changed notes are
-    // converted again).
-    walk_ = Walk{stamp, orderKey, {}, false};
-  }
-  if (walk_.done) return true;
-  if (walk_.order.empty()) {
-    table.GoTop();
-  } else {
-    table.Go(walk_.order.back());
-    table.Skip(1);
-  }
-  for (int read = 0; !table.IsEOF() && (budget < 0 || read < budget); ++read) {
-    index(table);
-    walk_.order.push_back(table.RecNo());
-    table.Skip(1);
-  }
-  walk_.done = table.IsEOF();
-  return walk_.done;
+quint64 NoteTextIndex::generation() const {
+  quint64 sum = static_cast<quint64>(counters_.conversions);
+  for (const auto& table : tables_) sum += table->changes();
+  return sum;
 }
 
-std::vector<int> NoteTextIndex::matching(xb::TXbDbf& table, const QString& orderKey, quint64 writes,
-                                         const QString& query) {
-  prepare(table, orderKey, writes, -1);
-  const QStringList words = SearchWords(query);
-  std::vector<int> found;
-  for (int recNo : walk_.order) {
-    auto it = entries_.constFind(recNo);
-    if (it != entries_.constEnd() && MatchesAllWords(it->folded, words)) found.push_back(recNo);
-  }
-  return found;
+void NoteTextIndex::close() {
+  for (auto& table : tables_) table->close();
+  ended_ = true;
+}
+
+QString NoteTextIndex::lastError() const {
+  for (const auto& table : tables_)
+    if (!table->lastError().isEmpty()) return table->lastError();
+  return {};
+}
+
+void NoteTextIndex::collect() {
+  // Every change of a note leaves its old text behind; such texts are kept
+  // while few, for a note that comes back (restored, or a table copied
+  // back), and dropped once they would double the memory.
+  int live = 0;
+  for (const auto& table : tables_) live += table->liveCount();
+  if (texts_.size() <= 2 * live + 256) return;
+  QSet<quint64> keep;
+  for (const auto& table : tables_) table->addLiveKeys(keep);
+  for (auto it = texts_.begin(); it != texts_.end();) it = keep.contains(it.key()) ? std::next(it) : texts_.erase(it);
+}
+
+TableTexts* NoteTextIndex::watched(xb::TXbDbf& table) {
+  const std::string& file = table.DbfFileName();
+  for (size_t i = 0; i < paths_.size(); ++i)
+    if (SameFile(file, paths_[i])) return tables_[i].get();
+  return nullptr;
+}
+
+void NoteTextIndex::beforeWrite(xb::TXbDbf& table) {
+  if (TableTexts* texts = watched(table)) texts->beforeWrite();
+}
+
+void NoteTextIndex::afterWrite(xb::TXbDbf& table, int recNo, WriteOutcome outcome) {
+  if (TableTexts* texts = watched(table)) texts->afterWrite(recNo, outcome == WriteOutcome::Written);
 }
 
 }  // namespace qp

@@ -1,57 +1,78 @@
 #pragma once
-// The search's memory of what each note says: the caption and the plain
-// text of its rich text, folded for comparison (SearchText.h), by record
-// number. Turning RTF into text is by far the slowest step of a search, so
-// it is done once per note and again only when that note changed: each
-// entry keeps a hash of the caption and memo it was made from. Whether
-// anything changed at all is told by the table's change stamp (the sizes
-// and times of the table and memo files, and the store's own write
-// count): while it stands, a search reads no record, only this index and
-// the order of the rows.
+// The search's memory of what every note says, for the whole run of the
+// program: the caption and the plain text of the rich text of each record
+// of notes.dbf and of Trash.dbf, folded for comparison (SearchText.h). The
+// notes store owns it; the program prepares it while idle from start-up
+// on, and every manager opened later searches with it, so the first word
+// typed finds the work done.
+//
+// It reads the tables through files of its own (RecordScan), never
+// through a table component, so it moves no dataset of the program's and
+// can work in any idle moment. Each table's entries follow the program's
+// own writes record by record (it watches WriteProtocol) and another
+// program's changes by a raw pass that converts only what changed
+// (TableTexts.h).
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QString>
-#include <vector>
+#include <array>
 
-namespace xb {
-class TXbDbf;
-}
+#include "app/model/TableTexts.h"
+#include "app/model/WriteProtocol.h"
 
 namespace qp {
 
-class NoteTextIndex {
+class NoteTextIndex : public WriteWatcher {
  public:
-  // Record numbers, in the dataset's current order and filter, of the
-  // notes containing every word of `query`. `orderKey` names that order
-  // and filter, so the walk is remembered per page. `writes` is the store's
-  // own write count.
-  std::vector<int> matching(xb::TXbDbf& table, const QString& orderKey, quint64 writes, const QString& query);
-  // Reads up to `budget` more notes of the walk for (orderKey, writes), so
-  // the first search finds the work done; true once the walk is complete.
-  // The manager calls it while the user does nothing.
-  bool prepare(xb::TXbDbf& table, const QString& orderKey, quint64 writes, int budget);
-  // Forgets everything (the table was closed or replaced).
-  void clear();
+  enum class Table { Notes, Trash };
+
+  explicit NoteTextIndex(const QString& programFolder);
+  ~NoteTextIndex() override;
+  NoteTextIndex(const NoteTextIndex&) = delete;
+  NoteTextIndex& operator=(const NoteTextIndex&) = delete;
+
+  // Idle work until `until` (at least one record's worth): true once both
+  // tables' entries are true to their files.
+  bool prepare(const QDeadlineTimer& until);
+  // Before `table` is searched: its entries are made true to the file (a
+  // raw pass over the records, when another program changed it), and the
+  // notes whose text changed are converted as far as `until` allows; the
+  // rest have no text until prepare() gets to them.
+  void refresh(Table table, const QDeadlineTimer& until);
+  // Whether refresh(table) would find a pass running (entries not all
+  // read from the file as it is).
+  bool settled(Table table) const { return !of(table).passRunning(); }
+  // The folded text of a live record; nullptr when the record is deleted
+  // or missing, or its text is not made yet.
+  const QString* text(Table table, int recNo) const { return of(table).text(recNo); }
+  // The records of `table` up to `last` that are not deleted, in record
+  // order, as the last refresh(table) found them.
+  std::vector<int> liveRecords(Table table, int last) const { return of(table).liveRecords(last); }
+  // Changes whenever a text or an entry does.
+  quint64 generation() const;
+  // Closes the files and reads nothing more: the program is ending (and
+  // packs the trash, which wants no reader).
+  void close();
+  QString lastError() const;
+  const TextCounters& counters() const { return counters_; }
+
+  void beforeWrite(xb::TXbDbf& table) override;
+  void afterWrite(xb::TXbDbf& table, int recNo, WriteOutcome outcome) override;
 
  private:
-  struct Entry {
-    size_t hash = 0;
-    QString folded;  // caption, a line break, then the plain text
-  };
-  // A walk through the table in one order under one change stamp. It can
-  // stop and go on later: it continues after the last record it read.
-  struct Walk {
-    QString stamp;
-    QString orderKey;
-    std::vector<int> order;
-    bool done = false;
-  };
-  QString stampOf(xb::TXbDbf& table, quint64 writes) const;
-  // Brings the entry of the table's current record up to date.
-  void index(xb::TXbDbf& table);
+  TableTexts& of(Table table) { return *tables_[static_cast<size_t>(table)]; }
+  const TableTexts& of(Table table) const { return *tables_[static_cast<size_t>(table)]; }
+  // The table of ours that `table` is open on; nullptr for another file.
+  TableTexts* watched(xb::TXbDbf& table);
+  // Drops the texts no entry uses any more.
+  void collect();
 
-  QHash<int, Entry> entries_;
-  Walk walk_;
+  std::array<std::string, 2> paths_;
+  QHash<quint64, QString> texts_;
+  TextCounters counters_;
+  std::array<std::unique_ptr<TableTexts>, 2> tables_;
+  bool ended_ = false;
 };
 
 // The plain text of a stored memo (RTF, or Windows-1252 text).

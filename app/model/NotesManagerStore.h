@@ -24,6 +24,12 @@ struct EmptyTrashResult {
   bool failed = false;  // the engine refused a delete; lastError() says why
 };
 
+// What a slice of the search's preparation did.
+struct SearchSlice {
+  bool done = true;             // nothing left to do until a table changes
+  bool resultsChanged = false;  // the search's rows were corrected
+};
+
 class NotesManagerStore {
  public:
   virtual ~NotesManagerStore() = default;
@@ -44,10 +50,11 @@ class NotesManagerStore {
   // `query` in their caption or text; an empty query shows them all.
   virtual void setSearch(const QString& query) = 0;
   virtual QString search() const = 0;
-  // Prepares the search of the current page a little (`budget` notes), so
-  // that the first search finds the notes' text already read; true once
-  // nothing is left to prepare.
-  virtual bool prepareSearch(int budget) = 0;
+  // Prepares the search a little (for about `budgetMs`): reads and
+  // converts the text of notes that changed, and corrects the rows of the
+  // search typed so far once the notes it left out for lack of time, or
+  // another program changed, are read.
+  virtual SearchSlice prepareSearch(int budgetMs) = 0;
 
   virtual std::optional<NoteRecord> note(int recNo) = 0;
   virtual std::optional<NoteRecord> trashedNote(int recNo) = 0;

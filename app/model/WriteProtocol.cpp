@@ -1,10 +1,36 @@
 #include "app/model/WriteProtocol.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/model/NoteFuncs.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
+
+namespace {
+
+std::vector<WriteWatcher*>& Watchers() {
+  static std::vector<WriteWatcher*> watchers;
+  return watchers;
+}
+
+void TellBefore(xb::TXbDbf& table) {
+  for (WriteWatcher* watcher : Watchers()) watcher->beforeWrite(table);
+}
+
+void TellAfter(xb::TXbDbf& table, int recNo, WriteOutcome outcome) {
+  for (WriteWatcher* watcher : Watchers()) watcher->afterWrite(table, recNo, outcome);
+}
+
+}  // namespace
+
+void WatchWrites(WriteWatcher* watcher) {
+  if (std::find(Watchers().begin(), Watchers().end(), watcher) == Watchers().end()) Watchers().push_back(watcher);
+}
+
+void UnwatchWrites(WriteWatcher* watcher) { std::erase(Watchers(), watcher); }
 
 void DropPendingEdit(xb::TXbDbf& table) {
   const auto state = table.State();
@@ -16,6 +42,7 @@ WriteOutcome AppendWithLock(xb::TXbDbf& table) {
     DropPendingEdit(table);
     return WriteOutcome::LockRefused;
   }
+  TellBefore(table);
   WriteOutcome outcome = WriteOutcome::Written;
   try {
     table.AppendRec();
@@ -23,15 +50,22 @@ WriteOutcome AppendWithLock(xb::TXbDbf& table) {
   } catch (const std::exception&) {
     outcome = WriteOutcome::Failed;
   }
+  // The header's record count is written when the append lock goes, so
+  // watchers hear of the append after that.
   table.UnLock();
   if (outcome != WriteOutcome::Written) DropPendingEdit(table);
+  TellAfter(table, table.RecNo(), outcome);
   return outcome;
 }
 
 WriteOutcome RewriteWithLock(xb::TXbDbf& table) {
   WriteOutcome outcome = WriteOutcome::LockRefused;
+  const int recNo = table.RecNo();
+  bool told = false;
   try {
     if (table.RLock()) {
+      TellBefore(table);
+      told = true;
       table.ReplaceRec();
       outcome = xb::ErrorCode() == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
     }
@@ -40,13 +74,19 @@ WriteOutcome RewriteWithLock(xb::TXbDbf& table) {
   }
   table.UnLock();
   if (outcome != WriteOutcome::Written) DropPendingEdit(table);
+  if (told) TellAfter(table, recNo, outcome);
   return outcome;
 }
 
 WriteOutcome DeleteWithLock(xb::TXbDbf& table) {
   WriteOutcome outcome = WriteOutcome::LockRefused;
+  // Taken first: a table that hides deleted records moves off this one.
+  const int recNo = table.RecNo();
+  bool told = false;
   try {
     if (table.RLock()) {
+      TellBefore(table);
+      told = true;
       table.DeleteRec();
       outcome = xb::ErrorCode() == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
     }
@@ -54,6 +94,7 @@ WriteOutcome DeleteWithLock(xb::TXbDbf& table) {
     outcome = WriteOutcome::Failed;
   }
   table.UnLock();
+  if (told) TellAfter(table, recNo, outcome);
   return outcome;
 }
 

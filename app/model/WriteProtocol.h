@@ -29,4 +29,24 @@ void DropPendingEdit(xb::TXbDbf& table);
 // happened, deletes it from the notes.
 WriteOutcome MoveToTrash(xb::TXbDbf& notes, xb::TXbDbf& trash);
 
+// Told of every record the functions above write, so that what the
+// program keeps about the tables' content (the search's text index)
+// follows the program's own writes record by record instead of reading
+// the tables again. beforeWrite runs once the write's lock is held, right
+// before the record goes to the table file; afterWrite once the lock is
+// released, with the record written (or, for a failed write, the record
+// that may have been). A write whose lock is refused is told nothing.
+// Memo text is written before the record (it is put with the fields), so
+// the table file is the one that changes between the two calls.
+class WriteWatcher {
+ public:
+  virtual ~WriteWatcher() = default;
+  virtual void beforeWrite(xb::TXbDbf& table) = 0;
+  virtual void afterWrite(xb::TXbDbf& table, int recNo, WriteOutcome outcome) = 0;
+};
+// Watchers are process-wide, for the GUI thread's writes; a watcher
+// removes itself before it dies.
+void WatchWrites(WriteWatcher* watcher);
+void UnwatchWrites(WriteWatcher* watcher);
+
 }  // namespace qp

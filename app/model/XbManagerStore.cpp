@@ -2,6 +2,7 @@
 
 #include "app/model/NoteFuncs.h"
 #include "app/model/ProgramFolder.h"
+#include "app/model/SearchText.h"
 #include "app/model/WriteProtocol.h"
 #include "app/model/XbNoteStore.h"
 #include "app/model/notes_fields.h"
@@ -13,6 +14,11 @@
 namespace qp {
 
 namespace {
+
+// What a search may spend converting notes whose text changed, on top of
+// the raw pass over a table another program changed (a few tens of
+// milliseconds for 10,000 notes): the whole answer stays within 100 ms.
+constexpr int kSearchConvertMs = 40;
 
 TXbGridColumn Column(const char* field, const char* title, int width, bool flag = false) {
   TXbGridColumn c;
@@ -54,7 +60,11 @@ bool Guarded(F&& step, QString& error) {
 
 }  // namespace
 
-XbManagerStore::XbManagerStore(QString programFolder) : folder_(std::move(programFolder)) {
+XbManagerStore::XbManagerStore(QString programFolder, NoteTextIndex* textIndex)
+    : folder_(std::move(programFolder)),
+      own_index_(textIndex ? nullptr : std::make_unique<NoteTextIndex>(folder_)),
+      index_(textIndex ? textIndex : own_index_.get()),
+      convert_ms_(kSearchConvertMs) {
   if (!folder_.endsWith('/')) folder_ += '/';
   xb::DatasetLayerInit();
   xb::SetReportErrors(false);
@@ -118,11 +128,10 @@ QString XbManagerStore::templateFilter(int templateNumber) {
   return QStringLiteral("trim(NOTEBOARD) == \"%1\"").arg(templateNumber);
 }
 
-QString XbManagerStore::pageKey() const { return QStringLiteral("%1/%2").arg(int(page_)).arg(template_); }
-
 void XbManagerStore::showPage(ManagerPage page, int templateNumber) {
   page_ = page;
   template_ = templateNumber;
+  walked_rows_.reset();
   if (page == ManagerPage::Trash) {
     trash_model_->refresh();
     applySearch();
@@ -155,6 +164,7 @@ void XbManagerStore::refresh() {
   QString error;
   Guarded([&] { trash_->Refresh(); }, error);
   Guarded([&] { notes_->Refresh(); }, error);
+  walked_rows_.reset();
   notes_model_->refresh();
   trash_model_->refresh();
   applySearch();
@@ -165,6 +175,50 @@ void XbManagerStore::setSearch(const QString& query) {
   applySearch();
 }
 
+NoteTextIndex::Table XbManagerStore::searchedTable() const {
+  return page_ == ManagerPage::Trash ? NoteTextIndex::Table::Trash : NoteTextIndex::Table::Notes;
+}
+
+std::vector<int> XbManagerStore::pageRows() {
+  xb::TXbDbf& table = page_ == ManagerPage::Trash ? *trash_ : *notes_;
+  QString error;
+  bool recordOrder = false;
+  int count = 0;
+  Guarded(
+      [&] {
+        recordOrder = table.CurrentTag().empty() && table.Filter().empty();
+        count = table.RecordCount();
+      },
+      error);
+  // In record order the page is every live record the grid's table holds,
+  // which the index has just read: no walk through the table (tens of
+  // milliseconds for 10,000 notes).
+  if (recordOrder) return index_->liveRecords(searchedTable(), count);
+  // An order and a filter are the table's to apply: walked once per
+  // reading of the table, as the grid walks it, then kept.
+  if (!walked_rows_) {
+    walked_rows_.emplace();
+    // A table that cannot be read further searches the rows found so far.
+    Guarded(
+        [&] {
+          for (table.GoTop(); !table.IsEOF(); table.Skip(1)) walked_rows_->push_back(table.RecNo());
+        },
+        error);
+  }
+  return *walked_rows_;
+}
+
+std::vector<int> XbManagerStore::matches() {
+  const QStringList words = SearchWords(search_);
+  const NoteTextIndex::Table table = searchedTable();
+  std::vector<int> found;
+  for (int recNo : pageRows()) {
+    const QString* text = index_->text(table, recNo);
+    if (text && MatchesAllWords(*text, words)) found.push_back(recNo);
+  }
+  return found;
+}
+
 void XbManagerStore::applySearch() {
   TXbGridModel* model = page_ == ManagerPage::Trash ? trash_model_.get() : notes_model_.get();
   TXbGridModel* other = model == notes_model_.get() ? trash_model_.get() : notes_model_.get();
@@ -173,27 +227,36 @@ void XbManagerStore::applySearch() {
     if (model->hasRecordList()) model->setRecordList(std::nullopt);
     return;
   }
-  xb::TXbDbf& table = page_ == ManagerPage::Trash ? *trash_ : *notes_;
-  NoteTextIndex& index = page_ == ManagerPage::Trash ? trash_text_ : notes_text_;
-  std::vector<int> found;
-  QString error;
-  Guarded([&] { found = index.matching(table, pageKey(), writes_, search_); }, error);
-  model->setRecordList(std::move(found));
+  // A search answers at once from the index as another program's changes
+  // leave it: the raw pass over the changed table always runs to its end
+  // (no note is matched on text its record no longer holds), but only the
+  // notes converted within convert_ms_ take part; the others are left
+  // out until prepareSearch() converts them and corrects the rows. Making
+  // every conversion fit instead would fail for a table packed or copied
+  // under the program, where thousands of records may move or change.
+  index_->refresh(searchedTable(), QDeadlineTimer(convert_ms_));
+  // A note that could not be read is searched by what could be; the
+  // failure is kept for lastError().
+  if (const QString error = index_->lastError(); !error.isEmpty()) last_error_ = error;
+  found_ = matches();
+  searched_generation_ = index_->generation();
+  model->setRecordList(found_);
 }
 
-bool XbManagerStore::prepareSearch(int budget) {
-  const bool trash = page_ == ManagerPage::Trash;
-  bool done = true;
-  QString error;
-  // A table that cannot be read is not prepared; the search reports nothing.
-  const bool read = Guarded(
-      [&] { done = (trash ? trash_text_ : notes_text_).prepare(trash ? *trash_ : *notes_, pageKey(), writes_, budget); },
-      error);
-  if (!read) {
-    last_error_ = QStringLiteral("The notes could not be read for the search");
-    if (!error.isEmpty()) last_error_ += QStringLiteral(": ") + error;
-  }
-  return done || !read;
+SearchSlice XbManagerStore::prepareSearch(int budgetMs) {
+  SearchSlice slice;
+  slice.done = index_->prepare(QDeadlineTimer(budgetMs));
+  // Rows are corrected only from a settled table: during a pass, records
+  // not read yet may still hold another note's text.
+  if (search_.isEmpty() || index_->generation() == searched_generation_ || !index_->settled(searchedTable()))
+    return slice;
+  searched_generation_ = index_->generation();
+  std::vector<int> found = matches();
+  if (found == found_) return slice;
+  found_ = std::move(found);
+  (page_ == ManagerPage::Trash ? trash_model_ : notes_model_)->setRecordList(found_);
+  slice.resultsChanged = true;
+  return slice;
 }
 
 bool XbManagerStore::moveTo(xb::TXbDbf& table, int recNo) {
@@ -211,7 +274,7 @@ bool XbManagerStore::moveTo(xb::TXbDbf& table, int recNo) {
 
 StoreResult XbManagerStore::resultOf(int outcome, const QString& what) {
   switch (static_cast<WriteOutcome>(outcome)) {
-    case WriteOutcome::Written: ++writes_; return StoreResult::Done;
+    case WriteOutcome::Written: walked_rows_.reset(); return StoreResult::Done;
     case WriteOutcome::LockRefused:
       last_error_ = QStringLiteral("The note is locked by another program.");
       return StoreResult::Locked;
@@ -310,7 +373,7 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
   for (int recNo : recNos) {
     if (moveTo(*trash_, recNo)) {
       switch (DeleteWithLock(*trash_)) {
-        case WriteOutcome::Written: ++result.deleted; ++writes_; break;
+        case WriteOutcome::Written: ++result.deleted; break;
         case WriteOutcome::LockRefused: ++result.locked; break;
         case WriteOutcome::Failed:
           result.failed = true;
@@ -320,6 +383,7 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
     }
     if (between) between();
   }
+  walked_rows_.reset();
   trash_model_->refresh();
   applySearch();
   return result;

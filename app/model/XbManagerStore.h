@@ -3,8 +3,15 @@
 // Trash.dbf, opened shared beside the controller's own components, each
 // shown through a TXbGridModel with the manager's columns. Writes take
 // the same locks as every other write of the program (WriteProtocol.h).
+//
+// The search runs over the program's text index (NoteTextIndex.h): the
+// rows of the page, kept when their text contains every word. A page in
+// record order takes its rows from the index; a page with a tag order and
+// a filter walks its table once per reading of the tables.
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/model/NoteTextIndex.h"
 #include "app/model/NotesManagerStore.h"
@@ -18,7 +25,9 @@ namespace qp {
 
 class XbManagerStore : public NotesManagerStore {
  public:
-  explicit XbManagerStore(QString programFolder);
+  // `textIndex` is the program's (the notes store's); without one the
+  // manager keeps an index of its own for as long as it lives.
+  explicit XbManagerStore(QString programFolder, NoteTextIndex* textIndex = nullptr);
   ~XbManagerStore() override;
 
   bool open() override;
@@ -29,7 +38,7 @@ class XbManagerStore : public NotesManagerStore {
   void refresh() override;
   void setSearch(const QString& query) override;
   QString search() const override { return search_; }
-  bool prepareSearch(int budget) override;
+  SearchSlice prepareSearch(int budgetMs) override;
   std::optional<NoteRecord> note(int recNo) override;
   std::optional<NoteRecord> trashedNote(int recNo) override;
   StoreResult setShowing(int recNo, bool showing) override;
@@ -38,6 +47,9 @@ class XbManagerStore : public NotesManagerStore {
   EmptyTrashResult emptyTrash(const std::function<void()>& between) override;
   QList<ExportNote> notesForExport(const QList<int>& recNos) override;
 
+  NoteTextIndex& textIndex() { return *index_; }
+  // How long a search may convert notes whose text changed (tests set 0).
+  void setSearchConvertMs(int ms) { convert_ms_ = ms; }
   xb::TXbDbf& notes() { return *notes_; }
   xb::TXbDbf& trash() { return *trash_; }
   // The filter expression of a template page.
@@ -49,19 +61,26 @@ class XbManagerStore : public NotesManagerStore {
   void leaveEnd(xb::TXbDbf& table);
   StoreResult resultOf(int outcome, const QString& what);
   void applySearch();
-  QString pageKey() const;
+  NoteTextIndex::Table searchedTable() const;
+  // The rows of the page shown, in its order.
+  std::vector<int> pageRows();
+  // The page's rows whose text holds every word of the search.
+  std::vector<int> matches();
 
   QString folder_;
   std::unique_ptr<xb::TXbDbf> notes_;
   std::unique_ptr<xb::TXbDbf> trash_;
   std::unique_ptr<TXbGridModel> notes_model_;
   std::unique_ptr<TXbGridModel> trash_model_;
-  NoteTextIndex notes_text_;
-  NoteTextIndex trash_text_;
+  std::unique_ptr<NoteTextIndex> own_index_;
+  NoteTextIndex* index_;
   ManagerPage page_ = ManagerPage::AllNotes;
   int template_ = 0;
   QString search_;
-  quint64 writes_ = 0;
+  std::optional<std::vector<int>> walked_rows_;
+  std::vector<int> found_;
+  quint64 searched_generation_ = 0;
+  int convert_ms_;
   QString last_error_;
 };
 

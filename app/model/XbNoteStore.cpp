@@ -6,6 +6,7 @@
 
 #include "app/model/FirstStartTemplates.h"
 #include "app/model/NoteFuncs.h"
+#include "app/model/NoteTextIndex.h"
 #include "app/model/ProgramFolder.h"
 #include "app/model/WriteProtocol.h"
 #include "app/model/XbNoteStoreGuard.h"
@@ -101,6 +102,7 @@ XbNoteStore::XbNoteStore(QString programFolder, const Clock& clock)
   xb::ConfigureNotesTable(*trash_);
   xb::DeclareNotesFields(*trash_);
   xb::ConfigureNotesTable(*defaults_, xb::DefaultsDbfFields());
+  text_index_ = std::make_unique<NoteTextIndex>(folder_);
 }
 
 XbNoteStore::~XbNoteStore() {
@@ -316,7 +318,15 @@ QList<TemplateEntry> XbNoteStore::templates() {
 
 void XbNoteStore::recordCleanStop() { RecordCleanStop(folder_); }
 
+bool XbNoteStore::prepareSearch(int budgetMs) {
+  // The index reads through files of its own, so it may work even while a
+  // command of the store waits for a lock.
+  if (!isOpen()) return true;
+  return text_index_->prepare(QDeadlineTimer(budgetMs));
+}
+
 void XbNoteStore::closeNotesAndTemplates() {
+  text_index_->close();
   for (auto* t : {notes_.get(), defaults_.get()}) {
     try {
       if (t->Active()) t->Close();

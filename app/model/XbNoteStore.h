@@ -19,6 +19,8 @@ class TXbDbf;
 
 namespace qp {
 
+class NoteTextIndex;
+
 class XbNoteStore : public NoteStore {
  public:
   XbNoteStore(QString programFolder, const Clock& clock);
@@ -42,12 +44,16 @@ class XbNoteStore : public NoteStore {
   StoreResult resetTemplate(int number) override;
   bool checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& callbacks) override;
   bool checkReminders(const CheckCallbacks& callbacks) override;
+  bool prepareSearch(int budgetMs) override;
   void recordCleanStop() override;
   void closeNotesAndTemplates() override;
   void backupNotes(const Progress& progress) override;
   void compactTrash(const Progress& progress) override;
   void closeTrash() override;
 
+  // The search's text of every note, kept for the whole run; every
+  // manager opened searches with it.
+  NoteTextIndex& textIndex() { return *text_index_; }
   // The tables, for tests and for the manager of a later version.
   xb::TXbDbf& notes() { return *notes_; }
   xb::TXbDbf& trash() { return *trash_; }
@@ -71,6 +77,7 @@ class XbNoteStore : public NoteStore {
   std::unique_ptr<xb::TXbDbf> notes_;
   std::unique_ptr<xb::TXbDbf> trash_;
   std::unique_ptr<xb::TXbDbf> defaults_;
+  std::unique_ptr<NoteTextIndex> text_index_;
   QString last_error_;
   bool busy_ = false;
 };

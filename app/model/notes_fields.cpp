@@ -48,12 +48,14 @@ const std::vector<std::string>& NotesIndexList() {
   return lines;
 }
 
+bool NotesTablesAreOem() { return true; }
+
 void ConfigureNotesTable(TXbDbf& table, const std::vector<std::string>& fields) {
   table.SetDbfFields(fields);
   table.SetIndexList(NotesIndexList());
   table.SetHideDeletedRecs(true);
   table.SetShowProgress(false);
-  table.SetTableLanguage(TXbTableLanguage::tlOem);
+  table.SetTableLanguage(NotesTablesAreOem() ? TXbTableLanguage::tlOem : TXbTableLanguage::tlAnsi);
   table.SetReadOnly(false);
   table.SetCreateIndex(TCreateIndexType::ciNotFound);
   table.SetExclusive(false);

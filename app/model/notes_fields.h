@@ -19,6 +19,9 @@ const std::vector<std::string>& DefaultsDbfFields();
 // an empty FOR line.
 const std::vector<std::string>& NotesIndexList();
 
+// The three tables keep their text in the OEM code page (readers that
+// bypass a table component translate it themselves).
+bool NotesTablesAreOem();
 // DbfFields, IndexList, HideDeletedRecs on, ShowProgress off, OEM text,
 // CreateIndex ciNotFound, shared, writable, created when missing.
 void ConfigureNotesTable(TXbDbf& table, const std::vector<std::string>& fields = NotesDbfFields());

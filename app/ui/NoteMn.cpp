@@ -56,6 +56,8 @@ TFrmNotesMain::TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotif
   timer_wake_.setObjectName("TimerWake");
   timer_wake_.setInterval(kWakeMs);
   connect(&timer_wake_, &QTimer::timeout, this, &TFrmNotesMain::checkAfterClockJump);
+  timer_search_.setObjectName("TimerSearch");
+  connect(&timer_search_, &QTimer::timeout, this, &TFrmNotesMain::prepareSearch);
   buildTrayMenu();
   if (tray_) {
     tray_->setParent(this);
@@ -216,6 +218,10 @@ void TFrmNotesMain::timerInitialize() {
   timer_check_.start();
   timer_wake_.start();
   started_ = true;
+  // Only now, with every showing note on the screen: the search's text is
+  // prepared in idle slices from here on, so a manager opened later finds
+  // it ready.
+  timer_search_.start(0);
   emit ready();
   const QList<int> pending = pending_new_notes_;
   pending_new_notes_.clear();
@@ -296,6 +302,16 @@ void TFrmNotesMain::timerCheckTimer() {
   last_check_ = now();
   checking_ = false;
   if (!shut_down_) timer_check_.start();
+}
+
+void TFrmNotesMain::prepareSearch() {
+  if (shut_down_) return;
+  const bool done = store_.prepareSearch(kSearchSliceMs);
+  timer_search_.setInterval(done ? kSearchWatchMs : 0);
+  if (done && !search_prepared_) {
+    search_prepared_ = true;
+    reportStartup("search");  // the first time every note's text is ready
+  }
 }
 
 void TFrmNotesMain::checkAfterClockJump() {
@@ -381,6 +397,7 @@ void TFrmNotesMain::shutdown() {
   timer_initialize_.stop();
   timer_check_.stop();
   timer_wake_.stop();
+  timer_search_.stop();
   if (manager_) manager_->reject();
   // Notes may be open even before start-up finished (a shutdown asked for
   // while they open): each stores itself as showing.

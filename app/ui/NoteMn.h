@@ -32,6 +32,11 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   static constexpr int kCheckMs = 60000;
   // How often the clock is compared with the last check to notice a resume.
   static constexpr int kWakeMs = 5000;
+  // The search's text index is prepared while the program is idle, in
+  // slices this long; once done, the tables' stamps are looked at this
+  // often for another program's changes.
+  static constexpr int kSearchSliceMs = 3;
+  static constexpr int kSearchWatchMs = 2000;
 
   // `startClock` measures the start-up report from the process start.
   TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotifyIcon* tray, bool forceNoTray,
@@ -81,6 +86,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QMenu* templateMenu() const { return pupTemplate_; }
   QWidget* noTrayWindow() const { return no_tray_; }
   const QTimer& checkTimer() const { return timer_check_; }
+  const QTimer& searchTimer() const { return timer_search_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +111,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QDateTime now() const;
   // Logs a failed check's error once, until a minute's checks both work.
   void reportCheck(bool ok);
+  void prepareSearch();
 
   NoteStore& store_;
   AppServices& services_;
@@ -114,6 +121,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QTimer timer_initialize_;
   QTimer timer_check_;
   QTimer timer_wake_;
+  QTimer timer_search_;
   QDateTime last_check_;
   QStringList reported_check_errors_;  // logged since the checks last worked
   bool checking_ = false;
@@ -125,6 +133,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QMap<int, QPointer<TFrmNote>> notes_;
   int next_id_ = 1;
   bool started_ = false;
+  bool search_prepared_ = false;
   bool shut_down_ = false;
   QList<int> pending_new_notes_;
   bool hide_all_pending_ = false;

@@ -32,8 +32,12 @@ namespace {
 constexpr int kTrashPage = 2;
 constexpr int kFirstTemplatePage = 3;
 constexpr int kPreviewHeight = 104;
-// Notes read for the search per turn of the event loop: a few milliseconds.
-constexpr int kPrepareBudget = 50;
+// The search's preparation per turn of the event loop, so the window
+// never waits on it for more than a few milliseconds.
+constexpr int kPrepareSliceMs = 4;
+// How often, once everything is prepared, the manager looks whether
+// another program changed the tables (two file stamps: next to nothing).
+constexpr int kWatchChangesMs = 500;
 
 QAction* AddItem(QMenu* menu, const QString& text, const char* name) {
   QAction* action = menu->addAction(text);
@@ -225,12 +229,22 @@ void TFrmMaintainNotes::formCreate() {
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [turn] { turn(-1); });
   search_->installEventFilter(this);
 
-  // While the user looks, the search reads the notes' text a little at a
-  // time, so the first word typed is answered at once.
+  // While the user looks, the search's text index takes in what changed a
+  // little at a time, and the rows of a search typed before it was done
+  // are corrected as it gets there.
   prepare_timer_ = new QTimer(this);
   prepare_timer_->setInterval(0);
   connect(prepare_timer_, &QTimer::timeout, this, [this] {
-    if (store_.prepareSearch(kPrepareBudget)) prepare_timer_->stop();
+    const bool trash = currentPage() == ManagerPage::Trash;
+    const int selected = trash ? selectedTrashNote() : selectedNote();
+    const SearchSlice slice = store_.prepareSearch(kPrepareSliceMs);
+    // The note the user had selected stays selected while it is found.
+    if (slice.resultsChanged) {
+      TXbGrid* grid = trash ? trash_grid_ : grid_;
+      select(grid, selected);
+      if (!grid->currentIndex().isValid()) select(grid, 0);
+    }
+    prepare_timer_->setInterval(slice.done ? kWatchChangesMs : 0);
   });
 
   pages_->setCurrentIndex(0);
@@ -262,7 +276,7 @@ void TFrmMaintainNotes::pageControl1Change() {
   int number = 0;
   const ManagerPage page = currentPage(&number);
   store_.showPage(page, number);
-  if (prepare_timer_) prepare_timer_->start();
+  if (prepare_timer_) prepare_timer_->start(0);
   // A page turned from the keyboard takes the keyboard to its grid.
   const bool focusGrid = !search_->hasFocus();
   if (page == ManagerPage::Trash) {
@@ -374,7 +388,7 @@ void TFrmMaintainNotes::refreshTables() {
   store_.refresh();
   select(grid_, note);
   select(trash_grid_, trashed);
-  prepare_timer_->start();
+  prepare_timer_->start(0);
 }
 
 void TFrmMaintainNotes::changeEvent(QEvent* event) {

@@ -14,11 +14,19 @@ TEST(EngineUiHooksTest, AnEngineWaitRunsTheProgramsTimersAndEndsWhenTheProgramEn
   bool ending = false;
   EngineUiHooks hooks(nullptr, [&] { return ending; });
   hooks.install();
-  QTimer::singleShot(0, [&] { ending = true; });
+  bool waitingSeen = false;
+  QTimer::singleShot(0, [&] {
+    waitingSeen = EngineUiHooks::EngineWaiting();
+    ending = true;
+  });
   // Without pumping, the timer could not fire and the wait would run its
   // whole length; with it, the program's end cuts the wait short.
+  EXPECT_FALSE(EngineUiHooks::EngineWaiting());
   xb::WaitPumping(60000);
   EXPECT_TRUE(ending);
+  // The timer knew it ran inside an engine wait.
+  EXPECT_TRUE(waitingSeen);
+  EXPECT_FALSE(EngineUiHooks::EngineWaiting());
 }
 
 TEST(EngineUiHooksTest, EngineMessagesGoToTheProgramOnlyWhileInstalled) {

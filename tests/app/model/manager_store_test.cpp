@@ -9,51 +9,21 @@
 
 #include "app/model/ExportCommand.h"
 #include "app/model/NoteExport.h"
-#include "app/model/XbManagerStore.h"
-#include "components/XbGridModel.h"
 #include "richtext/RtfReader.h"
-#include "tests/app/store_fixture.h"
+#include "tests/app/manager_fixture.h"
 #include "tests/support/python.h"
 
 namespace qp {
 namespace {
 
-class ManagerStoreTest : public StoreTest {
+class ManagerStoreTest : public ManagerTablesTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    store_ = OpenStore();
-  }
-  void TearDown() override {
-    manager_.reset();
-    store_.reset();
-    StoreTest::TearDown();
-  }
-  // A stored note of template `board` with its caption and text.
-  NoteRecord Note(const QString& caption, const QByteArray& rtf, int board = 1, bool showing = false,
-                  bool alarm = false) {
-    StoreResult result = StoreResult::Failed;
-    NoteRecord note = store_->newNoteFromTemplate(board, 0, QSize(1000, 800), &result);
-    EXPECT_EQ(result, StoreResult::Done);
-    note.caption = caption;
-    note.rtf = rtf;
-    note.alarmActive = alarm;
-    EXPECT_EQ(store_->updateNote(note, showing ? Showing::Shown : Showing::Hidden), StoreResult::Done);
-    return note;
-  }
   XbManagerStore& Manager() {
     if (!manager_) {
       manager_ = std::make_unique<XbManagerStore>(folder());
       EXPECT_TRUE(manager_->open()) << manager_->lastError().toStdString();
     }
     return *manager_;
-  }
-  static QStringList Captions(TXbColumnModel* model) {
-    auto* grid = static_cast<TXbGridModel*>(model);
-    grid->fetchAll();
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) out << grid->index(r, 0).data().toString();
-    return out;
   }
   // The deleted flags of Trash.dbf read from the bytes, not through the engine.
   QList<bool> TrashDeletedFlags() const {
@@ -68,12 +38,7 @@ class ManagerStoreTest : public StoreTest {
     for (int i = 0; i < count; ++i) flags << (bytes.at(header + i * length) == '*');
     return flags;
   }
-
-  std::unique_ptr<XbNoteStore> store_;
-  std::unique_ptr<XbManagerStore> manager_;
 };
-
-QByteArray Rtf(const char* body) { return QByteArray("{\\rtf1\\ansi\\ansicpg1252 ") + body + "\\par}"; }
 
 TEST_F(ManagerStoreTest, EachPageHasItsOrderAndFilter) {
   Note("first", Rtf("a"), 1, false, true);
@@ -129,7 +94,7 @@ TEST_F(ManagerStoreTest, ANoteStoredByItsWindowJustBeforeCanBeTrashed) {
   // The user looked at every page first; each prepared its search.
   for (ManagerPage page : {ManagerPage::Trash, ManagerPage::AllNotes}) {
     m.showPage(page);
-    while (!m.prepareSearch(1)) {
+    while (!m.prepareSearch(1).done) {
     }
   }
   m.setSearch("just before");
@@ -138,7 +103,7 @@ TEST_F(ManagerStoreTest, ANoteStoredByItsWindowJustBeforeCanBeTrashed) {
   last.rtf = Rtf("typed just before, and more");
   ASSERT_EQ(store_->updateNote(last, Showing::Hidden), StoreResult::Done);
   // The manager prepares its search meanwhile, to the end of the table.
-  while (!m.prepareSearch(1)) {
+  while (!m.prepareSearch(1).done) {
   }
   ASSERT_EQ(m.sendToTrash(last.recNo), StoreResult::Done) << m.lastError().toStdString();
   m.refresh();
@@ -215,16 +180,26 @@ TEST_F(ManagerStoreTest, SearchFindsEveryWordInCaptionOrTextWhateverCaseAndAccen
 
 TEST_F(ManagerStoreTest, TheSearchIsPreparedAFewNotesAtATime) {
   for (const char* caption : {"one", "two", "three", "four", "five"}) Note(caption, Rtf("body"));
-  // A second manager over the same tables, as another window would have.
+  // A manager with an index of its own, as a tool without the program's
+  // store would have.
   XbManagerStore other(folder());
   ASSERT_TRUE(other.open());
   other.showPage(ManagerPage::AllNotes);
-  int slices = 1;
-  while (!other.prepareSearch(2)) ++slices;
-  EXPECT_EQ(slices, 3);  // 2 + 2 + 1 notes
+  // With no time at all, each slice still converts one note, never more.
+  qint64 conversions = 0;
+  int slices = 0;
+  for (bool done = false; !done; ++slices) {
+    done = other.prepareSearch(0).done;
+    EXPECT_LE(other.textIndex().counters().conversions - conversions, 1);
+    conversions = other.textIndex().counters().conversions;
+    ASSERT_LT(slices, 20);
+  }
+  EXPECT_EQ(conversions, 5);
   other.setSearch("four");
   EXPECT_EQ(Captions(other.notesModel()), QStringList({"four"}));
-  EXPECT_TRUE(other.prepareSearch(2));  // nothing changed since
+  const TextCounters prepared = other.textIndex().counters();
+  EXPECT_TRUE(other.prepareSearch(0).done);  // nothing changed since
+  EXPECT_EQ(other.textIndex().counters().recordsRead, prepared.recordsRead);
 }
 
 TEST_F(ManagerStoreTest, ExportWritesOneReadableFilePerNoteUnderASafeUniqueName) {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/model/NoteTextIndex.h"
 #include "app/model/WriteProtocol.h"
 #include "app/model/XbManagerStore.h"
 #include "app/ui/NoteMn.h"
@@ -29,8 +30,9 @@ class ManagerTest : public ControllerTest {
  protected:
   void SetUp() override {
     ControllerTest::SetUp();
-    services_.managerStore = [this] { return std::make_unique<XbManagerStore>(folder()); };
     store_ = OpenStore();
+    // As main() makes it: every manager searches with the store's index.
+    services_.managerStore = [this] { return std::make_unique<XbManagerStore>(folder(), &store_->textIndex()); };
   }
   void TearDown() override {
     form_.reset();
@@ -217,6 +219,48 @@ TEST_F(ManagerTest, TypingInTheSearchBoxFiltersTheGridAndHighlightsThePreview) {
   search->clear();
   EXPECT_EQ(Rows("XbGrid1"), QStringList({"Groceries", "Car"}));
   EXPECT_TRUE(preview->extraSelections().isEmpty());
+}
+
+TEST_F(ManagerTest, ASearchRightAfterOpeningFindsTheTextPreparedSinceStartUp) {
+  Note("Groceries", "eggs and milk");
+  Note("Car", "new tyres");
+  Start();
+  // The controller prepares the search while idle, once the notes are up.
+  QTRY_COMPARE(controller_->searchTimer().interval(), TFrmNotesMain::kSearchWatchMs);
+  const TextCounters prepared = store_->textIndex().counters();
+  EXPECT_EQ(prepared.conversions, 2);
+  Open();
+  QTest::keyClicks(form_->findChild<QLineEdit*>("EdSearch"), "tyres");
+  EXPECT_EQ(Rows("XbGrid1"), QStringList({"Car"}));
+  EXPECT_EQ(store_->textIndex().counters().recordsRead, prepared.recordsRead);
+  EXPECT_EQ(store_->textIndex().counters().conversions, prepared.conversions);
+}
+
+TEST_F(ManagerTest, TheSearchsRowsFollowAnotherProgramsChange) {
+  Note("one", "old words");
+  Note("two", "old words");
+  Start();
+  Open();
+  auto* search = form_->findChild<QLineEdit*>("EdSearch");
+  QTest::keyClicks(search, "old");
+  EXPECT_EQ(Rows("XbGrid1"), QStringList({"one", "two"}));
+  auto other = OtherProgramNotes(folder());
+  other->Go(2);
+  other->Edit();
+  other->FieldByName("MEMO")->SetAsString("{\\rtf1\\ansi new words\\par}");
+  ASSERT_TRUE(other->RLock());
+  other->ReplaceRec();
+  other->UnLock();
+  // Typed with no time left to convert: "two" is left out at first, and
+  // the manager's idle slices bring it in.
+  static_cast<XbManagerStore*>(tables_.get())->setSearchConvertMs(0);
+  search->clear();
+  QTest::keyClicks(search, "new");
+  EXPECT_TRUE(Rows("XbGrid1").isEmpty());
+  QTRY_COMPARE(Rows("XbGrid1"), QStringList({"two"}));
+  auto* preview = form_->findChild<RichEdit*>("RichEditNotes");
+  QTRY_COMPARE(preview->extraSelections().size(), 1);
+  EXPECT_EQ(preview->extraSelections()[0].cursor.selectedText(), "new");
 }
 
 TEST_F(ManagerTest, ExportWritesTheSelectedNotesOrAll) {
