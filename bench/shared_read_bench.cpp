@@ -110,14 +110,15 @@ bool AppendOne(std::mt19937& rng, int handle, std::vector<std::string>& boards) 
   return ok;
 }
 
-// Reads every field of the current record the way a client does, so the
-// scan pays for the conversions as well as the read.
+// Reads every field of the current record the way a client reading many
+// records does, without copying the texts, so the scan pays for the
+// record's conversion as well as its read (the floor splits its fields).
 size_t TouchFields() {
   const xb::WorkArea& area = *xb::CurrentArea();
-  size_t sum = xb::GetSwapText(area, kBoard).size() + xb::GetSwapText(area, kDesc).size() +
-               xb::GetSwapText(area, kText).size() + xb::GetSwapText(area, kCreated).size();
+  size_t sum = 0;
+  for (const int field : {kBoard, kShowing, kAlarm, kExpire, kDesc, kText, kCreated})
+    sum += xb::GetSwapTextView(area, field).size();
   sum += static_cast<size_t>(xb::GetSwapInt(area, kHandle)) + static_cast<size_t>(xb::GetSwapMemoBlock(area, kMemo));
-  sum += xb::GetSwapText(area, kShowing)[0] + xb::GetSwapText(area, kAlarm)[0] + xb::GetSwapText(area, kExpire)[0];
   return sum;
 }
 

@@ -47,7 +47,25 @@ double ParseDouble(std::string_view text) {
   return v;
 }
 
+// Digits right-aligned behind blanks, as every writer stores a whole
+// number: read at once. Anything else (a sign, a gap, more digits than
+// fit, stray characters) takes the general parse below.
+bool ParsePlainDigits(std::string_view text, int64_t& value) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size() || text.size() - i > 18) return false;
+  int64_t v = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+  }
+  value = v;
+  return true;
+}
+
 int64_t ParseInt64(std::string_view text) {
+  if (int64_t v; ParsePlainDigits(text, v)) return v;
   text = Trimmed(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int64_t v = 0;

@@ -41,16 +41,21 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
+std::string_view GetSwapTextView(const WorkArea& area, int field) {
+  const FieldDesc* f = FieldOf(area, field);
+  if (f == nullptr || (f->type != 'C' && f->type != 'D')) return {};
+  const uint8_t* at = At(area, field);
+  const size_t max = f->type == 'C' ? f->length : f->length + 2u;
+  return {reinterpret_cast<const char*>(at + 1), std::min<size_t>(at[0], max)};
+}
+
 std::string GetSwapText(const WorkArea& area, int field) {
   const FieldDesc* f = FieldOf(area, field);
   if (f == nullptr) return "";
   const uint8_t* at = At(area, field);
   switch (f->type) {
     case 'C':
-    case 'D': {
-      const size_t max = f->type == 'C' ? f->length : f->length + 2u;
-      return std::string(reinterpret_cast<const char*>(at + 1), std::min<size_t>(at[0], max));
-    }
+    case 'D': return std::string(GetSwapTextView(area, field));
     case 'N':
     case 'F':
       return f->decimals > 0 ? std::string(Trimmed(StoredNumber(Load<double>(at), f->length, f->decimals)))

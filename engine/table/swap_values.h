@@ -19,6 +19,10 @@ struct WorkArea;
 
 // C and D: the text as held (length-prefixed); N, F, L, M: as text.
 std::string GetSwapText(const WorkArea& area, int field);
+// C and D only (empty for other types): the same text without a copy, for
+// a client reading many records. It points into the SwapBuffer and holds
+// only until the next move, append or put.
+std::string_view GetSwapTextView(const WorkArea& area, int field);
 bool PutSwapText(WorkArea& area, int field, std::string_view text);
 
 int32_t GetSwapInt(const WorkArea& area, int field);

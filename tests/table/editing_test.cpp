@@ -324,6 +324,31 @@ TEST_F(EditingTest, WholeNumbersBeyond32BitsAreRefusedNeverStoredAsAnotherNumber
   EXPECT_EQ(xb::Peek(1, 1), "y    ");
 }
 
+// Whole numbers as other programs may store them: right-aligned is usual,
+// but zeros in front, a sign, left alignment and stray text occur too.
+TEST_F(EditingTest, StoredWholeNumbersReadAsTheirValueHoweverTheyAreLaidOut) {
+  const std::string path = MakeTable("nums", {Fd("N", 'N', 12, 0)}, {{{"N", "1"}, false}});
+  const struct {
+    const char* stored;  // 12 characters
+    int32_t value;
+  } cases[] = {
+      {"        1234", 1234},        {"000000000042", 42},          {"         -12", -12},
+      {"-12         ", -12},         {"          +5", 5},           {"     12 34  ", 12},
+      {"            ", 0},           {"       12abc", 12},         {"999999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN}, {"  2147483647", INT32_MAX}, {"  2147483648", INT32_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::vector<uint8_t> bytes = Bytes("nums.dbf");
+    const size_t header_length = bytes[8] | bytes[9] << 8;
+    std::copy(c.stored, c.stored + 12, bytes.begin() + static_cast<long>(header_length + 1));
+    WriteBytes(platform::Files().Resolve(path + ".dbf"), bytes);
+    ASSERT_TRUE(xb::Use(path + " EXCLUSIVE")) << ErrorText();
+    EXPECT_EQ(xb::GetSwapInt(*xb::CurrentArea(), 1), c.value);
+    xb::CloseAll();
+  }
+}
+
 TEST_F(EditingTest, DatesFollowTheDateFormatCode) {
   Open(1, " EXCLUSIVE");
   const std::vector<std::tuple<int, bool, std::string>> cases = {
