@@ -55,10 +55,8 @@ bool Fits(const IndexTag& tag, int n) { return n <= tag.max_keys && 8 + n * tag.
 Result<int32_t> GreatestRecno(MdxFile& mdx, IndexTag& tag, int32_t block) {
   NodeBuffer node{};
   for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
-    if (Status s = ReadBlock(mdx.file(), block, node, TagDescription(mdx, tag) + " [SeekAndRead]"); !s.ok())
-      return s;
+    if (Status s = ReadNode(mdx, tag, block, node); !s.ok()) return s;
     NodeView v(node.data(), tag.entry_length);
-    if (!v.CountValid(tag.max_keys)) return Corrupt(mdx, tag, "node " + std::to_string(block) + " overfull");
     if (v.is_leaf()) return v.count() > 0 ? v.pointer(v.count() - 1) : 0;
     block = v.pointer(v.count());
   }
