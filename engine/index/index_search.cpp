@@ -24,16 +24,24 @@ Status TooDeep(MdxFile& mdx, IndexTag& tag) {
                          " (tree deeper than " + std::to_string(kMaxTreeDepth) + " levels)");
 }
 
-// Reads `block` as the next level of the path.
-Status PushLevel(MdxFile& mdx, IndexTag& tag, int32_t block, PathLevel& level) {
-  if (Path().levels().size() >= static_cast<size_t>(kMaxTreeDepth)) return TooDeep(mdx, tag);
-  level.block = block;
+// Reads `block` as the next level of the path, straight into its place
+// on the path (a node is a kilobyte: copies count on every Find).
+Result<PathLevel*> PushLevel(MdxFile& mdx, IndexTag& tag, int32_t block) {
+  auto& levels = Path().levels();
+  if (levels.size() >= static_cast<size_t>(kMaxTreeDepth)) return TooDeep(mdx, tag);
   if (block == 0) return GetNode(mdx, tag, 0);  // the engine's message for block 0
   // A node met again on the way down means the tree loops.
   if (Path().Find(block) != nullptr)
     return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (node " +
                            std::to_string(block) + " lies below itself)");
-  return SeekAndRead(mdx, tag, block, level.node);
+  // Not on the path (checked above): from the cache or the file.
+  PathLevel& level = levels.emplace_back();
+  if (Status s = ReadNode(mdx, tag, block, level.node); !s.ok()) {
+    levels.pop_back();
+    return s;
+  }
+  level.block = block;
+  return &level;
 }
 
 void MakeCurrent(IndexTag& tag, const PathLevel& leaf, int entry) {
@@ -44,20 +52,18 @@ void MakeCurrent(IndexTag& tag, const PathLevel& leaf, int entry) {
 
 // From `block` down to a leaf, always taking the leftmost (rightmost) child.
 Status DescendEdge(MdxFile& mdx, IndexTag& tag, int32_t block, bool leftmost) {
-  auto& levels = Path().levels();
   for (;;) {
-    PathLevel level;
-    if (Status s = PushLevel(mdx, tag, block, level); !s.ok()) return s;
+    Result<PathLevel*> pushed = PushLevel(mdx, tag, block);
+    if (!pushed.ok()) return pushed.status();
+    PathLevel& level = **pushed;
     NodeView v(level.node.data(), tag.entry_length);
     if (v.is_leaf()) {
       level.entry = leftmost ? 0 : std::max(0, v.count() - 1);
-      levels.push_back(level);
-      MakeCurrent(tag, levels.back(), level.entry);
+      MakeCurrent(tag, level, level.entry);
       return Status::OK();
     }
     level.entry = leftmost ? 0 : v.count();
     block = v.pointer(level.entry);
-    levels.push_back(level);
   }
 }
 
@@ -207,19 +213,18 @@ Result<SeekOutcome> SeekKey(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int
   auto& levels = Path().levels();
   int32_t block = AnchorRoot(tag.anchor);
   for (;;) {
-    PathLevel level;
-    if (Status s = PushLevel(mdx, tag, block, level); !s.ok()) return s;
+    Result<PathLevel*> pushed = PushLevel(mdx, tag, block);
+    if (!pushed.ok()) return pushed.status();
+    PathLevel& level = **pushed;
     NodeView v(level.node.data(), tag.entry_length);
     const int pos = NodeSearch(tag.order, v, key, compare_length);
     if (!v.is_leaf()) {
       level.entry = pos;
       block = v.pointer(pos);
-      levels.push_back(level);
       continue;
     }
     level.entry = std::min(pos, std::max(0, v.count() - 1));
-    levels.push_back(level);
-    MakeCurrent(tag, levels.back(), level.entry);
+    MakeCurrent(tag, level, level.entry);
     if (pos < v.count())
       return tag.order.Compare(EntryKey(tag), key, compare_length) == 0 ? SeekOutcome::kFound
                                                                          : SeekOutcome::kAfter;
@@ -330,10 +335,15 @@ Status SyncIndex(MdxFile& mdx, bool all) {
 void RefreshCurrentKey(MdxFile& mdx, IndexTag& tag) {
   WorkArea& area = mdx.area();
   const int32_t n = area.dbf.current_record;
-  if (n >= 1 && n <= area.dbf.record_count)
-    MakeKey(tag, area, tag.current_key.data());
-  else
+  if (n < 1 || n > area.dbf.record_count) {
     BlankKey(tag, tag.current_key.data());
+  } else if (!tag.at_end_entry() && tag.entry < tag.view().count() && tag.CurrentRecno() == n) {
+    // Standing on the record's own entry (after every step and Find): its
+    // key as stored spares evaluating the key expression once per move.
+    CopyCurrentKey(tag);
+  } else {
+    MakeKey(tag, area, tag.current_key.data());
+  }
 }
 
 namespace {

@@ -115,7 +115,7 @@ MdxFile* MdxOf(WorkArea& area);
 struct PathLevel {
   int32_t block = 0;
   int entry = 0;
-  NodeBuffer node{};
+  NodeBuffer node;  // filled by the read that puts the level on the path
 };
 
 class DescentPath {
