@@ -62,19 +62,22 @@ Status ReadBlock(platform::File& file, int32_t block, NodeBuffer& out, const std
 }
 
 Status ReadNode(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out) {
-  if (const NodeBuffer* cached = mdx.nodes.Find(block)) {
+  const NodeBuffer* cached = mdx.nodes.Find(block);
+  if (cached != nullptr) {
     out = *cached;
-    return Status::OK();
+  } else {
+    Status s = ReadBlock(mdx.file(), block, out, TagDescription(mdx, tag) + " [SeekAndRead]");
+    if (!s.ok()) return s;
+    out[2] = out[3] = 0;
   }
-  Status s = ReadBlock(mdx.file(), block, out, TagDescription(mdx, tag) + " [SeekAndRead]");
-  if (!s.ok()) return s;
-  out[2] = out[3] = 0;
+  // Checked on every use: the cache is shared by the file's tags, whose
+  // capacities differ, and a damaged pointer may lead into another tag.
   const NodeView view(out.data(), tag.entry_length);
   if (!view.CountValid(tag.max_keys))
     return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (node " +
                            std::to_string(block) + " holds " +
                            std::to_string(Get32(out.data())) + " keys) [SeekAndRead]");
-  mdx.nodes.Store(block, out, !view.is_leaf());
+  if (cached == nullptr) mdx.nodes.Store(block, out, !view.is_leaf());
   return Status::OK();
 }
 

@@ -9,13 +9,15 @@
 // in memory (its current node) plus, while it owns it, the DescentPath: the
 // nodes from the root down to its current leaf, with the entry taken at
 // each level. Next and prior climb that path instead of re-reading parents.
+// Below both sits the file's node cache (node_cache.h): a node off the path
+// is read from the file only when the cache does not hold it.
 //
 // Promises:
 //   (1) No block below 4 (inside the file header) and no block whose 1024
 //       bytes are not all inside the file is ever used as a node; such a
 //       reference ends the operation with an error, never a crash.
 //   (2) A node is used only after its key count was checked against the
-//       tag's capacity.
+//       capacity of the tag using it (also when it comes from the cache).
 //   (3) A descent never goes deeper than kMaxTreeDepth levels, so a cycle
 //       between damaged nodes ends in an error instead of a loop.
 #include <array>

@@ -19,8 +19,8 @@
 //       a leaf go after one sweep without use and an interior node after
 //       three, so a scan in tag order, which passes every leaf once, does
 //       not push the upper levels of the tree out.
-//   (3) Only nodes whose key count was checked are stored (SeekAndRead
-//       checks before it stores).
+//   (3) A node read from the file is stored only after its key count was
+//       checked (ReadNode); nodes this process writes are stored as written.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>

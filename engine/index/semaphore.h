@@ -106,7 +106,9 @@ bool HandleSemafore(WorkArea& area, SemaphoreAction action);
 bool SetReadSemaphoreProc(WorkArea& area, bool on);
 bool SetLockSemaphoreProc(WorkArea& area, bool on);
 // True (once) when another process changed the index since this process
-// last looked; the caller must re-read its anchors.
+// last looked, when the last look is too old to tell (promise 7), or after
+// an unregistered read that could not stand; the caller must re-read its
+// anchors and drop every node it kept.
 bool IndexChangeCheck(WorkArea& area);
 // True (once) when `area`'s last semaphore action found and cleared the
 // mark of a writer that died in the middle of an update: its tags may miss
