@@ -25,15 +25,6 @@ namespace {
 
 // --- the editor process --------------------------------------------------
 
-bool OpenShared(const std::string& path) {
-  xb::SetReportErrors(false);
-  xb::ExpressionInit();
-  xb::IndexInit();
-  xb::Switches().ansi_tables = true;
-  xb::SetSelectedArea(1);
-  return xb::Use(path) && xb::SetIndexTo("");
-}
-
 bool ReadLine(int fd, std::string& line) {
   line.clear();
   char c = 0;
@@ -103,7 +94,7 @@ std::string HoldOverTornRoot(int fd) {
 
 int RunEditor(const std::string& path) {
   const int fd = kChildReportFd;
-  if (!OpenShared(path)) {
+  if (!OpenSharedInChild(path)) {
     WriteLine(fd, Failure("open"));
     return 1;
   }
@@ -128,7 +119,7 @@ int RunEditor(const std::string& path) {
 // Opens the table in this fresh process and runs the verifier: the exit
 // status is the number of faults (at most 100).
 int RunVerify(const std::string& path) {
-  if (!OpenShared(path)) return 101;
+  if (!OpenSharedInChild(path)) return 101;
   const std::vector<std::string> faults = xb::VerifyIndexFile(*xb::CurrentArea());
   for (const std::string& f : faults) std::fprintf(stderr, "fault: %s\n", f.c_str());
   xb::CloseAll();
@@ -224,17 +215,11 @@ std::vector<std::pair<std::string, int32_t>> LiveRecordsInOrder(const std::strin
   return out;
 }
 
-class SharedReadProcessTest : public IndexTest {
+class SharedReadProcessTest : public SharedIndexTest {
  protected:
   void SetUp() override {
     (void)roles;
-    IndexTest::SetUp();
-    xb::ResetSemaphores();
-  }
-  void TearDown() override {
-    xb::CloseAll();
-    IndexTest::TearDown();
-    xb::ResetSemaphores();
+    SharedIndexTest::SetUp();
   }
 
   // A table of `count` records K0010, K0020, ... with one tag on `key`.

@@ -80,22 +80,16 @@ class CountingFiles : public platform::FileSystemWrapper {
   std::map<std::string, Counts> counts_;
 };
 
-class SharedReadTest : public IndexTest {
+class SharedReadTest : public SharedIndexTest {
  protected:
   void SetUp() override {
-    IndexTest::SetUp();
-    xb::ResetSemaphores();
+    SharedIndexTest::SetUp();
     records_ = Generate(300, 5);
     for (GenRecord& r : records_) r.deleted = false;
     path_ = WriteTable("shared", records_);
     ASSERT_TRUE(xb::Use(path_ + " EXCLUSIVE"));
     ASSERT_TRUE(xb::MakeIndex({Def("NAME", "NAME"), Def("NUM", "NUM")}, "")) << xb::ErrorText();
     xb::CloseAll();
-  }
-  void TearDown() override {
-    xb::CloseAll();
-    IndexTest::TearDown();
-    xb::ResetSemaphores();
   }
   void OpenIn(int area, const std::string& options = "") {
     xb::SetSelectedArea(area);
