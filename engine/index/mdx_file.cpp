@@ -22,7 +22,10 @@ MdxFile::~MdxFile() = default;
 
 platform::File& MdxFile::file() { return *area_->index_file; }
 
-MdxFile* MdxOf(WorkArea& area) { return dynamic_cast<MdxFile*>(area.index.get()); }
+// The index layer is the only one that puts anything in area.index, and
+// it only ever puts an MdxFile there (OpenIndex). Asked several times per
+// step in tag order, a dynamic_cast there took a seventh of the step.
+MdxFile* MdxOf(WorkArea& area) { return static_cast<MdxFile*>(area.index.get()); }
 
 PathLevel* DescentPath::Find(int32_t block) {
   for (auto it = levels_.rbegin(); it != levels_.rend(); ++it)
