@@ -287,10 +287,23 @@ Status LocateEntry(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int32_t recn
   return SeekEntry(mdx, tag, key, recno);
 }
 
+namespace {
+
+// Whether the table stands on a record. At end of file the current number
+// is the count + 1 as it was then; once the count is refreshed (another
+// process appended since) that number names a record the table is not on,
+// so the end-of-file flag decides.
+bool OnRecord(const WorkArea& area) {
+  const int32_t n = area.dbf.current_record;
+  return n >= 1 && n <= area.dbf.record_count && !area.dbf.eof;
+}
+
+}  // namespace
+
 Status SyncTag(MdxFile& mdx, IndexTag& tag, bool controlling) {
   WorkArea& area = mdx.area();
   const int32_t n = area.dbf.current_record;
-  if (n >= 1 && n <= area.dbf.record_count && ForPasses(tag, area)) {
+  if (OnRecord(area) && ForPasses(tag, area)) {
     std::array<uint8_t, kMaxKeyLength + 1> key{};
     MakeKey(tag, area, key.data());
     bool found = false;
@@ -335,7 +348,7 @@ Status SyncIndex(MdxFile& mdx, bool all) {
 void RefreshCurrentKey(MdxFile& mdx, IndexTag& tag) {
   WorkArea& area = mdx.area();
   const int32_t n = area.dbf.current_record;
-  if (n < 1 || n > area.dbf.record_count) {
+  if (!OnRecord(area)) {
     BlankKey(tag, tag.current_key.data());
   } else if (!tag.at_end_entry() && tag.entry < tag.view().count() && tag.CurrentRecno() == n) {
     // Standing on the record's own entry (after every step and Find): its
