@@ -5,6 +5,7 @@
 // change made through another open of the table (another process, as far
 // as the locks and the change counter go) is seen by the next read.
 #include <chrono>
+#include <functional>
 #include <map>
 
 #include "engine/index/semaphore.h"
@@ -29,17 +30,23 @@ class CountingFiles : public platform::FileSystemWrapper {
   int Open(const std::string& p, int m, std::unique_ptr<platform::File>& out) override {
     std::unique_ptr<platform::File> real;
     const int rc = target_.Open(p, m, real);
-    if (rc == 0) out = std::make_unique<Counted>(std::move(real), counts_[Extension(p)]);
+    if (rc == 0) out = std::make_unique<Counted>(std::move(real), *this, Extension(p));
     return rc;
   }
   int Create(const std::string& p, int m, std::unique_ptr<platform::File>& out) override {
     std::unique_ptr<platform::File> real;
     const int rc = target_.Create(p, m, real);
-    if (rc == 0) out = std::make_unique<Counted>(std::move(real), counts_[Extension(p)]);
+    if (rc == 0) out = std::make_unique<Counted>(std::move(real), *this, Extension(p));
     return rc;
   }
 
   Counts& Of(const std::string& extension) { return counts_[extension]; }
+  // Runs `act` once, at the first look at the semaphore file that follows
+  // a read of the table file, from now on.
+  void AtTheLookAfterARecordRead(std::function<void()> act) {
+    act_ = std::move(act);
+    record_read_ = false;
+  }
   // Zeroes the counts; the files opened keep counting into them.
   void Reset() {
     for (auto& [extension, counts] : counts_) counts = Counts{};
@@ -48,11 +55,25 @@ class CountingFiles : public platform::FileSystemWrapper {
  private:
   static std::string Extension(const std::string& path) { return Upper(path.substr(path.rfind('.') + 1)); }
 
+  // Called before every read: the table file's reads arm the action, the
+  // semaphore file's next read runs it.
+  void BeforeRead(const std::string& extension) {
+    if (!act_) return;
+    if (extension == "DBF") record_read_ = true;
+    if (extension != "@S@" || !record_read_) return;
+    std::function<void()> act = std::move(act_);
+    act_ = nullptr;
+    act();
+  }
+
   class Counted : public platform::FileWrapper {
    public:
-    Counted(std::unique_ptr<platform::File> f, Counts& counts) : FileWrapper(std::move(f)), counts_(counts) {}
+    Counted(std::unique_ptr<platform::File> f, CountingFiles& owner, std::string extension)
+        : FileWrapper(std::move(f)), owner_(owner), extension_(std::move(extension)),
+          counts_(owner.counts_[extension_]) {}
     int ReadAt(uint64_t o, std::span<uint8_t> out, size_t& r) override {
       ++counts_.reads;
+      owner_.BeforeRead(extension_);
       return FileWrapper::ReadAt(o, out, r);
     }
     int WriteAt(uint64_t o, std::span<const uint8_t> d) override {
@@ -73,11 +94,15 @@ class CountingFiles : public platform::FileSystemWrapper {
     }
 
    private:
+    CountingFiles& owner_;
+    std::string extension_;
     Counts& counts_;
   };
 
   // std::map: references to its values stay valid as entries are added.
   std::map<std::string, Counts> counts_;
+  std::function<void()> act_;
+  bool record_read_ = false;
 };
 
 class SharedReadTest : public SharedIndexTest {
@@ -182,6 +207,31 @@ TEST_F(SharedReadTest, KeysAnotherOpenAddedOrMovedAreFoundByTheNextFind) {
   const std::vector<int32_t> order = ScanForward();
   EXPECT_EQ(order.size(), records_.size() + 200);
   EXPECT_EQ(xb::ErrorCode(), 0) << xb::ErrorText();
+}
+
+// Another program appends a record (written straight into the files, as
+// a program of its own would) just after the last step in tag order read
+// the last record and found no next key, before the tag is put past its
+// end: the refreshed count then takes in the number the table stands on at
+// end of file, which must still count as end of file, not as a record.
+TEST_F(SharedReadTest, AnAppendBetweenTheLastStepAndTheEndOfFileIsNoRecordToSyncOn) {
+  OpenIn(1);
+  xb::GoBottom();
+  ASSERT_FALSE(xb::dEOF());
+  const std::string semaphore = xb::SemaphoreFileName(path_ + ".DBF");
+  files_.AtTheLookAfterARecordRead([&] {
+    std::vector<uint8_t> table = ReadBytes(path_ + ".DBF");
+    const std::string image = Image(GenRecord{"ZZZZ", 1, 0, "", 'N', false});
+    table.insert(table.end() - 1, image.begin(), image.end());
+    WriteBytes(path_ + ".DBF", table);
+    std::vector<uint8_t> record = ReadBytes(semaphore);
+    ++record[2];  // the change counter, as that program's writer leaves it
+    WriteBytes(semaphore, record);
+  });
+  xb::Skip(1);
+  EXPECT_EQ(xb::ErrorCode(), 0) << xb::ErrorText();
+  EXPECT_TRUE(xb::dEOF());
+  EXPECT_EQ(xb::RecCount(), static_cast<int32_t>(records_.size()) + 1);
 }
 
 // The change counter is 16 bits: after a pause long enough for it to have
