@@ -3,6 +3,7 @@
 #include "engine/index/dead_writer_repair.h"
 #include "engine/index/index_build.h"
 #include "engine/index/index_open.h"
+#include "engine/index/index_read.h"
 #include "engine/index/index_search.h"
 #include "engine/index/index_update.h"
 #include "engine/index/mdx_file.h"
@@ -21,7 +22,9 @@ MdxFile* Ordered(WorkArea& area) {
 }
 
 // Navigation answers in natural order: record numbers, with the table's own
-// flags set at the ends.
+// flags set at the ends. A step beyond the known count looks at the file
+// size first, so that records other programs appended are reached; a step
+// inside it needs no look.
 int32_t NaturalStep(WorkArea& area, int delta) {
   DbfFile& dbf = area.dbf;
   const int32_t n = dbf.current_record + delta;
@@ -29,6 +32,7 @@ int32_t NaturalStep(WorkArea& area, int delta) {
     dbf.bof = true;
     return dbf.current_record;
   }
+  if (n > dbf.record_count) RefreshRecordCount(area);
   if (n > dbf.record_count) {
     dbf.eof = true;
     return dbf.current_record;
@@ -87,7 +91,7 @@ void MdxIndexHooks::IndexSync(WorkArea& area) {
   MdxFile* mdx = Ordered(area);
   if (mdx == nullptr) return;
   try {
-    if (Status s = SyncIndex(*mdx, false); !s.ok()) SetError(s.code(), s.text());
+    if (Status s = ReadIndex(*mdx, [&] { return SyncIndex(*mdx, false); }); !s.ok()) SetError(s.code(), s.text());
   } catch (const EEngineError&) {
   }
 }
@@ -104,7 +108,10 @@ void MdxIndexHooks::IndexOnEOF(WorkArea& area) {
   if (MdxFile* mdx = Ordered(area)) mdx->controlling()->eof = true;
 }
 
-void MdxIndexHooks::IndexSetMoving(WorkArea& area, bool on) { (void)SetReadSemaphoreProc(area, on); }
+// Every index read inside a move is one read of its own (ReadIndex), which
+// registers only when a writer is about; the move itself needs nothing, and
+// a move in natural order does not touch the semaphore file at all.
+void MdxIndexHooks::IndexSetMoving(WorkArea& /*area*/, bool /*on*/) {}
 
 bool MdxIndexHooks::IndexSetUpdating(WorkArea& area, bool on) {
   if (!SetLockSemaphoreProc(area, on)) return false;

@@ -3,8 +3,11 @@
 // navigation in the controlling tag's order (or in record-number order
 // while natural order is chosen), closing the index with the table, and
 // rebuilding it after Pack, keeping every open tag in step on append and
-// replace (index_update), and the semaphore calls around moves and updates.
-// IndexInit installs it once at start-up.
+// replace (index_update), and the writer lock around updates. Each index
+// read inside a move validates itself (index_read.h), so the bracket
+// around a move (IndexSetMoving) costs nothing, and a move in natural
+// order does not touch the semaphore file. IndexInit installs it once at
+// start-up.
 #include "engine/table/hooks.h"
 
 namespace xb {

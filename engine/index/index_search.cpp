@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/index/index_keys.h"
+#include "engine/index/index_read.h"
 #include "engine/index/tree_edit.h"
 #include "engine/index/semaphore.h"
 #include "engine/table/dates.h"
@@ -23,16 +24,24 @@ Status TooDeep(MdxFile& mdx, IndexTag& tag) {
                          " (tree deeper than " + std::to_string(kMaxTreeDepth) + " levels)");
 }
 
-// Reads `block` as the next level of the path.
-Status PushLevel(MdxFile& mdx, IndexTag& tag, int32_t block, PathLevel& level) {
-  if (Path().levels().size() >= static_cast<size_t>(kMaxTreeDepth)) return TooDeep(mdx, tag);
-  level.block = block;
+// Reads `block` as the next level of the path, straight into its place
+// on the path (a node is a kilobyte: copies count on every Find).
+Result<PathLevel*> PushLevel(MdxFile& mdx, IndexTag& tag, int32_t block) {
+  auto& levels = Path().levels();
+  if (levels.size() >= static_cast<size_t>(kMaxTreeDepth)) return TooDeep(mdx, tag);
   if (block == 0) return GetNode(mdx, tag, 0);  // the engine's message for block 0
   // A node met again on the way down means the tree loops.
   if (Path().Find(block) != nullptr)
     return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (node " +
                            std::to_string(block) + " lies below itself)");
-  return SeekAndRead(mdx, tag, block, level.node);
+  // Not on the path (checked above): from the cache or the file.
+  PathLevel& level = levels.emplace_back();
+  if (Status s = ReadNode(mdx, tag, block, level.node); !s.ok()) {
+    levels.pop_back();
+    return s;
+  }
+  level.block = block;
+  return &level;
 }
 
 void MakeCurrent(IndexTag& tag, const PathLevel& leaf, int entry) {
@@ -43,20 +52,18 @@ void MakeCurrent(IndexTag& tag, const PathLevel& leaf, int entry) {
 
 // From `block` down to a leaf, always taking the leftmost (rightmost) child.
 Status DescendEdge(MdxFile& mdx, IndexTag& tag, int32_t block, bool leftmost) {
-  auto& levels = Path().levels();
   for (;;) {
-    PathLevel level;
-    if (Status s = PushLevel(mdx, tag, block, level); !s.ok()) return s;
+    Result<PathLevel*> pushed = PushLevel(mdx, tag, block);
+    if (!pushed.ok()) return pushed.status();
+    PathLevel& level = **pushed;
     NodeView v(level.node.data(), tag.entry_length);
     if (v.is_leaf()) {
       level.entry = leftmost ? 0 : std::max(0, v.count() - 1);
-      levels.push_back(level);
-      MakeCurrent(tag, levels.back(), level.entry);
+      MakeCurrent(tag, level, level.entry);
       return Status::OK();
     }
     level.entry = leftmost ? 0 : v.count();
     block = v.pointer(level.entry);
-    levels.push_back(level);
   }
 }
 
@@ -206,19 +213,18 @@ Result<SeekOutcome> SeekKey(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int
   auto& levels = Path().levels();
   int32_t block = AnchorRoot(tag.anchor);
   for (;;) {
-    PathLevel level;
-    if (Status s = PushLevel(mdx, tag, block, level); !s.ok()) return s;
+    Result<PathLevel*> pushed = PushLevel(mdx, tag, block);
+    if (!pushed.ok()) return pushed.status();
+    PathLevel& level = **pushed;
     NodeView v(level.node.data(), tag.entry_length);
     const int pos = NodeSearch(tag.order, v, key, compare_length);
     if (!v.is_leaf()) {
       level.entry = pos;
       block = v.pointer(pos);
-      levels.push_back(level);
       continue;
     }
     level.entry = std::min(pos, std::max(0, v.count() - 1));
-    levels.push_back(level);
-    MakeCurrent(tag, levels.back(), level.entry);
+    MakeCurrent(tag, level, level.entry);
     if (pos < v.count())
       return tag.order.Compare(EntryKey(tag), key, compare_length) == 0 ? SeekOutcome::kFound
                                                                          : SeekOutcome::kAfter;
@@ -246,7 +252,9 @@ Status EnsurePath(MdxFile& mdx, IndexTag& tag, const char* caller) {
   if (Status s = LocateEntry(mdx, tag, key.data(), wanted, found); !s.ok()) return s;
   if (found) return Status::OK();
   // The entry is gone (changed by another process): stand on the key's
-  // place instead, as a search would.
+  // place instead, as a search would. Unregistered, that may be a node
+  // read mid-write: the read is done again registered.
+  if (ReadingUnregistered(mdx.area())) return Status(254, std::string(" [") + caller + "]");
   SetError(254, std::string(" [") + caller + "]");
   Result<SeekOutcome> r = SeekKey(mdx, tag, key.data(), tag.key_length);
   return r.ok() ? Status::OK() : r.status();
@@ -265,7 +273,9 @@ Status LocateEntry(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int32_t recn
     if (!moved.ok()) return moved.status();
     more = *moved;
   }
+  int steps = 0;
   while (more && AtEntry(tag, key, -1)) {
+    if (Status s = WalkGoesOn(mdx, steps); !s.ok()) return s;
     if (AtEntry(tag, key, recno)) {
       found = true;
       return Status::OK();
@@ -277,10 +287,23 @@ Status LocateEntry(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int32_t recn
   return SeekEntry(mdx, tag, key, recno);
 }
 
+namespace {
+
+// Whether the table stands on a record. At end of file the current number
+// is the count + 1 as it was then; once the count is refreshed (another
+// process appended since) that number names a record the table is not on,
+// so the end-of-file flag decides.
+bool OnRecord(const WorkArea& area) {
+  const int32_t n = area.dbf.current_record;
+  return n >= 1 && n <= area.dbf.record_count && !area.dbf.eof;
+}
+
+}  // namespace
+
 Status SyncTag(MdxFile& mdx, IndexTag& tag, bool controlling) {
   WorkArea& area = mdx.area();
   const int32_t n = area.dbf.current_record;
-  if (n >= 1 && n <= area.dbf.record_count && ForPasses(tag, area)) {
+  if (OnRecord(area) && ForPasses(tag, area)) {
     std::array<uint8_t, kMaxKeyLength + 1> key{};
     MakeKey(tag, area, key.data());
     bool found = false;
@@ -325,90 +348,106 @@ Status SyncIndex(MdxFile& mdx, bool all) {
 void RefreshCurrentKey(MdxFile& mdx, IndexTag& tag) {
   WorkArea& area = mdx.area();
   const int32_t n = area.dbf.current_record;
-  if (n >= 1 && n <= area.dbf.record_count)
-    MakeKey(tag, area, tag.current_key.data());
-  else
+  if (!OnRecord(area)) {
     BlankKey(tag, tag.current_key.data());
+  } else if (!tag.at_end_entry() && tag.entry < tag.view().count() && tag.CurrentRecno() == n) {
+    // Standing on the record's own entry (after every step and Find): its
+    // key as stored spares evaluating the key expression once per move.
+    CopyCurrentKey(tag);
+  } else {
+    MakeKey(tag, area, tag.current_key.data());
+  }
 }
 
 namespace {
 
 // The first or last entry of the controlling tag, by the given descent.
-int32_t FindEdgeRec(WorkArea& area, Status (*descend)(MdxFile&, IndexTag&, bool&)) {
-  MdxFile* mdx = RequireIndex(area, "_FindFirst/LastRec");
-  if (mdx == nullptr) return 0;
-  IndexTag& tag = *mdx->controlling();
-  if (Status s = ApplyOtherChanges(*mdx, nullptr); !s.ok()) return FailedAtEnd(area, tag, s);
+Status EdgeRec(MdxFile& mdx, IndexTag& tag, Status (*descend)(MdxFile&, IndexTag&, bool&), int32_t& recno) {
+  WorkArea& area = mdx.area();
+  if (Status s = ApplyOtherChanges(mdx, nullptr); !s.ok()) return s;
   bool empty = false;
-  if (Status s = descend(*mdx, tag, empty); !s.ok()) return FailedAtEnd(area, tag, s);
+  if (Status s = descend(mdx, tag, empty); !s.ok()) return s;
   if (empty) {
     tag.bof = tag.eof = true;
-    return area.dbf.record_count + 1;
+    recno = area.dbf.record_count + 1;
+    return Status::OK();
   }
   tag.bof = tag.eof = false;
   g_found = true;
   CopyCurrentKey(tag);
-  return tag.CurrentRecno();
+  recno = tag.CurrentRecno();
+  return Status::OK();
+}
+
+int32_t FindEdgeRec(WorkArea& area, Status (*descend)(MdxFile&, IndexTag&, bool&)) {
+  MdxFile* mdx = RequireIndex(area, "_FindFirst/LastRec");
+  if (mdx == nullptr) return 0;
+  IndexTag& tag = *mdx->controlling();
+  int32_t recno = 0;
+  if (Status s = ReadIndex(*mdx, [&] { return EdgeRec(*mdx, tag, descend, recno); }); !s.ok())
+    return FailedAtEnd(area, tag, s);
+  return recno;
+}
+
+// One key forward (back) from the table's current record; `recno` is
+// where that leads (the current record again at the end).
+Status StepRec(MdxFile& mdx, IndexTag& tag, bool forward, int32_t& recno) {
+  WorkArea& area = mdx.area();
+  g_found = false;
+  if (Status s = Resynchronise(mdx, tag); !s.ok()) return s;
+  if (area.dbf.record_count == 0 || TagHasNoKeys(tag)) {
+    tag.bof = tag.eof = true;
+    recno = area.dbf.record_count + 1;
+    return Status::OK();
+  }
+  if (forward) {
+    tag.bof = false;
+    if (tag.eof || tag.at_end_entry()) {
+      if (Status s = GoEndOfIndex(mdx, tag); !s.ok()) return s;
+      recno = tag.view().count() == 0 ? area.dbf.record_count + 1 : tag.view().pointer(tag.view().count() - 1);
+      return Status::OK();
+    }
+  } else {
+    tag.eof = false;
+    if (tag.at_end_entry()) return EdgeRec(mdx, tag, &DescendLast, recno);
+    if (tag.bof) {
+      recno = area.dbf.current_record;
+      return Status::OK();
+    }
+  }
+  if (Status s = EnsurePath(mdx, tag, forward ? "_FindNextRec" : "_FindPriorRec"); !s.ok()) return s;
+  if (tag.view().count() == 0) {
+    tag.bof = tag.eof = true;
+    recno = area.dbf.record_count + 1;
+    return Status::OK();
+  }
+  Result<bool> moved = forward ? StepNext(mdx, tag) : StepPrior(mdx, tag);
+  if (!moved.ok()) return moved.status();
+  bool& edge = forward ? tag.eof : tag.bof;
+  if (!*moved) edge = true;
+  g_found = !edge;
+  CopyCurrentKey(tag);
+  recno = tag.CurrentRecno();
+  return Status::OK();
+}
+
+int32_t FindStepRec(WorkArea& area, bool forward) {
+  g_found = false;
+  MdxFile* mdx = RequireIndex(area, forward ? "_FindNextRec" : "_FindPriorRec");
+  if (mdx == nullptr) return 0;
+  IndexTag& tag = *mdx->controlling();
+  int32_t recno = 0;
+  if (Status s = ReadIndex(*mdx, [&] { return StepRec(*mdx, tag, forward, recno); }); !s.ok())
+    return FailedStep(area, tag, s, forward);
+  return recno;
 }
 
 }  // namespace
 
 int32_t FindFirstRecIn(WorkArea& area) { return FindEdgeRec(area, &DescendFirst); }
 int32_t FindLastRecIn(WorkArea& area) { return FindEdgeRec(area, &DescendLast); }
-
-int32_t FindNextRecIn(WorkArea& area) {
-  g_found = false;
-  MdxFile* mdx = RequireIndex(area, "_FindNextRec");
-  if (mdx == nullptr) return 0;
-  IndexTag& tag = *mdx->controlling();
-  if (Status s = Resynchronise(*mdx, tag); !s.ok()) return FailedStep(area, tag, s, true);
-  if (area.dbf.record_count == 0 || TagHasNoKeys(tag)) {
-    tag.bof = tag.eof = true;
-    return area.dbf.record_count + 1;
-  }
-  tag.bof = false;
-  if (tag.eof || tag.at_end_entry()) {
-    if (Status s = GoEndOfIndex(*mdx, tag); !s.ok()) return FailedStep(area, tag, s, true);
-    return tag.view().count() == 0 ? area.dbf.record_count + 1 : tag.view().pointer(tag.view().count() - 1);
-  }
-  if (Status s = EnsurePath(*mdx, tag, "_FindNextRec"); !s.ok()) return FailedStep(area, tag, s, true);
-  if (tag.view().count() == 0) {
-    tag.bof = tag.eof = true;
-    return area.dbf.record_count + 1;
-  }
-  Result<bool> moved = StepNext(*mdx, tag);
-  if (!moved.ok()) return FailedStep(area, tag, moved.status(), true);
-  if (!*moved) tag.eof = true;
-  g_found = !tag.eof;
-  CopyCurrentKey(tag);
-  return tag.CurrentRecno();
-}
-
-int32_t FindPriorRecIn(WorkArea& area) {
-  g_found = false;
-  MdxFile* mdx = RequireIndex(area, "_FindPriorRec");
-  if (mdx == nullptr) return 0;
-  IndexTag& tag = *mdx->controlling();
-  if (Status s = Resynchronise(*mdx, tag); !s.ok()) return FailedStep(area, tag, s, false);
-  if (area.dbf.record_count == 0 || TagHasNoKeys(tag)) {
-    tag.bof = tag.eof = true;
-    return area.dbf.record_count + 1;
-  }
-  tag.eof = false;
-  if (tag.at_end_entry()) return FindLastRecIn(area);
-  if (tag.bof) return area.dbf.current_record;
-  if (Status s = EnsurePath(*mdx, tag, "_FindPriorRec"); !s.ok()) return FailedStep(area, tag, s, false);
-  if (tag.view().count() == 0) {
-    tag.bof = tag.eof = true;
-    return area.dbf.record_count + 1;
-  }
-  Result<bool> moved = StepPrior(*mdx, tag);
-  if (!moved.ok()) return FailedStep(area, tag, moved.status(), false);
-  if (!*moved) tag.bof = true;
-  g_found = !tag.bof;
-  CopyCurrentKey(tag);
-  return tag.CurrentRecno();
-}
+int32_t FindNextRecIn(WorkArea& area) { return FindStepRec(area, true); }
+int32_t FindPriorRecIn(WorkArea& area) { return FindStepRec(area, false); }
 
 namespace {
 
@@ -450,12 +489,55 @@ int BuildSearchKey(IndexTag& tag, WorkArea& area, const std::string& text, uint8
   return g_exact ? tag.key_length : static_cast<int>(given);
 }
 
-bool NotFound(WorkArea& area, MdxFile& mdx, IndexTag& tag) {
+// Leaves the table at end of file and the tag past its last key.
+Status NotFound(WorkArea& area, MdxFile& mdx, IndexTag& tag) {
   LoadRecord(area, area.dbf.record_count + 1);
   (void)GoEndOfIndex(mdx, tag);
   tag.eof = true;
-  g_found = false;
-  return false;
+  return Status::OK();
+}
+
+// Loads the record a search landed on. A record number below 1 can only
+// be a node read while a writer changed it, unless the file is damaged:
+// an unregistered read gives up on it (and is done again registered).
+Status LoadFound(MdxFile& mdx, IndexTag& tag) {
+  const int32_t n = tag.CurrentRecno();
+  if (n < 1 && ReadingUnregistered(mdx.area()))
+    return Status(254, "Index changed while it was read: " + mdx.name() + " [Find]");
+  LoadRecord(mdx.area(), n);
+  return Status::OK();
+}
+
+// The search of Find on the controlling tag; `found` tells the outcome.
+Status Search(MdxFile& mdx, IndexTag& tag, const std::string& text, bool& found) {
+  WorkArea& area = mdx.area();
+  found = false;
+  if (Status s = ApplyOtherChanges(mdx, nullptr); !s.ok()) return s;
+  if (area.dbf.record_count == 0 || TagHasNoKeys(tag)) return NotFound(area, mdx, tag);
+  std::array<uint8_t, kMaxKeyLength + 1> key{};
+  const int compare_length = BuildSearchKey(tag, area, text, key.data());
+  Result<SeekOutcome> r = SeekKey(mdx, tag, key.data(), compare_length);
+  if (!r.ok()) return r.status();
+  if (*r == SeekOutcome::kEmpty) return NotFound(area, mdx, tag);
+  tag.eof = *r == SeekOutcome::kPastEnd;
+  tag.bof = false;
+  if (Status s = LoadFound(mdx, tag); !s.ok()) return s;
+  int steps = 0;
+  while (!tag.eof && !IsVisibleIn(area)) {
+    if (Status s = WalkGoesOn(mdx, steps); !s.ok()) return s;
+    Result<bool> moved = StepNext(mdx, tag);
+    if (!moved.ok()) return moved.status();
+    if (!*moved) {
+      tag.eof = true;
+      break;
+    }
+    if (Status s = LoadFound(mdx, tag); !s.ok()) return s;
+  }
+  CopyCurrentKey(tag);
+  found = !tag.eof && tag.order.Compare(EntryKey(tag), key.data(), compare_length) == 0;
+  if (!found) return NotFound(area, mdx, tag);
+  RefreshCurrentKey(mdx, tag);
+  return Status::OK();
 }
 
 }  // namespace
@@ -477,32 +559,10 @@ bool Find(const std::string& text_in) {
   if (text_in.empty()) return false;
   const std::string text = text_in.substr(0, kMaxKeyLength);
   IndexTag& tag = *mdx->controlling();
-  ReadRegistration reading(*area);
-  if (area->dbf.record_count == 0 || TagHasNoKeys(tag)) return NotFound(*area, *mdx, tag);
-  if (Status s = ApplyOtherChanges(*mdx, nullptr); !s.ok()) return Fail(s);
-  std::array<uint8_t, kMaxKeyLength + 1> key{};
-  const int compare_length = BuildSearchKey(tag, *area, text, key.data());
-  Result<SeekOutcome> r = SeekKey(*mdx, tag, key.data(), compare_length);
-  if (!r.ok()) return Fail(r.status());
-  if (*r == SeekOutcome::kEmpty) return NotFound(*area, *mdx, tag);
-  tag.eof = *r == SeekOutcome::kPastEnd;
-  tag.bof = false;
-  LoadRecord(*area, tag.CurrentRecno());
-  while (!tag.eof && !IsVisibleIn(*area)) {
-    Result<bool> moved = StepNext(*mdx, tag);
-    if (!moved.ok()) return Fail(moved.status());
-    if (!*moved) {
-      tag.eof = true;
-      break;
-    }
-    LoadRecord(*area, tag.CurrentRecno());
-  }
-  CopyCurrentKey(tag);
-  const bool found = !tag.eof && tag.order.Compare(EntryKey(tag), key.data(), compare_length) == 0;
-  if (!found) return NotFound(*area, *mdx, tag);
-  RefreshCurrentKey(*mdx, tag);
-  g_found = true;
-  return true;
+  bool found = false;
+  if (Status s = ReadIndex(*mdx, [&] { return Search(*mdx, tag, text, found); }); !s.ok()) return Fail(s);
+  g_found = found;
+  return found;
 }
 
 bool FindExact(const std::string& text) {

@@ -22,7 +22,10 @@ MdxFile::~MdxFile() = default;
 
 platform::File& MdxFile::file() { return *area_->index_file; }
 
-MdxFile* MdxOf(WorkArea& area) { return dynamic_cast<MdxFile*>(area.index.get()); }
+// The index layer is the only one that puts anything in area.index, and
+// it only ever puts an MdxFile there (OpenIndex). Asked several times per
+// step in tag order, a dynamic_cast there took a seventh of the step.
+MdxFile* MdxOf(WorkArea& area) { return static_cast<MdxFile*>(area.index.get()); }
 
 PathLevel* DescentPath::Find(int32_t block) {
   for (auto it = levels_.rbegin(); it != levels_.rend(); ++it)
@@ -61,19 +64,32 @@ Status ReadBlock(platform::File& file, int32_t block, NodeBuffer& out, const std
   return Status::OK();
 }
 
-Status SeekAndRead(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out) {
-  if (PathLevel* level = Path().OwnedBy(&tag) ? Path().Find(block) : nullptr) {
-    out = level->node;
+Status ReadNode(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out) {
+  const NodeBuffer* cached = mdx.nodes.Find(block);
+  if (cached != nullptr) {
+    out = *cached;
   } else {
     Status s = ReadBlock(mdx.file(), block, out, TagDescription(mdx, tag) + " [SeekAndRead]");
     if (!s.ok()) return s;
+    out[2] = out[3] = 0;
   }
-  out[2] = out[3] = 0;
-  if (!NodeView(out.data(), tag.entry_length).CountValid(tag.max_keys))
+  // Checked on every use: the cache is shared by the file's tags, whose
+  // capacities differ, and a damaged pointer may lead into another tag.
+  const NodeView view(out.data(), tag.entry_length);
+  if (!view.CountValid(tag.max_keys))
     return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (node " +
                            std::to_string(block) + " holds " +
                            std::to_string(Get32(out.data())) + " keys) [SeekAndRead]");
+  if (cached == nullptr) mdx.nodes.Store(block, out, !view.is_leaf());
   return Status::OK();
+}
+
+Status SeekAndRead(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out) {
+  if (PathLevel* level = Path().OwnedBy(&tag) ? Path().Find(block) : nullptr) {
+    out = level->node;
+    return Status::OK();
+  }
+  return ReadNode(mdx, tag, block, out);
 }
 
 Status SeekAndWrite(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& buffer) {
@@ -81,8 +97,12 @@ Status SeekAndWrite(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& buff
   if (PathLevel* level = Path().OwnedBy(&tag) ? Path().Find(block) : nullptr) level->node = buffer;
   if (block < 4) return Status(254, "Invalid Node Number (" + std::to_string(block) + ") [SeekAndWrite]");
   const int rc = mdx.file().WriteAt(static_cast<uint64_t>(block) * kMdxBlock, buffer);
-  if (rc != 0)
+  if (rc != 0) {
+    // What reached the disk is not known: the next read goes there.
+    mdx.nodes.Forget(block);
     return Status(rc, "Error writing index file: " + TagDescription(mdx, tag) + " [SeekAndWrite]");
+  }
+  mdx.nodes.Store(block, buffer, !NodeView(buffer.data(), tag.entry_length).is_leaf());
   return Status::OK();
 }
 
@@ -138,6 +158,7 @@ Status ApplyOtherChanges(MdxFile& mdx, bool* changed) {
   if (!IndexChangeCheck(mdx.area())) return Status::OK();
   if (changed != nullptr) *changed = true;
   Path().Reset(nullptr);
+  mdx.nodes.Clear();
   RefreshRecordCount(mdx.area());
   return ReadAnchorNodes(mdx);
 }

@@ -9,13 +9,15 @@
 // in memory (its current node) plus, while it owns it, the DescentPath: the
 // nodes from the root down to its current leaf, with the entry taken at
 // each level. Next and prior climb that path instead of re-reading parents.
+// Below both sits the file's node cache (node_cache.h): a node off the path
+// is read from the file only when the cache does not hold it.
 //
 // Promises:
 //   (1) No block below 4 (inside the file header) and no block whose 1024
 //       bytes are not all inside the file is ever used as a node; such a
 //       reference ends the operation with an error, never a crash.
 //   (2) A node is used only after its key count was checked against the
-//       tag's capacity.
+//       capacity of the tag using it (also when it comes from the cache).
 //   (3) A descent never goes deeper than kMaxTreeDepth levels, so a cycle
 //       between damaged nodes ends in an error instead of a loop.
 #include <array>
@@ -27,6 +29,7 @@
 #include "engine/index/compiled_expr.h"
 #include "engine/index/mdx_format.h"
 #include "engine/index/mdx_node.h"
+#include "engine/index/node_cache.h"
 #include "engine/table/hooks.h"
 #include "engine/table/status.h"
 
@@ -95,6 +98,8 @@ class MdxFile : public AreaExtension {
   // positions[1..47]; positions[1] is the controlling tag.
   std::array<std::unique_ptr<IndexTag>, kMaxTags + 1> positions;
   bool natural_order = false;
+  // Nodes of every tag of the file, as last read or written (node_cache.h).
+  NodeCache nodes;
 
   int tag_count() const { return TagCount(header); }
   IndexTag* controlling() { return positions[1].get(); }
@@ -112,7 +117,7 @@ MdxFile* MdxOf(WorkArea& area);
 struct PathLevel {
   int32_t block = 0;
   int entry = 0;
-  NodeBuffer node{};
+  NodeBuffer node;  // filled by the read that puts the level on the path
 };
 
 class DescentPath {
@@ -143,9 +148,12 @@ void IndexFileClosed();
 std::string TagDescription(MdxFile& mdx, const IndexTag& tag);
 
 // Reads node `block` of `tag` into `out` (from the path copy when the block
-// is on the path) and checks its key count.
+// is on the path, else from the node cache, else from the file) and checks
+// its key count.
 Status SeekAndRead(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out);
-// Writes `buffer` at `block`, keeping the path copy in step.
+// The same without looking at the path.
+Status ReadNode(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out);
+// Writes `buffer` at `block`, keeping the path copy and the cache in step.
 Status SeekAndWrite(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& buffer);
 // Makes `block` the tag's current node (entry 0); kEndOfIndexBlock makes
 // the end-of-index entry current.
@@ -153,8 +161,8 @@ Status GetNode(MdxFile& mdx, IndexTag& tag, int32_t block);
 Status WriteAnchor(MdxFile& mdx, IndexTag& tag);
 Status ReadAnchorNodes(MdxFile& mdx);
 // The change check: when another process changed the index since this one
-// last looked, re-reads every anchor, drops the DescentPath (its node copies
-// are stale) and refreshes the table's record count. `changed` (optional)
+// last looked, re-reads every anchor, drops the DescentPath and the node
+// cache (their copies are stale) and refreshes the table's record count. `changed` (optional)
 // tells whether that happened.
 Status ApplyOtherChanges(MdxFile& mdx, bool* changed);
 // Writes every changed anchor and a changed header back.

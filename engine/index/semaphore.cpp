@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/index/semaphore_handle.h"
 #include "engine/table/error_state.h"
 #include "engine/table/files.h"
 #include "engine/table/locking.h"
@@ -15,9 +16,21 @@
 #include "platform/file.h"
 
 namespace xb {
+
+SemaphoreEngine& SemaphoreState() {
+  static SemaphoreEngine engine;
+  return engine;
+}
+
+SemHandle* HandleOf(WorkArea& area) {
+  if (area.number < 1 || area.number >= kHandleSlots) return nullptr;
+  return SemaphoreState().handles[area.number].get();
+}
+
 namespace {
 
-constexpr int kHandleSlots = 35;  // work areas 1..34 may have a handle
+SemaphoreEngine& State() { return SemaphoreState(); }
+
 constexpr uint64_t kRegionOffset = 1;
 constexpr uint64_t kRegionLength = 4;
 constexpr int kMaxReaders = 127;
@@ -39,40 +52,6 @@ constexpr uint8_t kFlagRepairOwed = 2;
 // one. The bytes lie past the end of the file; locks there need no data.
 constexpr uint64_t kReaderSlotBase = 16;
 constexpr uint32_t kReaderProbeMs = 250;
-
-struct SemHandle {
-  std::string path;
-  std::unique_ptr<platform::File> file;
-  std::array<uint8_t, 4> record{};
-  bool writer_at_work = false;  // byte 4 as last read
-  bool repair_owed = false;     // byte 4 says the tags still need a rebuild
-  bool has_flag_byte = false;   // the file reaches byte 4
-  uint16_t last_seen = 0;
-  bool region_held = false;
-  bool registered = false;
-  bool repaired_dead_writer = false;
-  int reader_slot = -1;  // the byte held while registered, if one was free
-  int read_nesting = 0;
-  int write_nesting = 0;
-
-  uint16_t counter() const { return static_cast<uint16_t>(record[2] | record[3] << 8); }
-  void set_counter(uint16_t c) {
-    record[2] = static_cast<uint8_t>(c);
-    record[3] = static_cast<uint8_t>(c >> 8);
-  }
-};
-
-struct Engine {
-  std::array<std::unique_ptr<SemHandle>, kHandleSlots> handles;
-  std::array<int, kHandleSlots> read_proc{};
-  std::array<int, kHandleSlots> lock_proc{};
-  SemaphoreTimings timings;
-};
-
-Engine& State() {
-  static Engine engine;
-  return engine;
-}
 
 const char* ActionName(SemaphoreAction a) {
   switch (a) {
@@ -257,7 +236,7 @@ bool DatabaseLock(const std::string& path, SemaphoreAction action) {
 bool NoRightToWrite(int rc) { return rc == platform::error::kAccessDenied || rc == platform::error::kWriteProtected; }
 
 bool Login(WorkArea& area) {
-  Engine& e = State();
+  SemaphoreEngine& e = State();
   if (e.handles[area.number] != nullptr) return true;
   auto h = std::make_unique<SemHandle>();
   h->path = SemaphoreFileName(area.dbf.file_name);
@@ -316,6 +295,7 @@ bool Login(WorkArea& area) {
   }
   if (!Update(*h, action, [](std::array<uint8_t, 4>& r) { ++r[0]; })) return false;
   h->last_seen = h->counter();
+  h->last_seen_tick = platform::TickCount();
   // A rebuild an earlier process could not finish is tried again here.
   if (h->repair_owed) h->repaired_dead_writer = true;
   e.handles[area.number] = std::move(h);
@@ -451,12 +431,11 @@ bool UnlockSemaphore(SemHandle& h) {
     return Failed(1202, "Cannot write to: " + h.path + " " + ActionName(action));
   }
   h.last_seen = h.counter();
+  h.last_seen_tick = platform::TickCount();
+  // The last look's counter is behind this change: the next unregistered
+  // read looks again.
+  h.look_clear = false;
   return RegionUnlock(h, action);
-}
-
-SemHandle* HandleOf(WorkArea& area) {
-  if (area.number < 1 || area.number >= kHandleSlots) return nullptr;
-  return State().handles[area.number].get();
 }
 
 bool NestedProc(WorkArea& area, bool on, std::array<int, kHandleSlots>& counts, SemaphoreAction on_action,
@@ -476,7 +455,7 @@ bool NestedProc(WorkArea& area, bool on, std::array<int, kHandleSlots>& counts, 
 SemaphoreTimings& SemaphoreSettings() { return State().timings; }
 
 void ResetSemaphores() {
-  Engine& e = State();
+  SemaphoreEngine& e = State();
   for (auto& h : e.handles) h.reset();
   e.read_proc.fill(0);
   e.lock_proc.fill(0);
@@ -516,9 +495,17 @@ bool SetLockSemaphoreProc(WorkArea& area, bool on) {
 bool IndexChangeCheck(WorkArea& area) {
   SemHandle* h = HandleOf(area);
   if (h == nullptr || area.exclusive) return false;
-  if (!h->region_held && !ReadRecord(*h)) return false;
-  if (h->counter() == h->last_seen) return false;
-  h->last_seen = h->counter();
+  // An unregistered read compares the counter of the look it started from
+  // (its end validates that nothing changed since); a writer has the record
+  // as it read it under its lock.
+  if (!h->look_open && !h->region_held && !ReadRecord(*h)) return false;
+  const uint16_t counter = h->look_open ? h->look_counter : h->counter();
+  const uint32_t now = platform::TickCount();
+  const bool stale = now - h->last_seen_tick > kCounterTrustMs;
+  h->last_seen_tick = now;
+  if (counter == h->last_seen && !stale && !h->force_change) return false;
+  h->last_seen = counter;
+  h->force_change = false;
   return true;
 }
 

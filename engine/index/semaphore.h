@@ -40,6 +40,38 @@
 //   (6) A table opened read-only whose semaphore file this process may not
 //       create or write logs in without a handle and reads unregistered;
 //       a read-write open in the same place fails as before.
+//   (7) Reads of the index need not register (BeginUnregisteredRead /
+//       EndUnregisteredRead, semaphore_look.cpp). Such a read stands only
+//       when two looks at the record, one taken before it read anything
+//       and one after, both found no writer at work and the same change
+//       counter, at most kCounterTrustMs apart; otherwise it is thrown
+//       away and done again under a registration. "No writer" means byte 1
+//       is not 1: a writer sets it to 1 before it changes a node and keeps
+//       it so until it raised the counter, and a value of 1 that is one
+//       reader's cannot be told apart, so it counts as a writer. Why that
+//       is enough:
+//       - A writer that started before the first look and still works is
+//         seen by it (byte 1 = 1).
+//       - A writer that starts after the first look and still works at the
+//         second is seen by the second; one that started and finished in
+//         between raised the counter, which the second look sees.
+//       - Another work area of this process is another process here: it
+//         takes the writer lock, marks byte 1 and raises the counter like
+//         anyone else, so its changes are caught the same way.
+//       - Readers of other programs are never held up: an unregistered
+//         read takes no lock and writes nothing. In return a writer of
+//         another program no longer waits for this process's reads, which
+//         is why they are validated; this process's writers keep the whole
+//         protocol (writer lock, waiting for registered readers, counter).
+//       - The counter is 16 bits. Two readings further apart than
+//         kCounterTrustMs prove nothing by being equal, so a read whose
+//         looks are further apart fails, and the change check treats a
+//         last-seen counter older than that as changed: anchors, path and
+//         node cache are read again (cheap, and only after a pause).
+//       Nodes read during a write may be torn; the walk over them is
+//       bounded (promises of mdx_file.h, and long walks look again now and
+//       then, StillClear), and anything it reports is discarded with the
+//       read: the registered retry reads again and reports what it finds.
 #include <cstdint>
 #include <string>
 
@@ -74,7 +106,9 @@ bool HandleSemafore(WorkArea& area, SemaphoreAction action);
 bool SetReadSemaphoreProc(WorkArea& area, bool on);
 bool SetLockSemaphoreProc(WorkArea& area, bool on);
 // True (once) when another process changed the index since this process
-// last looked; the caller must re-read its anchors.
+// last looked, when the last look is too old to tell (promise 7), or after
+// an unregistered read that could not stand; the caller must re-read its
+// anchors and drop every node it kept.
 bool IndexChangeCheck(WorkArea& area);
 // True (once) when `area`'s last semaphore action found and cleared the
 // mark of a writer that died in the middle of an update: its tags may miss
@@ -91,6 +125,24 @@ bool SettleOwedRepair(WorkArea& area);
 void KeepRepairOwed(const std::string& table_name);
 // True while `area` holds the writer lock (or needs none: no handle).
 bool HoldsWriterLock(WorkArea& area);
+
+// Reading without registration (promise 7).
+enum class UnregisteredRead {
+  kGuarded,  // nothing to check: the table is exclusive or has no handle,
+             // this area holds the writer lock or a registration, or an
+             // unregistered read is already in progress
+  kClear,    // no writer at work: read, then EndUnregisteredRead
+  kBusy,     // a writer may be at work: register instead
+};
+UnregisteredRead BeginUnregisteredRead(WorkArea& area);
+// True when what the read saw stands. False: it must be done again under
+// a registration, and the next change check reports a change, so that
+// nothing kept from this read (path, node cache, anchors) is trusted.
+bool EndUnregisteredRead(WorkArea& area);
+// A look in the middle of a long walk: false when the read cannot stand
+// any more (the walk stops; EndUnregisteredRead then fails too).
+bool StillClear(WorkArea& area);
+bool ReadingUnregistered(WorkArea& area);
 
 // A read registration for the length of a scope.
 class ReadRegistration {

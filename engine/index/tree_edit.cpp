@@ -55,10 +55,8 @@ bool Fits(const IndexTag& tag, int n) { return n <= tag.max_keys && 8 + n * tag.
 Result<int32_t> GreatestRecno(MdxFile& mdx, IndexTag& tag, int32_t block) {
   NodeBuffer node{};
   for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
-    if (Status s = ReadBlock(mdx.file(), block, node, TagDescription(mdx, tag) + " [SeekAndRead]"); !s.ok())
-      return s;
+    if (Status s = ReadNode(mdx, tag, block, node); !s.ok()) return s;
     NodeView v(node.data(), tag.entry_length);
-    if (!v.CountValid(tag.max_keys)) return Corrupt(mdx, tag, "node " + std::to_string(block) + " overfull");
     if (v.is_leaf()) return v.count() > 0 ? v.pointer(v.count() - 1) : 0;
     block = v.pointer(v.count());
   }
@@ -182,23 +180,27 @@ Status SeekEntry(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int32_t recno)
     if (levels.size() >= static_cast<size_t>(kMaxTreeDepth)) return Corrupt(mdx, tag, "tree too deep");
     if (block == 0) return GetNode(mdx, tag, 0);
     if (Path().Find(block) != nullptr) return Corrupt(mdx, tag, "node " + std::to_string(block) + " lies below itself");
-    PathLevel level;
+    // Not on the path (checked above): from the cache or the file,
+    // straight into its place on the path.
+    PathLevel& level = levels.emplace_back();
+    if (Status s = ReadNode(mdx, tag, block, level.node); !s.ok()) {
+      levels.pop_back();
+      return s;
+    }
     level.block = block;
-    if (Status s = SeekAndRead(mdx, tag, block, level.node); !s.ok()) return s;
     NodeView v(level.node.data(), tag.entry_length);
     if (v.is_leaf()) {
       level.entry = LeafPosition(tag, v, key, recno);
-      levels.push_back(level);
-      tag.node = levels.back().node;
+      tag.node = level.node;
       tag.node_block = block;
       tag.entry = level.entry;
       return Status::OK();
     }
+    // ChildFor reads other nodes, never through the path.
     Result<int> child = ChildFor(mdx, tag, v, key, recno);
     if (!child.ok()) return child.status();
     level.entry = *child;
     block = v.pointer(level.entry);
-    levels.push_back(level);
   }
 }
 

@@ -4,6 +4,7 @@
 // written straight into the file (fast enough for 200,000 records), and a
 // sorted in-memory model of every tag the tests build.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "engine/index/index_hooks.h"
 #include "engine/index/index_open.h"
 #include "engine/index/index_search.h"
+#include "engine/index/semaphore.h"
 #include "tests/table/area_fixture.h"
 
 namespace qptest {
@@ -134,6 +136,40 @@ class IndexTest : public AreaTest {
     return out;
   }
 };
+
+// For tests that open tables shared: no semaphore handle or nesting count
+// is left from one test for the next.
+class SharedIndexTest : public IndexTest {
+ protected:
+  void SetUp() override {
+    IndexTest::SetUp();
+    xb::ResetSemaphores();
+  }
+  void TearDown() override {
+    xb::CloseAll();
+    IndexTest::TearDown();
+    xb::ResetSemaphores();
+  }
+};
+
+// A child process's engine set up like the tests' own (errors recorded,
+// not shown; expressions and indexes installed), with the table at `path`
+// open shared in area 1 and its index open. Opening the index takes the
+// table lock byte, which other processes' opens and closes take too; the
+// switches give no retries, so this does.
+inline bool OpenSharedInChild(const std::string& path) {
+  xb::SetReportErrors(false);
+  xb::ExpressionInit();
+  xb::IndexInit();
+  xb::Switches().ansi_tables = true;
+  xb::SetSelectedArea(1);
+  if (!xb::Use(path)) return false;
+  for (int i = 0; i < 20000; ++i) {
+    if (xb::SetIndexTo("")) return true;
+    usleep(200);
+  }
+  return false;
+}
 
 // The model of one tag: a key per record (comparable as a tuple), kept in
 // the order the tag must hold.

@@ -48,17 +48,6 @@ bool Retry(Take&& take) {
   return false;
 }
 
-// Opening the index takes the table lock byte, which the other processes'
-// opens and closes take too; the switches give no retries, so the test does.
-bool OpenShared(const std::string& path) {
-  xb::SetReportErrors(false);
-  xb::ExpressionInit();
-  xb::IndexInit();
-  xb::Switches().ansi_tables = true;
-  xb::SetSelectedArea(1);
-  return xb::Use(path) && Retry([] { return xb::SetIndexTo(""); });
-}
-
 int Fault(const std::string& who, const std::string& what) {
   std::fprintf(stderr, "%s: %s (error %d: %s)\n", who.c_str(), what.c_str(), xb::ErrorCode(),
                xb::ErrorText().c_str());
@@ -81,7 +70,7 @@ void PutRecord(std::mt19937& rng, bool fresh) {
 int RunWriter(const std::string& path, int id, uint32_t seed) {
   const std::string who = "writer " + std::to_string(id) + " (seed " + std::to_string(seed) + ")";
   std::mt19937 rng(seed);
-  if (!OpenShared(path)) return Fault(who, "open");
+  if (!OpenSharedInChild(path)) return Fault(who, "open");
   xb::Set_Order_To(0);
   std::vector<int32_t> mine;
   int replaced = 0;
@@ -135,7 +124,7 @@ int Walk(const std::string& who) {
 // Walks until `stop` exists, then once more.
 int RunReader(const std::string& path, const std::string& stop) {
   const std::string who = "reader";
-  if (!OpenShared(path)) return Fault(who, "open");
+  if (!OpenSharedInChild(path)) return Fault(who, "open");
   if (!xb::SetOrderToTag("NAME")) return Fault(who, "order");
   int walks = 0;
   for (bool last = false; !last; ++walks) {
@@ -167,16 +156,11 @@ int RunRole(const std::string& role) {
 
 const bool roles = RegisterRoles(&RunRole);
 
-class IndexMultiprocessTest : public IndexTest {
+class IndexMultiprocessTest : public SharedIndexTest {
  protected:
   void SetUp() override {
     (void)roles;
-    IndexTest::SetUp();
-    xb::ResetSemaphores();
-  }
-  void TearDown() override {
-    IndexTest::TearDown();
-    xb::ResetSemaphores();
+    SharedIndexTest::SetUp();
   }
 };
 
