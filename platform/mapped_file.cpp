@@ -31,7 +31,7 @@ constexpr int64_t kBcachefsMagic = 0xCA451A4E;
 constexpr int64_t kF2fsMagic = 0xF2F52010;
 
 uint64_t PageRounded(uint64_t n) {
-  const uint64_t page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+  static const uint64_t page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
   return (n + page - 1) / page * page;
 }
 
@@ -107,6 +107,18 @@ bool MappedFile::Reaches(uint64_t end) {
   return true;
 }
 
+// Whether the file still holds a byte in the page after the one `end - 1`
+// lies in, proved by reading that byte: a page wholly past the end of the
+// file faults (and the guard reports it) where the tail of the last page
+// reads as zeros. Cheaper than asking the file for its size when a copy
+// ends in a zero, as index nodes and blank fields often do.
+bool MappedFile::ReachesPageAfter(uint64_t end) {
+  const uint64_t next_page = PageRounded(end);
+  if (next_page >= known_size_ || next_page >= length_) return false;
+  uint8_t byte = 0;
+  return GuardedCopy(&byte, base_ + next_page, 1);
+}
+
 int MappedFile::ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read) {
   read = 0;
   if (out.empty()) return error::kNone;
@@ -117,7 +129,8 @@ int MappedFile::ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read) {
   const size_t n = static_cast<size_t>(std::min<uint64_t>(out.size(), known_size_ - offset));
   if (Reaches(offset + n) && GuardedCopy(out.data(), base_ + offset, n)) {
     // A zero may be the tail of the page the file was cut back into.
-    if (out[n - 1] != 0 || (RefreshSize() == error::kNone && offset + n <= known_size_)) {
+    if (out[n - 1] != 0 || ReachesPageAfter(offset + n) ||
+        (RefreshSize() == error::kNone && offset + n <= known_size_)) {
       read = n;
       return error::kNone;
     }

@@ -17,8 +17,9 @@
 //       copy is guarded (fault_guard.h) and a read that finds its bytes gone
 //       is done again as a plain read, which reports the short read. The
 //       tail of the page the file now ends in reads as zeros in a mapping
-//       instead of faulting, so a copy whose last byte is zero is checked
-//       against the file's size before it is trusted.
+//       instead of faulting, so a copy whose last byte is zero is trusted
+//       only when a byte of the following page can be read, or the file's
+//       size says it reaches that far.
 //   (4) Whatever the mapping cannot serve (it could not be made larger, a
 //       fault) is read with pread; the answer is the same, only slower.
 //
@@ -69,6 +70,7 @@ class MappedFile {
       : fd_(fd), base_(base), length_(length), known_size_(size) {}
   int RefreshSize();
   bool Reaches(uint64_t end);
+  bool ReachesPageAfter(uint64_t end);
 
   int fd_;
   const uint8_t* base_;

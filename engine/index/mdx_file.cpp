@@ -6,6 +6,7 @@
 #include "engine/table/locking.h"
 #include "engine/table/work_area.h"
 #include "platform/file.h"
+#include "platform/mapped_file.h"
 
 namespace xb {
 namespace {
@@ -52,24 +53,46 @@ std::string TagDescription(MdxFile& mdx, const IndexTag& tag) {
   return mdx.name() + " [tag: " + tag.name + "]";
 }
 
-Status ReadBlock(platform::File& file, int32_t block, NodeBuffer& out, const std::string& what) {
+namespace {
+
+// A node's bytes from the file or from its mapping, which answer alike.
+// `what` names the node in a message; it is asked only on failure, since a
+// read in tag order comes here once per leaf.
+template <typename Source, typename Describe>
+Status ReadBlockFrom(Source& source, int32_t block, NodeBuffer& out, Describe what) {
   if (block < 4)
-    return Status(254, "Invalid Node Number (" + std::to_string(block) + ") " + what);
+    return Status(254, "Invalid Node Number (" + std::to_string(block) + ") " + what());
   size_t got = 0;
-  const int rc = file.ReadAt(static_cast<uint64_t>(block) * kMdxBlock, out, got);
-  if (rc != 0) return Status(rc, "Error reading index file: " + what);
+  const int rc = source.ReadAt(static_cast<uint64_t>(block) * kMdxBlock, out, got);
+  if (rc != 0) return Status(rc, "Error reading index file: " + what());
   if (got != out.size())
-    return Status(kShortRead, "Error reading index file: " + what + " (block " +
+    return Status(kShortRead, "Error reading index file: " + what() + " (block " +
                                   std::to_string(block) + " is beyond the end of the file)");
   return Status::OK();
 }
 
+// The index file's mapping when reads may go through it (the table's
+// switch decides for both files), else nullptr. A node read through the
+// mapping is as current as a pread and costs no system call, so the node
+// cache serves the plain path only.
+platform::MappedFile* NodeMapping(MdxFile& mdx) {
+  return mdx.area().dbf.mapped_reads ? mdx.file().Mapping() : nullptr;
+}
+
+}  // namespace
+
+Status ReadBlock(platform::File& file, int32_t block, NodeBuffer& out, const std::string& what) {
+  return ReadBlockFrom(file, block, out, [&] { return what; });
+}
+
 Status ReadNode(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out) {
-  const NodeBuffer* cached = mdx.nodes.Find(block);
+  platform::MappedFile* mapping = NodeMapping(mdx);
+  const NodeBuffer* cached = mapping != nullptr ? nullptr : mdx.nodes.Find(block);
   if (cached != nullptr) {
     out = *cached;
   } else {
-    Status s = ReadBlock(mdx.file(), block, out, TagDescription(mdx, tag) + " [SeekAndRead]");
+    const auto what = [&] { return TagDescription(mdx, tag) + " [SeekAndRead]"; };
+    Status s = mapping != nullptr ? ReadBlockFrom(*mapping, block, out, what) : ReadBlockFrom(mdx.file(), block, out, what);
     if (!s.ok()) return s;
     out[2] = out[3] = 0;
   }
@@ -80,7 +103,7 @@ Status ReadNode(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out) {
     return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (node " +
                            std::to_string(block) + " holds " +
                            std::to_string(Get32(out.data())) + " keys) [SeekAndRead]");
-  if (cached == nullptr) mdx.nodes.Store(block, out, !view.is_leaf());
+  if (cached == nullptr && mapping == nullptr) mdx.nodes.Store(block, out, !view.is_leaf());
   return Status::OK();
 }
 
@@ -102,7 +125,7 @@ Status SeekAndWrite(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& buff
     mdx.nodes.Forget(block);
     return Status(rc, "Error writing index file: " + TagDescription(mdx, tag) + " [SeekAndWrite]");
   }
-  mdx.nodes.Store(block, buffer, !NodeView(buffer.data(), tag.entry_length).is_leaf());
+  if (NodeMapping(mdx) == nullptr) mdx.nodes.Store(block, buffer, !NodeView(buffer.data(), tag.entry_length).is_leaf());
   return Status::OK();
 }
 

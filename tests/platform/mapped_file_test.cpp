@@ -117,6 +117,33 @@ TEST_F(MappedFileTest, AFileCutShortUnderTheMappingReadsShortAndDoesNotCrash) {
   }
 }
 
+// Index nodes and blank fields end in zeros. Inside the file such a read
+// is proved by the page after it and asks the file nothing; only a read in
+// the last page needs the file's size.
+TEST_F(MappedFileTest, ZerosWellInsideTheFileAreTrustedWithoutAskingTheSize) {
+  static int size_queries = 0;
+  ASSERT_EQ(writer_->WriteAt(0, std::vector<uint8_t>(kSize, 0)), 0);
+  std::vector<uint8_t> out(31);
+  size_t read = 0;
+  ASSERT_EQ(mapping_->ReadAt(kSize - 31, out, read), 0);  // learns the size
+  platform::Posix().fstat = [](int fd, struct stat* st) {
+    ++size_queries;
+    return platform::RealPosix().fstat(fd, st);
+  };
+  const struct {
+    uint64_t at;
+    int queries;
+  } cases[] = {{0, 0}, {4096 - 31, 0}, {3 * 4096 + 7, 0}, {kSize - 31, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    size_queries = 0;
+    ASSERT_EQ(mapping_->ReadAt(c.at, out, read), 0);
+    EXPECT_EQ(read, out.size());
+    EXPECT_EQ(out, std::vector<uint8_t>(31, 0));
+    EXPECT_EQ(size_queries, c.queries);
+  }
+}
+
 TEST(FaultGuard, ASigbusOutsideAGuardedCopyStillEndsTheProcess) {
   qptest::Scratch scratch;
   const std::string path = scratch.Path("gone.bin");
