@@ -28,6 +28,12 @@ T Load(const uint8_t* at) {
   return value;
 }
 
+// A field's bytes into the SwapBuffer through the library's copy. A field
+// length is a byte, and knowing that bound the compiler inlines the copy
+// as `rep movsq`, whose start-up costs more than the whole copy of a
+// 50 to 250-byte field; every record of a scan pays it once per field.
+[[gnu::noipa]] void CopyFieldBytes(uint8_t* to, const char* from, size_t n) { std::memcpy(to, from, n); }
+
 std::string_view FieldText(const WorkArea& area, const FieldDesc& f) {
   return {reinterpret_cast<const char*>(area.dbf.record.data()) + f.offset, f.length};
 }
@@ -136,13 +142,13 @@ void Scatter(WorkArea& area) {
     switch (f.type) {
       case 'C':
         at[0] = f.length;
-        std::memcpy(at + 1, text.data(), f.length);
+        CopyFieldBytes(at + 1, text.data(), f.length);
         break;
       case 'D': {
         char date[kMaxDateText];
         const size_t n = std::min<size_t>(WriteDateText(text, date), f.length + 2u);
         at[0] = static_cast<uint8_t>(n);
-        std::memcpy(at + 1, date, n);
+        CopyFieldBytes(at + 1, date, n);
         break;
       }
       case 'N':
