@@ -35,6 +35,15 @@ uint64_t PageRounded(uint64_t n) {
   return (n + page - 1) / page * page;
 }
 
+// Asks for every cache line of a read at once before copying it. A node or
+// record met at random lies in memory no cache holds, and a copy would wait
+// for its lines more or less one after the other. A prefetch never faults,
+// so it is safe on pages the file no longer covers.
+void Prefetch(const uint8_t* from, size_t n) {
+  constexpr size_t kLine = 64;
+  for (size_t at = 0; at < n; at += kLine) __builtin_prefetch(from + at);
+}
+
 uint64_t LengthFor(uint64_t size) { return PageRounded(size + std::max(size, kMinReachAhead)); }
 
 bool PlainReadsForced() {
@@ -127,7 +136,7 @@ int MappedFile::ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read) {
   }
   if (offset >= known_size_) return error::kNone;
   const size_t n = static_cast<size_t>(std::min<uint64_t>(out.size(), known_size_ - offset));
-  if (Reaches(offset + n) && GuardedCopy(out.data(), base_ + offset, n)) {
+  if (Reaches(offset + n) && (Prefetch(base_ + offset, n), GuardedCopy(out.data(), base_ + offset, n))) {
     // A zero may be the tail of the page the file was cut back into.
     if (out[n - 1] != 0 || ReachesPageAfter(offset + n) ||
         (RefreshSize() == error::kNone && offset + n <= known_size_)) {
