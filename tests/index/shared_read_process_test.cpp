@@ -215,11 +215,14 @@ std::vector<std::pair<std::string, int32_t>> LiveRecordsInOrder(const std::strin
   return out;
 }
 
-class SharedReadProcessTest : public SharedIndexTest {
+// Run on both read paths: through the files' mappings and with plain reads
+// over the node cache.
+class SharedReadProcessTest : public SharedIndexTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     (void)roles;
     SharedIndexTest::SetUp();
+    xb::Switches().mapped_reads = GetParam();
   }
 
   // A table of `count` records K0010, K0020, ... with one tag on `key`.
@@ -240,6 +243,8 @@ class SharedReadProcessTest : public SharedIndexTest {
     ASSERT_TRUE(xb::SetIndexTo("")) << xb::ErrorText();
     ASSERT_TRUE(xb::SetOrderToTag("NAME")) << xb::ErrorText();
     (void)xb::SetIgnoreDel(true);
+    const bool mapped = xb::CurrentArea()->index_file->Mapping() != nullptr;
+    if (GetParam() && !mapped) GTEST_SKIP() << "no mapping here (QP_PLAIN_READS or the file system)";
   }
   void Step(const std::string& expected) {
     xb::Skip(1);
@@ -263,7 +268,7 @@ class SharedReadProcessTest : public SharedIndexTest {
   std::string path_;
 };
 
-TEST_F(SharedReadProcessTest, EachChangeOfAnotherProcessIsSeenByTheNextStepOrFind) {
+TEST_P(SharedReadProcessTest, EachChangeOfAnotherProcessIsSeenByTheNextStepOrFind) {
   MakeTable(50, "NAME");
   OpenHere();
   Editor editor(path_);
@@ -303,7 +308,7 @@ TEST_F(SharedReadProcessTest, EachChangeOfAnotherProcessIsSeenByTheNextStepOrFin
 // Keys of 100 bytes: nine to a node, and a freshly built tag whose leaves,
 // interior nodes and root are all full. The other process's appends split
 // a leaf, its parent and the root, after this process cached them all.
-TEST_F(SharedReadProcessTest, FindFindsOldAndNewKeysAfterAnotherProcessSplitTheNodesItCached) {
+TEST_P(SharedReadProcessTest, FindFindsOldAndNewKeysAfterAnotherProcessSplitTheNodesItCached) {
   MakeTable(900, "NAME+NAME+NAME+NAME+NAME");
   const std::string mdx = MdxOf(path_);
   const auto root_of = [&] {
@@ -335,7 +340,7 @@ TEST_F(SharedReadProcessTest, FindFindsOldAndNewKeysAfterAnotherProcessSplitTheN
 // While another process holds the writer lock over a torn root, a read
 // waits for it instead of walking the garbage, and answers as if the
 // writer had never been there.
-TEST_F(SharedReadProcessTest, AReadWaitsForAWriterHoldingTheLockOverATornNode) {
+TEST_P(SharedReadProcessTest, AReadWaitsForAWriterHoldingTheLockOverATornNode) {
   struct Case {
     const char* read;
   };
@@ -360,6 +365,28 @@ TEST_F(SharedReadProcessTest, AReadWaitsForAWriterHoldingTheLockOverATornNode) {
     ExpectTagMatchesTheFile();
   }
 }
+
+// Another program cuts the index file back to its header while this one
+// has it open (and, on the mapped path, mapped): the next Find is a read
+// error through the error state, not a crash, and asks again next time.
+TEST_P(SharedReadProcessTest, AnIndexCutShortUnderTheReaderIsAReadErrorNotACrash) {
+  MakeTable(400, "NAME");
+  const std::string mdx = MdxOf(path_);
+  OpenHere();
+  ASSERT_TRUE(xb::FindExact("K2000"));
+  ASSERT_EQ(truncate(mdx.c_str(), static_cast<off_t>(xb::kMinIndexFileSize)), 0);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_FALSE(xb::FindExact("K3990"));
+    EXPECT_NE(xb::ErrorCode(), 0) << "attempt " << attempt;
+    EXPECT_NE(xb::ErrorText().find("Error reading index file"), std::string::npos) << xb::ErrorText();
+  }
+  xb::CloseAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SharedReadProcessTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Mapped" : "PlainReads";
+                         });
 
 }  // namespace
 }  // namespace qptest
