@@ -9,8 +9,10 @@
 // in memory (its current node) plus, while it owns it, the DescentPath: the
 // nodes from the root down to its current leaf, with the entry taken at
 // each level. Next and prior climb that path instead of re-reading parents.
-// Below both sits the file's node cache (node_cache.h): a node off the path
-// is read from the file only when the cache does not hold it.
+// A node off the path is copied out of the index file's mapping where the
+// platform offers one (as current as a read, and no system call); where it
+// does not, the file's node cache (node_cache.h) stands in front of plain
+// reads.
 //
 // Promises:
 //   (1) No block below 4 (inside the file header) and no block whose 1024
@@ -148,8 +150,8 @@ void IndexFileClosed();
 std::string TagDescription(MdxFile& mdx, const IndexTag& tag);
 
 // Reads node `block` of `tag` into `out` (from the path copy when the block
-// is on the path, else from the node cache, else from the file) and checks
-// its key count.
+// is on the path, else from the mapping, else from the node cache or the
+// file) and checks its key count.
 Status SeekAndRead(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out);
 // The same without looking at the path.
 Status ReadNode(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out);
