@@ -58,6 +58,11 @@ class MappedFile {
   // the file; 0 or an error number.
   int ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read);
 
+  // The owner's word that nobody ever cuts this file back (it is only
+  // written in place or made longer): a copy ending in zeros is then taken
+  // as it is, with no proof that the file still reaches it (3).
+  void TrustZeroTail() { zero_tail_trusted_ = true; }
+
   // What the owning File learned about the size without us: a size query
   // (the file is `size` bytes now) and its own writes and truncations.
   void NoteSize(uint64_t size) { known_size_ = size; }
@@ -76,6 +81,7 @@ class MappedFile {
   const uint8_t* base_;
   size_t length_;  // bytes mapped, ahead of the file
   uint64_t known_size_;
+  bool zero_tail_trusted_ = false;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "engine/table/work_area.h"
 #include "platform/clock.h"
 #include "platform/file.h"
+#include "platform/mapped_file.h"
 
 namespace xb {
 namespace {
@@ -14,13 +15,23 @@ struct Look {
   uint16_t counter = 0;
 };
 
-// The one place that looks at the record without taking any lock. Reading
-// through a shared mapping of the semaphore file would make it free; a
-// positioned read of the four bytes is one system call.
-bool PeekSemaphoreRecord(SemHandle& h, Look& out) {
+// The one place that looks at the record without taking any lock: through
+// the semaphore file's mapping where the table's reads use one (no system
+// call; every step in tag order looks), else with a positioned read. The
+// file is only ever written in place, so the zeros of a young counter need
+// no proof that the file still holds them.
+bool PeekSemaphoreRecord(WorkArea& area, SemHandle& h, Look& out) {
   std::array<uint8_t, 4> bytes{};
   size_t got = 0;
-  if (h.file->ReadAt(0, bytes, got) != 0 || got != bytes.size()) return false;
+  platform::MappedFile* mapping = area.dbf.mapped_reads ? h.file->Mapping() : nullptr;
+  int rc = 0;
+  if (mapping != nullptr) {
+    mapping->TrustZeroTail();
+    rc = mapping->ReadAt(0, bytes, got);
+  } else {
+    rc = h.file->ReadAt(0, bytes, got);
+  }
+  if (rc != 0 || got != bytes.size()) return false;
   out.state = bytes[1];
   out.counter = static_cast<uint16_t>(bytes[2] | bytes[3] << 8);
   return true;
@@ -43,7 +54,7 @@ UnregisteredRead BeginUnregisteredRead(WorkArea& area) {
   const uint32_t now = Now();
   if (!h->look_clear || now - h->look_tick > kCounterTrustMs) {
     Look look;
-    if (!PeekSemaphoreRecord(*h, look) || !NoWriterAtWork(look)) {
+    if (!PeekSemaphoreRecord(area, *h, look) || !NoWriterAtWork(look)) {
       h->look_clear = false;
       return UnregisteredRead::kBusy;
     }
@@ -60,7 +71,7 @@ bool StillClear(WorkArea& area) {
   if (h == nullptr || !h->look_open) return true;
   Look look;
   const uint32_t now = Now();
-  const bool peeked = PeekSemaphoreRecord(*h, look);
+  const bool peeked = PeekSemaphoreRecord(area, *h, look);
   const bool clear = peeked && NoWriterAtWork(look) && look.counter == h->look_counter &&
                      now - h->look_tick <= kCounterTrustMs;
   if (clear) {

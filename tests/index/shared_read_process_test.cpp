@@ -17,8 +17,10 @@
 #include "engine/index/mdx_file.h"
 #include "engine/index/semaphore.h"
 #include "engine/table/xbase.h"
+#include "platform/posix_calls.h"
 #include "tests/index/child_role.h"
 #include "tests/index/index_fixture.h"
+#include "tests/support/manual_clock.h"
 
 namespace qptest {
 namespace {
@@ -363,6 +365,60 @@ TEST_P(SharedReadProcessTest, AReadWaitsForAWriterHoldingTheLockOverATornNode) {
     EXPECT_EQ(editor.Reply(), "releasing");
     EXPECT_EQ(editor.Reply(), "ok");
     ExpectTagMatchesTheFile();
+  }
+}
+
+// The system calls made on any file while the test counts them.
+struct CallCounts {
+  int reads = 0, writes = 0, sizes = 0, locks = 0;
+  int all() const { return reads + writes + sizes + locks; }
+};
+CallCounts g_calls;
+
+void CountCalls() {
+  g_calls = {};
+  platform::Posix().pread = [](int fd, void* buf, size_t n, off_t at) {
+    ++g_calls.reads;
+    return platform::RealPosix().pread(fd, buf, n, at);
+  };
+  platform::Posix().pwrite = [](int fd, const void* buf, size_t n, off_t at) {
+    ++g_calls.writes;
+    return platform::RealPosix().pwrite(fd, buf, n, at);
+  };
+  platform::Posix().fstat = [](int fd, struct stat* st) {
+    ++g_calls.sizes;
+    return platform::RealPosix().fstat(fd, st);
+  };
+  platform::Posix().fcntl_lock = [](int fd, int command, struct flock* lock) {
+    ++g_calls.locks;
+    return platform::RealPosix().fcntl_lock(fd, command, lock);
+  };
+}
+
+// With nothing changed by anyone, Finds and steps in tag order of a shared
+// table only look at the semaphore record: through the mappings that is no
+// system call at all; with plain reads it is one read per look beside the
+// record's (and a node's now and then), and never a lock or a write. (The clock stands still, so no look is old enough to
+// count as a change.)
+TEST_P(SharedReadProcessTest, ReadsWithNothingChangedMakeNoSystemCallThroughTheMappings) {
+  MakeTable(200, "NAME");
+  qptest::ManualClock clock;
+  OpenHere();
+  if (IsSkipped()) return;
+  ASSERT_TRUE(xb::FindExact("K1000"));
+  int reads = 0;
+  CountCalls();
+  for (int i = 1; i <= 200; i += 7, ++reads) ASSERT_TRUE(xb::FindExact(KeyName(10 * i))) << KeyName(10 * i);
+  xb::GoTop();
+  ++reads;
+  for (int i = 2; i <= 51; ++i, ++reads) Step(KeyName(10 * i));
+  platform::Posix() = platform::RealPosix();
+  if (GetParam()) {
+    EXPECT_EQ(g_calls.all(), 0) << g_calls.reads << " reads, " << g_calls.sizes << " size queries, "
+                                << g_calls.locks << " locks";
+  } else {
+    EXPECT_EQ(g_calls.locks + g_calls.writes, 0);
+    EXPECT_LE(g_calls.reads, 3 * reads);
   }
 }
 

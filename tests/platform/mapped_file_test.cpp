@@ -142,6 +142,12 @@ TEST_F(MappedFileTest, ZerosWellInsideTheFileAreTrustedWithoutAskingTheSize) {
     EXPECT_EQ(out, std::vector<uint8_t>(31, 0));
     EXPECT_EQ(size_queries, c.queries);
   }
+  // A file its owner never cuts back takes its last page's zeros as read.
+  mapping_->TrustZeroTail();
+  size_queries = 0;
+  ASSERT_EQ(mapping_->ReadAt(kSize - 31, out, read), 0);
+  EXPECT_EQ(read, out.size());
+  EXPECT_EQ(size_queries, 0);
 }
 
 TEST(FaultGuard, ASigbusOutsideAGuardedCopyStillEndsTheProcess) {
