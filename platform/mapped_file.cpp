@@ -136,10 +136,12 @@ int MappedFile::ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read) {
   }
   if (offset >= known_size_) return error::kNone;
   const size_t n = static_cast<size_t>(std::min<uint64_t>(out.size(), known_size_ - offset));
-  if (Reaches(offset + n) && (Prefetch(base_ + offset, n), GuardedCopy(out.data(), base_ + offset, n))) {
+  if (Reaches(offset + n)) {
+    Prefetch(base_ + offset, n);
     // A zero may be the tail of the page the file was cut back into.
-    if (out[n - 1] != 0 || zero_tail_trusted_ || ReachesPageAfter(offset + n) ||
-        (RefreshSize() == error::kNone && offset + n <= known_size_)) {
+    if (GuardedCopy(out.data(), base_ + offset, n) &&
+        (out[n - 1] != 0 || zero_tail_trusted_ || ReachesPageAfter(offset + n) ||
+         (RefreshSize() == error::kNone && offset + n <= known_size_))) {
       read = n;
       return error::kNone;
     }

@@ -19,31 +19,6 @@ namespace {
 bool g_found = false;
 bool g_exact = false;
 
-Status TooDeep(MdxFile& mdx, IndexTag& tag) {
-  return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) +
-                         " (tree deeper than " + std::to_string(kMaxTreeDepth) + " levels)");
-}
-
-// Reads `block` as the next level of the path, straight into its place
-// on the path (a node is a kilobyte: copies count on every Find).
-Result<PathLevel*> PushLevel(MdxFile& mdx, IndexTag& tag, int32_t block) {
-  auto& levels = Path().levels();
-  if (levels.size() >= static_cast<size_t>(kMaxTreeDepth)) return TooDeep(mdx, tag);
-  if (block == 0) return GetNode(mdx, tag, 0);  // the engine's message for block 0
-  // A node met again on the way down means the tree loops.
-  if (Path().Find(block) != nullptr)
-    return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (node " +
-                           std::to_string(block) + " lies below itself)");
-  // Not on the path (checked above): from the cache or the file.
-  PathLevel& level = levels.emplace_back();
-  if (Status s = ReadNode(mdx, tag, block, level.node); !s.ok()) {
-    levels.pop_back();
-    return s;
-  }
-  level.block = block;
-  return &level;
-}
-
 void MakeCurrent(IndexTag& tag, const PathLevel& leaf, int entry) {
   tag.node = leaf.node;
   tag.node_block = leaf.block;
@@ -53,7 +28,7 @@ void MakeCurrent(IndexTag& tag, const PathLevel& leaf, int entry) {
 // From `block` down to a leaf, always taking the leftmost (rightmost) child.
 Status DescendEdge(MdxFile& mdx, IndexTag& tag, int32_t block, bool leftmost) {
   for (;;) {
-    Result<PathLevel*> pushed = PushLevel(mdx, tag, block);
+    Result<PathLevel*> pushed = PushPathLevel(mdx, tag, block);
     if (!pushed.ok()) return pushed.status();
     PathLevel& level = **pushed;
     NodeView v(level.node.data(), tag.entry_length);
@@ -213,7 +188,7 @@ Result<SeekOutcome> SeekKey(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int
   auto& levels = Path().levels();
   int32_t block = AnchorRoot(tag.anchor);
   for (;;) {
-    Result<PathLevel*> pushed = PushLevel(mdx, tag, block);
+    Result<PathLevel*> pushed = PushPathLevel(mdx, tag, block);
     if (!pushed.ok()) return pushed.status();
     PathLevel& level = **pushed;
     NodeView v(level.node.data(), tag.entry_length);

@@ -115,6 +115,25 @@ Status SeekAndRead(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out) 
   return ReadNode(mdx, tag, block, out);
 }
 
+Result<PathLevel*> PushPathLevel(MdxFile& mdx, IndexTag& tag, int32_t block) {
+  auto& levels = Path().levels();
+  if (levels.size() >= static_cast<size_t>(kMaxTreeDepth))
+    return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (tree deeper than " +
+                           std::to_string(kMaxTreeDepth) + " levels)");
+  if (block == 0) return GetNode(mdx, tag, 0);  // the engine's message for block 0
+  if (Path().Find(block) != nullptr)
+    return Status(254, "Index file corrupted. " + TagDescription(mdx, tag) + " (node " +
+                           std::to_string(block) + " lies below itself)");
+  // Not on the path (checked above): from the mapping, the cache or the file.
+  PathLevel& level = levels.emplace_back();
+  if (Status s = ReadNode(mdx, tag, block, level.node); !s.ok()) {
+    levels.pop_back();
+    return s;
+  }
+  level.block = block;
+  return &level;
+}
+
 Status SeekAndWrite(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& buffer) {
   buffer[2] = buffer[3] = 0;
   if (PathLevel* level = Path().OwnedBy(&tag) ? Path().Find(block) : nullptr) level->node = buffer;

@@ -155,6 +155,11 @@ std::string TagDescription(MdxFile& mdx, const IndexTag& tag);
 Status SeekAndRead(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out);
 // The same without looking at the path.
 Status ReadNode(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& out);
+// Reads `block` as the next level of the tag's DescentPath, straight into
+// its place on the path (a node is a kilobyte: copies count on every
+// Find), after the checks that keep a damaged tree from looping: no deeper
+// than kMaxTreeDepth, no block 0, no node met again on the way down.
+Result<PathLevel*> PushPathLevel(MdxFile& mdx, IndexTag& tag, int32_t block);
 // Writes `buffer` at `block`, keeping the path copy and the cache in step.
 Status SeekAndWrite(MdxFile& mdx, IndexTag& tag, int32_t block, NodeBuffer& buffer);
 // Makes `block` the tag's current node (entry 0); kEndOfIndexBlock makes
@@ -164,8 +169,8 @@ Status WriteAnchor(MdxFile& mdx, IndexTag& tag);
 Status ReadAnchorNodes(MdxFile& mdx);
 // The change check: when another process changed the index since this one
 // last looked, re-reads every anchor, drops the DescentPath and the node
-// cache (their copies are stale) and refreshes the table's record count. `changed` (optional)
-// tells whether that happened.
+// cache (their copies are stale) and refreshes the table's record count.
+// `changed` (optional) tells whether that happened.
 Status ApplyOtherChanges(MdxFile& mdx, bool* changed);
 // Writes every changed anchor and a changed header back.
 Status FlushIndexFile(MdxFile& mdx);

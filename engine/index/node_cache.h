@@ -1,9 +1,10 @@
 #pragma once
 // A small cache of the nodes of one open index file, by block number, so
 // that the upper levels of every tag cost no file access while nobody else
-// writes the file. It serves the plain-read path only: where the index
-// file is mapped, a node is copied from the mapping instead (mdx_file.cpp). A Find that meets only cached nodes on its way down
-// reads nothing but the record it lands on.
+// writes the file. A Find that meets only cached nodes on its way down
+// reads nothing but the record it lands on. It serves the plain-read path
+// only: where the index file is mapped, a node is copied from the mapping
+// instead (mdx_file.cpp).
 //
 // Whether a cached node still matches the file is decided outside: the
 // change check (ApplyOtherChanges) empties the cache when another process

@@ -174,20 +174,11 @@ Status RemoveChild(MdxFile& mdx, IndexTag& tag, int i) {
 
 Status SeekEntry(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int32_t recno) {
   Path().Reset(&tag);
-  auto& levels = Path().levels();
   int32_t block = AnchorRoot(tag.anchor);
   for (;;) {
-    if (levels.size() >= static_cast<size_t>(kMaxTreeDepth)) return Corrupt(mdx, tag, "tree too deep");
-    if (block == 0) return GetNode(mdx, tag, 0);
-    if (Path().Find(block) != nullptr) return Corrupt(mdx, tag, "node " + std::to_string(block) + " lies below itself");
-    // Not on the path (checked above): from the cache or the file,
-    // straight into its place on the path.
-    PathLevel& level = levels.emplace_back();
-    if (Status s = ReadNode(mdx, tag, block, level.node); !s.ok()) {
-      levels.pop_back();
-      return s;
-    }
-    level.block = block;
+    Result<PathLevel*> pushed = PushPathLevel(mdx, tag, block);
+    if (!pushed.ok()) return pushed.status();
+    PathLevel& level = **pushed;
     NodeView v(level.node.data(), tag.entry_length);
     if (v.is_leaf()) {
       level.entry = LeafPosition(tag, v, key, recno);

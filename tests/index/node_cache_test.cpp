@@ -38,8 +38,9 @@ TEST(NodeCache, InteriorNodesOutliveAScanOverEveryLeaf) {
   for (int32_t leaf = 1000; leaf < 1000 + 2 * 500; leaf += 2) {
     cache.Store(leaf, NodeMarked(0), false);
     // A Find now and then walks down through the interior nodes.
-    if (leaf % 20 == 0)
+    if (leaf % 20 == 0) {
       for (int32_t block : interior) ASSERT_NE(cache.Find(block), nullptr) << "lost " << block << " at leaf " << leaf;
+    }
   }
   EXPECT_LE(cache.size(), 16u);
 }
