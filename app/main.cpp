@@ -9,12 +9,12 @@
 #include <QThread>
 #include <cstdio>
 
-#include "app/model/EngineUiHooks.h"
-#include "app/model/ExportCommand.h"
-#include "app/model/NoteTextIndex.h"
+#include "app/store/EngineUiHooks.h"
+#include "app/store/ExportCommand.h"
+#include "app/store/NoteTextIndex.h"
 #include "app/model/ProgramFolder.h"
-#include "app/model/XbManagerStore.h"
-#include "app/model/XbNoteStore.h"
+#include "app/store/XbManagerStore.h"
+#include "app/store/XbNoteStore.h"
 #include "app/model/status.h"
 #include "app/ui/Alarm.h"
 #include "app/ui/CommandChannel.h"

@@ -19,10 +19,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/model/XbManagerStore.h"
-#include "app/model/NoteTextIndex.h"
-#include "app/model/XbNoteStore.h"
-#include "app/model/notes_fields.h"
+#include "app/store/XbManagerStore.h"
+#include "app/store/NoteTextIndex.h"
+#include "app/store/XbNoteStore.h"
+#include "app/store/notes_fields.h"
 #include "app/ui/NoteMn.h"
 #include "app/ui/NotesAlarms.h"
 #include "components/XbGridModel.h"

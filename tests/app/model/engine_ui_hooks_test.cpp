@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "app/model/EngineUiHooks.h"
+#include "app/store/EngineUiHooks.h"
 #include "engine/dataset/ucommon.h"
 
 namespace qp {

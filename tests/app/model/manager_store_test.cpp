@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
-#include "app/model/ExportCommand.h"
+#include "app/store/ExportCommand.h"
 #include "app/model/NoteExport.h"
 #include "richtext/RtfReader.h"
 #include "tests/app/manager_fixture.h"

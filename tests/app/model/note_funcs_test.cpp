@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model/Mailto.h"
-#include "app/model/NoteFuncs.h"
+#include "app/store/NoteFuncs.h"
 #include "app/model/ProgramFolder.h"
 
 namespace qp {

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/model/FirstStartTemplates.h"
-#include "app/model/NoteFuncs.h"
+#include "app/store/FirstStartTemplates.h"
+#include "app/store/NoteFuncs.h"
 #include "tests/app/store_fixture.h"
 
 namespace qp {

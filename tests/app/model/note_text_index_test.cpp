@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/model/EngineUiHooks.h"
-#include "app/model/NoteTextIndex.h"
+#include "app/store/EngineUiHooks.h"
+#include "app/store/NoteTextIndex.h"
 #include "engine/dataset/ucommon.h"
 #include "tests/app/manager_fixture.h"
 #include "tests/support/python.h"

@@ -2,9 +2,9 @@
 // it, on real tables with the clock set by each case.
 #include <QDateTime>
 
-#include "app/model/NoteFuncs.h"
-#include "app/model/ReminderRules.h"
-#include "app/model/WriteProtocol.h"
+#include "app/store/NoteFuncs.h"
+#include "app/store/ReminderRules.h"
+#include "app/store/WriteProtocol.h"
 #include "tests/app/store_fixture.h"
 
 namespace qp {

@@ -4,7 +4,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "app/model/RtfPlainText.h"
+#include "app/store/RtfPlainText.h"
 #include "richtext/RtfReader.h"
 
 namespace qp {

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <filesystem>
 
-#include "app/model/WriteProtocol.h"
+#include "app/store/WriteProtocol.h"
 #include "app/model/status.h"
 #include "components/IniFile.h"
 #include "engine/dataset/uxbfds.h"

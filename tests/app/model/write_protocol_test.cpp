@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/model/NoteFuncs.h"
-#include "app/model/WriteProtocol.h"
-#include "app/model/notes_fields.h"
+#include "app/store/NoteFuncs.h"
+#include "app/store/WriteProtocol.h"
+#include "app/store/notes_fields.h"
 #include "engine/dataset/uxbfds.h"
 #include "tests/app/store_fixture.h"
 

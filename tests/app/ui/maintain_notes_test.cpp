@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/model/NoteTextIndex.h"
-#include "app/model/WriteProtocol.h"
-#include "app/model/XbManagerStore.h"
+#include "app/store/NoteTextIndex.h"
+#include "app/store/WriteProtocol.h"
+#include "app/store/XbManagerStore.h"
 #include "app/ui/NoteMn.h"
 #include "app/ui/NotesAlarms.h"
 #include "app/ui/Seams.h"

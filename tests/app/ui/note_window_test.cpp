@@ -14,7 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/model/WriteProtocol.h"
+#include "app/store/WriteProtocol.h"
 #include "app/ui/NoteMn.h"
 #include "app/ui/Seams.h"
 #include "components/IniFile.h"

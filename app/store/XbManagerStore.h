@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/model/NoteTextIndex.h"
+#include "app/store/NoteTextIndex.h"
 #include "app/model/NotesManagerStore.h"
 
 class TXbGridModel;

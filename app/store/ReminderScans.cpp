@@ -6,11 +6,11 @@
 // before anything is written to it.
 #include <QDateTime>
 
-#include "app/model/NoteFuncs.h"
-#include "app/model/ReminderRules.h"
-#include "app/model/WriteProtocol.h"
-#include "app/model/XbNoteStore.h"
-#include "app/model/XbNoteStoreGuard.h"
+#include "app/store/NoteFuncs.h"
+#include "app/store/ReminderRules.h"
+#include "app/store/WriteProtocol.h"
+#include "app/store/XbNoteStore.h"
+#include "app/store/XbNoteStoreGuard.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/error_state.h"
 

@@ -1,4 +1,4 @@
-#include "app/model/notes_fields.h"
+#include "app/store/notes_fields.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 // template of defaults.dbf, write it back, and reset a removed one.
 #include <cmath>
 
-#include "app/model/FirstStartTemplates.h"
-#include "app/model/WriteProtocol.h"
-#include "app/model/XbNoteStore.h"
-#include "app/model/XbNoteStoreGuard.h"
+#include "app/store/FirstStartTemplates.h"
+#include "app/store/WriteProtocol.h"
+#include "app/store/XbNoteStore.h"
+#include "app/store/XbNoteStoreGuard.h"
 #include "components/IniFile.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"

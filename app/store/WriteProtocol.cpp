@@ -1,9 +1,9 @@
-#include "app/model/WriteProtocol.h"
+#include "app/store/WriteProtocol.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/model/NoteFuncs.h"
+#include "app/store/NoteFuncs.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/error_state.h"
 

@@ -1,11 +1,11 @@
-#include "app/model/TableTexts.h"
+#include "app/store/TableTexts.h"
 
 #include <filesystem>
 #include <string_view>
 
-#include "app/model/NoteTextIndex.h"
+#include "app/store/NoteTextIndex.h"
 #include "app/model/SearchText.h"
-#include "app/model/notes_fields.h"
+#include "app/store/notes_fields.h"
 #include "components/IniFile.h"
 #include "engine/table/error_state.h"
 

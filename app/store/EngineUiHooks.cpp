@@ -1,4 +1,4 @@
-#include "app/model/EngineUiHooks.h"
+#include "app/store/EngineUiHooks.h"
 
 #include <QCoreApplication>
 

@@ -18,8 +18,8 @@
 #include <QString>
 #include <array>
 
-#include "app/model/TableTexts.h"
-#include "app/model/WriteProtocol.h"
+#include "app/store/TableTexts.h"
+#include "app/store/WriteProtocol.h"
 
 namespace qp {
 

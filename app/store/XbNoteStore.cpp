@@ -1,16 +1,16 @@
-#include "app/model/XbNoteStore.h"
+#include "app/store/XbNoteStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <cmath>
 
-#include "app/model/FirstStartTemplates.h"
-#include "app/model/NoteFuncs.h"
-#include "app/model/NoteTextIndex.h"
+#include "app/store/FirstStartTemplates.h"
+#include "app/store/NoteFuncs.h"
+#include "app/store/NoteTextIndex.h"
 #include "app/model/ProgramFolder.h"
-#include "app/model/WriteProtocol.h"
-#include "app/model/XbNoteStoreGuard.h"
-#include "app/model/notes_fields.h"
+#include "app/store/WriteProtocol.h"
+#include "app/store/XbNoteStoreGuard.h"
+#include "app/store/notes_fields.h"
 #include "components/IniFile.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/ucommon.h"

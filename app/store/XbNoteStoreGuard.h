@@ -2,7 +2,7 @@
 // Shared by the files that implement XbNoteStore's commands.
 #include <QString>
 
-#include "app/model/XbNoteStore.h"
+#include "app/store/XbNoteStore.h"
 
 namespace qp {
 

@@ -1,4 +1,4 @@
-#include "app/model/NoteFuncs.h"
+#include "app/store/NoteFuncs.h"
 
 #include <QFile>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "app/model/ExportCommand.h"
+#include "app/store/ExportCommand.h"
 
 #include <QFileInfo>
 #include <cstdio>
 
 #include "app/model/ProgramFolder.h"
-#include "app/model/XbManagerStore.h"
+#include "app/store/XbManagerStore.h"
 
 namespace qp {
 

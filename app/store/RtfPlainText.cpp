@@ -1,4 +1,4 @@
-#include "app/model/RtfPlainText.h"
+#include "app/store/RtfPlainText.h"
 
 #include <QByteArray>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "app/model/ReminderRules.h"
+#include "app/store/ReminderRules.h"
 
-#include "app/model/NoteFuncs.h"
+#include "app/store/NoteFuncs.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/dates.h"
 

@@ -1,7 +1,7 @@
-#include "app/model/FirstStartTemplates.h"
+#include "app/store/FirstStartTemplates.h"
 
 #include "app/model/NoteRecord.h"
-#include "app/model/WriteProtocol.h"
+#include "app/store/WriteProtocol.h"
 #include "components/IniFile.h"
 #include "engine/dataset/uxbfds.h"
 

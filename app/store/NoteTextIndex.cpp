@@ -1,11 +1,11 @@
-#include "app/model/NoteTextIndex.h"
+#include "app/store/NoteTextIndex.h"
 
 #include <QSet>
 #include <filesystem>
 
-#include "app/model/EngineUiHooks.h"
+#include "app/store/EngineUiHooks.h"
 #include "app/model/ProgramFolder.h"
-#include "app/model/RtfPlainText.h"
+#include "app/store/RtfPlainText.h"
 #include "components/IniFile.h"
 #include "engine/dataset/uxbfds.h"
 #include "richtext/RtfReader.h"
