@@ -1,8 +1,8 @@
 #include "app/store/FirstStartTemplates.h"
 
 #include "app/model/NoteRecord.h"
+#include "app/store/NoteTable.h"
 #include "app/store/WriteProtocol.h"
-#include "components/IniFile.h"
 #include "engine/dataset/uxbfds.h"
 
 namespace qp {
@@ -40,19 +40,6 @@ std::vector<TemplateContent> FirstStartTemplates() {
   return t;
 }
 
-void PutTemplateFields(xb::TXbDbf& defaults, const TemplateContent& c) {
-  defaults.PutField("DESC", IniFile::encodeWindows1252(c.name.left(50)).toStdString());
-  defaults.PutField("STAYONTOP", "N");
-  defaults.PutFieldInt("COLOR", static_cast<int32_t>(c.color));
-  defaults.PutFieldInt("LEFT", c.position);
-  defaults.PutFieldInt("WIDTH", c.width);
-  defaults.PutFieldInt("HEIGHT", c.height);
-  defaults.PutField("CAPFONTNAM", IniFile::encodeWindows1252(c.fontName).toStdString());
-  defaults.PutFieldFloat("CAPFONTSIZ", c.fontSize);
-  defaults.PutFieldInt("CAPFONTCOL", static_cast<int32_t>(c.fontColor));
-  defaults.FieldByName("MEMO")->SetAsString(c.rtf.toStdString());
-}
-
 TemplateContent RemovedTemplate(int number) {
   return {QStringLiteral("Template %1 - Not Set").arg(number), kDefaultNoteColor, 0, 120, 120, "MS Sans Serif", 8, 0,
           QByteArray()};
@@ -63,10 +50,8 @@ bool AddMissingTemplates(xb::TXbDbf& defaults) {
   for (int n = defaults.RecordCount() + 1; n <= static_cast<int>(all.size()); ++n) {
     defaults.ClearRecord();
     PutTemplateFields(defaults, all[static_cast<size_t>(n - 1)]);
-    defaults.PutField("MINIMIZED", "N");
-    defaults.PutField("SHOWING", "N");
-    defaults.PutField("ALARMACT", "N");
-    defaults.PutField("EXPIRES", "N");
+    for (const char* flag : {field::kMinimized, field::kShowing, field::kAlarmAct, field::kExpires})
+      PutFieldFlag(defaults, flag, false);
     if (AppendWithLock(defaults) != WriteOutcome::Written) return false;
   }
   return true;

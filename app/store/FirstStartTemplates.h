@@ -15,9 +15,6 @@ namespace qp {
 std::vector<TemplateContent> FirstStartTemplates();
 // The values a removed template n takes; its other fields keep theirs.
 TemplateContent RemovedTemplate(int number);
-// Puts a template's fields into the current record of `defaults` (STAYONTOP
-// "N"), ready for a write under lock.
-void PutTemplateFields(xb::TXbDbf& defaults, const TemplateContent& content);
 // Appends the missing ones of the ten templates to `defaults` (all ten when
 // it is empty); returns false when an append was refused.
 bool AddMissingTemplates(xb::TXbDbf& defaults);

@@ -6,7 +6,7 @@
 #include "app/store/EngineUiHooks.h"
 #include "app/model/ProgramFolder.h"
 #include "app/store/RtfPlainText.h"
-#include "components/IniFile.h"
+#include "components/TableCodec.h"
 #include "engine/dataset/uxbfds.h"
 #include "richtext/RtfReader.h"
 
@@ -25,7 +25,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 QString PlainTextOfMemo(const QByteArray& memo) {
   if (RtfReader::looksLikeRtf(memo)) return RtfPlainText(memo);
-  return IniFile::decodeWindows1252(memo);
+  return TableCodec::decode(memo);
 }
 
 NoteTextIndex::NoteTextIndex(const QString& programFolder) {

@@ -1,24 +1,13 @@
 #include "app/store/ReminderRules.h"
 
-#include "app/store/NoteFuncs.h"
-#include "engine/dataset/uxbfds.h"
-#include "engine/table/dates.h"
-
 namespace qp {
 
 namespace {
 
-QTime FieldTime(xb::TXbDbf& notes, const char* name) {
-  return TextToTime(QString::fromStdString(notes.GetField(name)));
-}
-
-// A date field as a date; a blank or impossible date reads as day 0 of the
-// date arithmetic, 30 December 1899, so repeating reminders still compare
-// against a real weekday, day and month.
-QDate FieldDateOrDayZero(xb::TXbDbf& notes, const char* name) {
-  const QDate date = TableTextToDate(notes.GetFieldDate(name));
-  return date.isValid() ? date : QDate(1899, 12, 30);
-}
+// A date that cannot be read counts as day 0 of the date arithmetic, 30
+// December 1899, so repeating reminders still compare against a real
+// weekday, day and month.
+QDate OrDayZero(const QDate& date) { return date.isValid() ? date : QDate(1899, 12, 30); }
 
 // A time that cannot be read counts as midnight, so it never silences a
 // reminder for good.
@@ -41,32 +30,24 @@ QDate TargetDate(int type, const QDate& alarmDate, const QDate& today) {
 
 }  // namespace
 
-bool IsNoteExpired(xb::TXbDbf& notes, const QDateTime& now) {
-  if (notes.GetField("EXPIRES") != "Y") return false;
-  const QTime expiryTime = FieldTime(notes, "EXPIRETIME");
-  if (notes.GetFieldInt("EXPIRETYPE") == kExpiresEveryDay) return TimeHasCome(now.time(), expiryTime);
-  // Compared as "YYYYMMDD" text: a blank expiry date sorts before every
-  // day and so counts as long past.
-  const std::string expiryKey = xb::DateToDbf(notes.GetFieldDate("EXPIREDATE"));
-  const std::string todayKey = now.date().toString("yyyyMMdd").toStdString();
-  if (expiryKey < todayKey) return true;
-  if (expiryKey == todayKey) return TimeHasCome(now.time(), expiryTime);
+bool IsNoteExpired(const ExpirySchedule& expiry, const QDateTime& now) {
+  if (!expiry.expires) return false;
+  if (expiry.type == kExpiresEveryDay) return TimeHasCome(now.time(), expiry.time);
+  const QString todayKey = now.date().toString("yyyyMMdd");
+  if (expiry.dateKey < todayKey) return true;
+  if (expiry.dateKey == todayKey) return TimeHasCome(now.time(), expiry.time);
   return false;
 }
 
-bool IsReminderDue(xb::TXbDbf& notes, const QDateTime& now) {
-  if (notes.GetField("ALARMACT") != "Y") return false;
-  const QTime reminderTime = FieldTime(notes, "ALARMTIME");
-  const QDate alarmDate = FieldDateOrDayZero(notes, "ALARMDATE");
+bool IsReminderDue(const ReminderSchedule& reminder, const QDateTime& now) {
+  if (!reminder.active) return false;
   const QDate today = now.date();
-  const QDate target = TargetDate(notes.GetFieldInt("ALARMTYPE"), alarmDate, today);
+  const QDate target = TargetDate(reminder.type, OrDayZero(reminder.date), today);
   if (target != today) return false;
-  if (!TimeHasCome(now.time(), reminderTime)) return false;
+  if (!TimeHasCome(now.time(), reminder.time)) return false;
   // It fires once per target date and reminder time: a new time on the
   // same day makes it due again.
-  const QDate lastDate = TableTextToDate(notes.GetFieldDate("DATEALMACT"));
-  const QTime lastTime = FieldTime(notes, "TIMEALMACT");
-  return lastDate != target || lastTime != reminderTime;
+  return reminder.lastDate != target || reminder.lastTime != reminder.time;
 }
 
 }  // namespace qp

@@ -1,13 +1,12 @@
 #pragma once
-// When a note's reminder is due and when a note has expired, read from the
-// current record of the notes table at a given moment. The moment comes
-// from the caller (the program's clock), so every rule can be tested at any
-// date and time.
+// When a note's reminder is due and when a note has expired: pure rules
+// over the schedule a note record holds (NoteTable reads it) and a moment
+// the caller gives (the program's clock), so every rule can be tested at
+// any date and time without a table.
+#include <QDate>
 #include <QDateTime>
-
-namespace xb {
-class TXbDbf;
-}
+#include <QString>
+#include <QTime>
 
 namespace qp {
 
@@ -23,12 +22,30 @@ enum ReminderType {
 // EXPIRETYPE of a note that expires every day; any other value expires once.
 inline constexpr int kExpiresEveryDay = 2;
 
-// True when EXPIRES is "Y" and the expiry moment has come: every day from
-// EXPIRETIME on, or from EXPIRETIME of EXPIREDATE on and every later day.
-bool IsNoteExpired(xb::TXbDbf& notes, const QDateTime& now);
+struct ReminderSchedule {
+  bool active = false;         // ALARMACT
+  int type = kReminderOnce;    // ALARMTYPE
+  QDate date;                  // ALARMDATE; invalid when blank or impossible
+  QTime time;                  // ALARMTIME; invalid when it cannot be read
+  QDate lastDate;              // DATEALMACT: the target date it last fired for
+  QTime lastTime;              // TIMEALMACT: the reminder time it fired for
+};
+
+struct ExpirySchedule {
+  bool expires = false;  // EXPIRES
+  int type = 1;          // EXPIRETYPE
+  // EXPIREDATE as its "YYYYMMDD" key, compared as text: a blank date sorts
+  // before every day and so counts as long past.
+  QString dateKey;
+  QTime time;  // EXPIRETIME; invalid when it cannot be read
+};
+
+// True when the note expires and its moment has come: every day from its
+// time on, or from its time of its date on and every later day.
+bool IsNoteExpired(const ExpirySchedule& expiry, const QDateTime& now);
 
 // True when the reminder is active, today is its target date, its time has
 // come and it has not yet fired for this target date and this time.
-bool IsReminderDue(xb::TXbDbf& notes, const QDateTime& now);
+bool IsReminderDue(const ReminderSchedule& reminder, const QDateTime& now);
 
 }  // namespace qp

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "components/IniFile.h"
+#include "richtext/CodePage.h"
 
 namespace qp {
 
@@ -21,10 +21,7 @@ bool IsSkippedDestination(QByteArrayView word) {
   return false;
 }
 
-QChar Windows1252(char byte) {
-  const QString one = IniFile::decodeWindows1252(QByteArray(1, byte));
-  return one.isEmpty() ? QChar('?') : one[0];
-}
+QChar Windows1252(char byte) { return QChar(CodePage::forNumber(1252).decode(static_cast<uint8_t>(byte))); }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/store/NoteTable.h"
 #include "app/store/NoteTextIndex.h"
 #include "app/model/SearchText.h"
 #include "app/store/notes_fields.h"
-#include "components/IniFile.h"
+#include "components/TableCodec.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
@@ -54,8 +55,8 @@ bool TableTexts::open() {
     fail(QStringLiteral("The notes could not be read for the search"));
     return false;
   }
-  caption_field_ = scan_.FieldNumber("DESC");
-  memo_field_ = scan_.FieldNumber("MEMO");
+  caption_field_ = scan_.FieldNumber(field::kDesc);
+  memo_field_ = scan_.FieldNumber(field::kMemo);
   return true;
 }
 
@@ -117,7 +118,7 @@ void TableTexts::take(int recNo, bool convert) {
     return;
   }
   ++counters_.conversions;
-  texts_.insert(key, FoldForSearch(IniFile::decodeWindows1252(QByteArray(caption.data(), qsizetype(caption.size()))).trimmed() +
+  texts_.insert(key, FoldForSearch(TableCodec::decode(caption).trimmed() +
                                    '\n' + PlainTextOfMemo(QByteArray::fromStdString(memo))));
   ++changes_;
 }

@@ -1,85 +1,67 @@
-// The store's template commands for the configuration dialog: read one
-// template of defaults.dbf, write it back, and reset a removed one.
-#include <cmath>
+#include "app/store/TemplateStore.h"
 
 #include "app/store/FirstStartTemplates.h"
-#include "app/store/WriteProtocol.h"
-#include "app/store/XbNoteStore.h"
-#include "app/store/XbNoteStoreGuard.h"
-#include "components/IniFile.h"
-#include "engine/dataset/field.h"
+#include "app/store/NoteFuncs.h"
+#include "app/store/NoteTable.h"
+#include "app/store/notes_fields.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
 
-namespace {
+TemplateStore::TemplateStore() : defaults_(std::make_unique<xb::TXbDbf>("XbDefaults")) {
+  xb::ConfigureNotesTable(*defaults_, xb::DefaultsDbfFields());
+}
 
-QString Text(const std::string& bytes) { return IniFile::decodeWindows1252(QByteArray::fromStdString(bytes)).trimmed(); }
+TemplateStore::~TemplateStore() = default;
 
-}  // namespace
+bool TemplateStore::open(const QString& path, bool pack) {
+  defaults_->SetDbfFileName(path.toStdString());
+  defaults_->Open();
+  defaults_->SetIndexTo("");
+  defaults_->GoTop();
+  if (pack && !defaults_->Pack()) return false;
+  if (defaults_->RecordCount() < 10 && !AddMissingTemplates(*defaults_)) return false;
+  return true;
+}
 
-bool XbNoteStore::moveToTemplate(int number) {
+bool TemplateStore::isOpen() const { return defaults_->Active(); }
+
+void TemplateStore::close() {
+  if (defaults_->Active()) defaults_->Close();
+}
+
+void TemplateStore::entries(QList<TemplateEntry>& list) {
+  if (!defaults_->Active()) return;
+  defaults_->GoTop();
+  for (int n = 1; !defaults_->IsEOF(); ++n) {
+    TemplateEntry entry;
+    entry.number = n;
+    entry.name = FieldText(*defaults_, field::kDesc);
+    entry.inUse = !IsTemplateUnused(entry.name, n);
+    list.append(entry);
+    defaults_->Skip(1);
+  }
+}
+
+bool TemplateStore::moveTo(int number) {
   if (number < 1 || !defaults_->Active() || number > defaults_->RecordCount()) return false;
   xb::ClearErrorCode();
   defaults_->Go(number);
   return xb::ErrorCode() == 0 && defaults_->RecNo() == number;
 }
 
-std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
-  Guard guard(busy_);
-  if (!guard.entered()) return std::nullopt;
-  try {
-    if (!moveToTemplate(number)) {
-      noteEngineError(QStringLiteral("Template %1 could not be read").arg(number));
-      return std::nullopt;
-    }
-    xb::TXbDbf& t = *defaults_;
-    TemplateContent c;
-    c.name = Text(t.GetField("DESC"));
-    c.color = static_cast<quint32>(t.GetFieldInt("COLOR"));
-    // A position the list does not offer shows as its first entry.
-    c.position = t.GetFieldInt("LEFT");
-    if (c.position < 0 || c.position > 4) c.position = 0;
-    c.width = t.GetFieldInt("WIDTH");
-    c.height = t.GetFieldInt("HEIGHT");
-    c.fontName = Text(t.GetField("CAPFONTNAM"));
-    c.fontSize = static_cast<int>(std::lround(t.GetFieldFloat("CAPFONTSIZ")));
-    c.fontColor = static_cast<quint32>(t.GetFieldInt("CAPFONTCOL"));
-    if (xb::TField* memo = t.FindField("MEMO")) c.rtf = QByteArray::fromStdString(memo->AsString());
-    return c;
-  } catch (const std::exception&) {
-    noteEngineError(QStringLiteral("Template %1 could not be read").arg(number));
-    return std::nullopt;
-  }
+TemplateContent TemplateStore::current() { return ReadTemplateContent(*defaults_); }
+
+WriteOutcome TemplateStore::write(const TemplateContent& content) {
+  PutTemplateFields(*defaults_, content);
+  return RewriteWithLock(*defaults_);
 }
 
-StoreResult XbNoteStore::updateTemplate(int number, const TemplateContent& content) {
-  Guard guard(busy_);
-  if (!guard.entered()) {
-    last_error_ = Guard::busyText();
-    return StoreResult::Busy;
-  }
-  try {
-    if (!moveToTemplate(number)) return StoreResult::NoRecord;
-    PutTemplateFields(*defaults_, content);
-    const WriteOutcome outcome = RewriteWithLock(*defaults_);
-    if (outcome == WriteOutcome::LockRefused) {
-      last_error_ = QStringLiteral("The template is locked by another program.");
-      return StoreResult::Locked;
-    }
-    if (outcome == WriteOutcome::Failed) {
-      noteEngineError(QStringLiteral("The template could not be written"));
-      return StoreResult::Failed;
-    }
-    return StoreResult::Done;
-  } catch (const std::exception& e) {
-    DropPendingEdit(*defaults_);
-    last_error_ = QStringLiteral("The template could not be written: ") + QString::fromStdString(e.what());
-    return StoreResult::Failed;
-  }
+int TemplateStore::moveToForNewNote(int number) {
+  if (number < 1 || number > defaults_->RecordCount()) number = 1;
+  defaults_->Go(number);
+  return number;
 }
-
-StoreResult XbNoteStore::resetTemplate(int number) { return updateTemplate(number, RemovedTemplate(number)); }
 
 }  // namespace qp

@@ -48,6 +48,7 @@ WriteOutcome AppendWithLock(xb::TXbDbf& table) {
     table.AppendRec();
     if (xb::ErrorCode() != 0) outcome = WriteOutcome::Failed;
   } catch (const std::exception&) {
+    // The engine's error state says why; the caller reports the outcome.
     outcome = WriteOutcome::Failed;
   }
   // The header's record count is written when the append lock goes, so
@@ -70,6 +71,7 @@ WriteOutcome RewriteWithLock(xb::TXbDbf& table) {
       outcome = xb::ErrorCode() == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
     }
   } catch (const std::exception&) {
+    // The engine's error state says why; the caller reports the outcome.
     outcome = WriteOutcome::Failed;
   }
   table.UnLock();
@@ -91,6 +93,7 @@ WriteOutcome DeleteWithLock(xb::TXbDbf& table) {
       outcome = xb::ErrorCode() == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
     }
   } catch (const std::exception&) {
+    // The engine's error state says why; the caller reports the outcome.
     outcome = WriteOutcome::Failed;
   }
   table.UnLock();

@@ -1,10 +1,10 @@
 #include "app/store/XbManagerStore.h"
 
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTable.h"
 #include "app/model/ProgramFolder.h"
 #include "app/model/SearchText.h"
 #include "app/store/WriteProtocol.h"
-#include "app/store/XbNoteStore.h"
 #include "app/store/notes_fields.h"
 #include "components/XbGridModel.h"
 #include "engine/dataset/field.h"
@@ -31,32 +31,21 @@ TXbGridColumn Column(const char* field, const char* title, int width, bool flag 
 
 // Notes made with a double click have no caption until the user gives one.
 TXbGridColumn CaptionColumn(int width) {
-  TXbGridColumn c = Column("DESC", "Note Caption", width);
+  TXbGridColumn c = Column(field::kDesc, "Note Caption", width);
   c.blankText = QStringLiteral("(no caption)");
   return c;
 }
 
 QList<TXbGridColumn> NotesColumns() {
-  return {CaptionColumn(205),     Column("SHOWING", "Showing", 61, true),
-          Column("DATECREATE", "Created", 63),      Column("ALARMACT", "Reminder", 49, true),
-          Column("ALARMACT", "Alarm", 32, true),    Column("EXPIRES", "Expires", 40, true),
-          Column("EXPIREDATE", "Expire Date", -1)};
+  using namespace field;
+  return {CaptionColumn(205),                      Column(kShowing, "Showing", 61, true),
+          Column(kDateCreate, "Created", 63),      Column(kAlarmAct, "Reminder", 49, true),
+          Column(kAlarmAct, "Alarm", 32, true),    Column(kExpires, "Expires", 40, true),
+          Column(kExpireDate, "Expire Date", -1)};
 }
 
-QList<TXbGridColumn> TrashColumns() { return {CaptionColumn(328), Column("DATECREATE", "Created", 85)}; }
+QList<TXbGridColumn> TrashColumns() { return {CaptionColumn(328), Column(field::kDateCreate, "Created", 85)}; }
 
-// The engine raises where it cannot go on; the manager reports, never stops.
-template <typename F>
-bool Guarded(F&& step, QString& error) {
-  try {
-    xb::ClearErrorCode();
-    step();
-    return xb::ErrorCode() == 0;
-  } catch (const std::exception& e) {
-    error = QString::fromStdString(e.what());
-    return false;
-  }
-}
 
 }  // namespace
 
@@ -85,11 +74,34 @@ XbManagerStore::XbManagerStore(QString programFolder, NoteTextIndex* textIndex)
 XbManagerStore::~XbManagerStore() {
   notes_model_.reset();
   trash_model_.reset();
-  for (xb::TXbDbf* t : {notes_.get(), trash_.get()}) {
-    try {
+  // The manager's window is gone: a table that cannot be closed has nobody
+  // left to tell, and the program's own tables are not affected.
+  for (xb::TXbDbf* t : {notes_.get(), trash_.get()}) attempt(QStringLiteral("A table could not be closed"), [t] {
       if (t->Active()) t->Close();
-    } catch (const std::exception&) {
-    }
+    });
+}
+
+bool XbManagerStore::attempt(const QString& failedText, const std::function<void()>& step) {
+  // The engine raises where it cannot go on; the manager reports, never stops.
+  try {
+    xb::ClearErrorCode();
+    step();
+    if (xb::ErrorCode() == 0) return true;
+    last_error_ = WithEngineError(failedText);
+  } catch (const std::exception& e) {
+    last_error_ = WithEngineError(failedText, e);
+  }
+  return false;
+}
+
+StoreResult XbManagerStore::run(const QString& failedText, const std::function<StoreResult()>& command) {
+  try {
+    return command();
+  } catch (const std::exception& e) {
+    // A failed command leaves no half-made record behind.
+    for (xb::TXbDbf* t : {notes_.get(), trash_.get()}) DropPendingEdit(*t);
+    last_error_ = WithEngineError(failedText, e);
+    return StoreResult::Failed;
   }
 }
 
@@ -103,21 +115,13 @@ bool XbManagerStore::open() {
   } tables[] = {{notes_.get(), "notes.dbf"}, {trash_.get(), "Trash.dbf"}};
   for (const auto& [table, name] : tables) {
     const QString path = fileIn(folder_, name);
-    QString error;
-    const bool opened = Guarded(
-        [&] {
-          table->SetDbfFileName(path.toStdString());
-          table->Open();
-          table->SetIndexTo("");
-          table->GoTop();
-        },
-        error);
-    if (!opened) {
-      last_error_ = QStringLiteral("Unable to open ") + path;
-      if (xb::ErrorCode() != 0) last_error_ += QStringLiteral(": ") + QString::fromStdString(xb::ErrorText());
-      else if (!error.isEmpty()) last_error_ += QStringLiteral(": ") + error;
-      return false;
-    }
+    const bool opened = attempt(QStringLiteral("Unable to open ") + path, [&] {
+      table->SetDbfFileName(path.toStdString());
+      table->Open();
+      table->SetIndexTo("");
+      table->GoTop();
+    });
+    if (!opened) return false;
   }
   return true;
 }
@@ -137,33 +141,29 @@ void XbManagerStore::showPage(ManagerPage page, int templateNumber) {
     applySearch();
     return;
   }
-  QString error;
-  Guarded(
-      [&] {
+  attempt(QStringLiteral("The page could not be shown"), [&] {
         notes_->SetFilterTo("");
         switch (page) {
           case ManagerPage::AllNotes: notes_->SetOrderTo(0); break;
           case ManagerPage::ActiveReminders:
-            notes_->SetOrderToTag("ALARMACT");
+            notes_->SetOrderToTag(tag::kAlarmAct);
             notes_->SetFilterTo("ALARMACT == \"Y\"");
             break;
           case ManagerPage::Template:
-            notes_->SetOrderToTag("BOARD");
+            notes_->SetOrderToTag(tag::kBoard);
             notes_->SetFilterTo(templateFilter(templateNumber).toStdString());
             break;
           case ManagerPage::Trash: break;
         }
         notes_->GoTop();
-      },
-      error);
+  });
   notes_model_->refresh();
   applySearch();
 }
 
 void XbManagerStore::refresh() {
-  QString error;
-  Guarded([&] { trash_->Refresh(); }, error);
-  Guarded([&] { notes_->Refresh(); }, error);
+  attempt(QStringLiteral("The trash could not be read again"), [&] { trash_->Refresh(); });
+  attempt(QStringLiteral("The notes could not be read again"), [&] { notes_->Refresh(); });
   walked_rows_.reset();
   notes_model_->refresh();
   trash_model_->refresh();
@@ -181,15 +181,12 @@ NoteTextIndex::Table XbManagerStore::searchedTable() const {
 
 std::vector<int> XbManagerStore::pageRows() {
   xb::TXbDbf& table = page_ == ManagerPage::Trash ? *trash_ : *notes_;
-  QString error;
   bool recordOrder = false;
   int count = 0;
-  Guarded(
-      [&] {
-        recordOrder = table.CurrentTag().empty() && table.Filter().empty();
-        count = table.RecordCount();
-      },
-      error);
+  attempt(QStringLiteral("The page could not be read"), [&] {
+    recordOrder = table.CurrentTag().empty() && table.Filter().empty();
+    count = table.RecordCount();
+  });
   // In record order the page is every live record the grid's table holds,
   // which the index has just read: no walk through the table (tens of
   // milliseconds for 10,000 notes).
@@ -199,11 +196,9 @@ std::vector<int> XbManagerStore::pageRows() {
   if (!walked_rows_) {
     walked_rows_.emplace();
     // A table that cannot be read further searches the rows found so far.
-    Guarded(
-        [&] {
-          for (table.GoTop(); !table.IsEOF(); table.Skip(1)) walked_rows_->push_back(table.RecNo());
-        },
-        error);
+    attempt(QStringLiteral("The page could not be read"), [&] {
+      for (table.GoTop(); !table.IsEOF(); table.Skip(1)) walked_rows_->push_back(table.RecNo());
+    });
   }
   return *walked_rows_;
 }
@@ -261,93 +256,77 @@ SearchSlice XbManagerStore::prepareSearch(int budgetMs) {
 
 bool XbManagerStore::moveTo(xb::TXbDbf& table, int recNo) {
   if (recNo <= 0 || !table.Active()) return false;
-  QString error;
   bool found = false;
-  Guarded(
-      [&] {
-        table.Go(recNo);
-        found = table.RecNo() == recNo && !table.Deleted();
-      },
-      error);
-  return found && xb::ErrorCode() == 0;
+  // A record that cannot be reached is not there: the caller answers
+  // NoRecord, and lastError() says why.
+  const bool reached = attempt(QStringLiteral("The note could not be found"), [&] {
+    table.Go(recNo);
+    found = table.RecNo() == recNo && !table.Deleted();
+  });
+  return found && reached;
 }
 
-StoreResult XbManagerStore::resultOf(int outcome, const QString& what) {
-  switch (static_cast<WriteOutcome>(outcome)) {
-    case WriteOutcome::Written: walked_rows_.reset(); return StoreResult::Done;
-    case WriteOutcome::LockRefused:
-      last_error_ = QStringLiteral("The note is locked by another program.");
-      return StoreResult::Locked;
-    case WriteOutcome::Failed:
-    default:
-      last_error_ = what;
-      if (xb::ErrorCode() != 0) last_error_ += QStringLiteral(": ") + QString::fromStdString(xb::ErrorText());
-      return StoreResult::Failed;
-  }
+StoreResult XbManagerStore::resultOf(WriteOutcome outcome, const QString& what) {
+  // A write changes the rows a page with an order or a filter walks.
+  if (outcome == WriteOutcome::Written) walked_rows_.reset();
+  return ResultOfWrite(outcome, last_error_, what);
 }
 
-std::optional<NoteRecord> XbManagerStore::note(int recNo) {
-  if (!moveTo(*notes_, recNo)) return std::nullopt;
-  return ReadNoteRecord(*notes_);
+std::optional<NoteRecord> XbManagerStore::readFrom(xb::TXbDbf& table, int recNo) {
+  std::optional<NoteRecord> record;
+  run(QStringLiteral("The note could not be read"), [&] {
+    if (!moveTo(table, recNo)) return StoreResult::NoRecord;
+    record = ReadNoteRecord(table);
+    return StoreResult::Done;
+  });
+  return record;
 }
 
-std::optional<NoteRecord> XbManagerStore::trashedNote(int recNo) {
-  if (!moveTo(*trash_, recNo)) return std::nullopt;
-  return ReadNoteRecord(*trash_);
-}
+std::optional<NoteRecord> XbManagerStore::note(int recNo) { return readFrom(*notes_, recNo); }
+
+std::optional<NoteRecord> XbManagerStore::trashedNote(int recNo) { return readFrom(*trash_, recNo); }
 
 StoreResult XbManagerStore::setShowing(int recNo, bool showing) {
-  if (!moveTo(*notes_, recNo)) return StoreResult::NoRecord;
-  try {
-    notes_->PutField("SHOWING", showing ? "Y" : "N");
-    return resultOf(int(RewriteWithLock(*notes_)), QStringLiteral("The note could not be written"));
-  } catch (const std::exception& e) {
-    DropPendingEdit(*notes_);
-    last_error_ = QStringLiteral("The note could not be written: ") + QString::fromStdString(e.what());
-    return StoreResult::Failed;
-  }
+  const QString failed = QStringLiteral("The note could not be written");
+  return run(failed, [&] {
+    if (!moveTo(*notes_, recNo)) return StoreResult::NoRecord;
+    PutFieldFlag(*notes_, field::kShowing, showing);
+    return resultOf(RewriteWithLock(*notes_), failed);
+  });
 }
 
 void XbManagerStore::leaveEnd(xb::TXbDbf& table) {
   // A dataset left past its last record by a walk refuses the next append
   // with "at end" (1403): the table that receives a record starts from its
   // first one.
-  QString error;
-  if (table.IsEOF()) Guarded([&] { table.GoTop(); }, error);
+  if (table.IsEOF()) attempt(QStringLiteral("The table could not be read"), [&] { table.GoTop(); });
 }
 
 StoreResult XbManagerStore::sendToTrash(int recNo) {
   leaveEnd(*trash_);
-  if (!moveTo(*notes_, recNo)) return StoreResult::NoRecord;
-  try {
-    return resultOf(int(MoveToTrash(*notes_, *trash_)), QStringLiteral("The note could not be moved to the trash"));
-  } catch (const std::exception& e) {
-    DropPendingEdit(*trash_);
-    last_error_ = QStringLiteral("The note could not be moved to the trash: ") + QString::fromStdString(e.what());
-    return StoreResult::Failed;
-  }
+  const QString failed = QStringLiteral("The note could not be moved to the trash");
+  return run(failed, [&] {
+    if (!moveTo(*notes_, recNo)) return StoreResult::NoRecord;
+    return resultOf(MoveToTrash(*notes_, *trash_), failed);
+  });
 }
 
 StoreResult XbManagerStore::restore(int trashRecNo) {
   leaveEnd(*notes_);
-  if (!moveTo(*trash_, trashRecNo)) return StoreResult::NoRecord;
-  try {
+  return run(QStringLiteral("The note could not be restored"), [&] {
+    if (!moveTo(*trash_, trashRecNo)) return StoreResult::NoRecord;
     CopyNoteRecord(*trash_, *notes_);
     // Back hidden: its window is long gone, and "Show Note on Desktop"
     // brings it back where the user wants it.
-    notes_->PutField("SHOWING", "N");
+    PutFieldFlag(*notes_, field::kShowing, false);
     const StoreResult appended =
-        resultOf(int(AppendWithLock(*notes_)), QStringLiteral("The note could not be restored"));
+        resultOf(AppendWithLock(*notes_), QStringLiteral("The note could not be restored"));
     if (appended != StoreResult::Done) return appended;
     if (!moveTo(*trash_, trashRecNo)) return StoreResult::Done;
     // The note is back among the notes; a trash record that cannot be
     // deleted now leaves a copy in the trash rather than losing the note.
-    return resultOf(int(DeleteWithLock(*trash_)), QStringLiteral("The trashed copy could not be deleted"));
-  } catch (const std::exception& e) {
-    DropPendingEdit(*notes_);
-    last_error_ = QStringLiteral("The note could not be restored: ") + QString::fromStdString(e.what());
-    return StoreResult::Failed;
-  }
+    return resultOf(DeleteWithLock(*trash_), QStringLiteral("The trashed copy could not be deleted"));
+  });
 }
 
 EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between) {
@@ -355,19 +334,15 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
   // The records are listed first and then deleted one by one: a record
   // whose lock another program holds is passed over, not retried.
   std::vector<int> recNos;
-  QString error;
-  if (!Guarded(
-          [&] {
-            trash_->SetFilterTo("");
-            trash_->GoTop();
-            while (!trash_->IsEOF()) {
-              recNos.push_back(trash_->RecNo());
-              trash_->Skip(1);
-            }
-          },
-          error)) {
+  if (!attempt(QStringLiteral("The trash could not be read"), [&] {
+        trash_->SetFilterTo("");
+        trash_->GoTop();
+        while (!trash_->IsEOF()) {
+          recNos.push_back(trash_->RecNo());
+          trash_->Skip(1);
+        }
+      })) {
     result.failed = true;
-    last_error_ = QStringLiteral("The trash could not be read");
     return result;
   }
   for (int recNo : recNos) {
@@ -377,7 +352,7 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
         case WriteOutcome::LockRefused: ++result.locked; break;
         case WriteOutcome::Failed:
           result.failed = true;
-          resultOf(int(WriteOutcome::Failed), QStringLiteral("A trashed note could not be deleted"));
+          resultOf(WriteOutcome::Failed, QStringLiteral("A trashed note could not be deleted"));
           break;
       }
     }
@@ -395,14 +370,14 @@ QList<ExportNote> XbManagerStore::notesForExport(const QList<int>& recNos) {
     const NoteRecord r = ReadNoteRecord(*notes_);
     out.append({r.caption, r.rtf});
   };
-  QString error;
+  // A note that cannot be read is left out; lastError() says why.
+  const QString failed = QStringLiteral("A note could not be read for the export");
   if (!recNos.isEmpty()) {
     for (int recNo : recNos)
-      if (moveTo(*notes_, recNo)) add();
+      if (moveTo(*notes_, recNo)) attempt(failed, add);
     return out;
   }
-  Guarded(
-      [&] {
+  attempt(failed, [&] {
         // Every note, in record order, whatever page the manager shows.
         const std::string tag = notes_->CurrentTag();
         const std::string filter = notes_->Filter();
@@ -411,8 +386,7 @@ QList<ExportNote> XbManagerStore::notesForExport(const QList<int>& recNos) {
         for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1)) add();
         if (!tag.empty()) notes_->SetOrderToTag(tag);
         if (!filter.empty()) notes_->SetFilterTo(filter);
-      },
-      error);
+  });
   return out;
 }
 

@@ -9,11 +9,13 @@
 // record order takes its rows from the index; a page with a tag order and
 // a filter walks its table once per reading of the tables.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/store/NoteTextIndex.h"
+#include "app/store/WriteProtocol.h"
 #include "app/model/NotesManagerStore.h"
 
 class TXbGridModel;
@@ -56,10 +58,17 @@ class XbManagerStore : public NotesManagerStore {
   static QString templateFilter(int templateNumber);
 
  private:
+  // Runs one step; an engine failure is kept for lastError() as
+  // "<failedText>: <cause>" and gives false.
+  bool attempt(const QString& failedText, const std::function<void()>& step);
+  // A command with a result: an exception ends it with half-made edits
+  // dropped and "<failedText>: <cause>" kept for lastError().
+  StoreResult run(const QString& failedText, const std::function<StoreResult()>& command);
+  std::optional<NoteRecord> readFrom(xb::TXbDbf& table, int recNo);
   // Puts `table` on the record; false when it is gone or deleted.
   bool moveTo(xb::TXbDbf& table, int recNo);
   void leaveEnd(xb::TXbDbf& table);
-  StoreResult resultOf(int outcome, const QString& what);
+  StoreResult resultOf(WriteOutcome outcome, const QString& what);
   void applySearch();
   NoteTextIndex::Table searchedTable() const;
   // The rows of the page shown, in its order.

@@ -1,12 +1,15 @@
 #pragma once
 // The notes store over the three tables of the program folder: notes.dbf,
-// Trash.dbf and defaults.dbf. It is the only code that talks to the
-// storage engine; the windows see it through NoteStore.
+// Trash.dbf and defaults.dbf (the templates, TemplateStore). The windows
+// see it through NoteStore.
 //
 // Commands run on the GUI thread and may be reached again while one is
 // running (a progress window or a lock wait lets timers and clicks run).
-// Such a nested call gets StoreResult::Busy and touches nothing, so the
-// current record never moves under a running command.
+// Every command goes through run(): a nested call gets StoreResult::Busy
+// and touches nothing, so the current record never moves under a running
+// command, and an engine failure is caught and kept for lastError() there,
+// once.
+#include <functional>
 #include <memory>
 
 #include "app/model/Clock.h"
@@ -20,6 +23,7 @@ class TXbDbf;
 namespace qp {
 
 class NoteTextIndex;
+class TemplateStore;
 
 class XbNoteStore : public NoteStore {
  public:
@@ -45,11 +49,7 @@ class XbNoteStore : public NoteStore {
   bool checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& callbacks) override;
   bool checkReminders(const CheckCallbacks& callbacks) override;
   bool prepareSearch(int budgetMs) override;
-  void recordCleanStop() override;
-  void closeNotesAndTemplates() override;
-  void backupNotes(const Progress& progress) override;
-  void compactTrash(const Progress& progress) override;
-  void closeTrash() override;
+  bool shutDown(const ShutDownOptions& options) override;
 
   // The search's text of every note, kept for the whole run; every
   // manager opened searches with it.
@@ -57,35 +57,33 @@ class XbNoteStore : public NoteStore {
   // The tables, for tests and for the manager of a later version.
   xb::TXbDbf& notes() { return *notes_; }
   xb::TXbDbf& trash() { return *trash_; }
-  xb::TXbDbf& defaults() { return *defaults_; }
+  xb::TXbDbf& defaults();
 
  private:
-  class Guard;
+  // The one way a command runs: refused with Busy (and nothing touched)
+  // while another command runs; an exception ends it with the tables' half
+  // made edits dropped and "<failedText>: <cause>" kept for lastError().
+  StoreResult run(const QString& failedText, const std::function<StoreResult()>& command);
+  // run() without the busy guard, for the steps of a command.
+  StoreResult attempt(const QString& failedText, const std::function<StoreResult()>& command);
+  // Keeps a failure for lastError(): `what` with the engine's error text.
+  void fail(const QString& what);
   bool moveToNote(int recNo);
-  bool moveToTemplate(int number);
-  // Record numbers of the notes, in `tag` order from key "Y", for which
-  // `matches` holds; the current tag is restored, also after an error.
-  QList<int> notesMatching(const char* tag, const char* flagField, bool (*matches)(xb::TXbDbf&, const QDateTime&));
-  bool hideExpiredNote(int recNo, ExpiryCheck mode, const CheckCallbacks& callbacks);
-  bool fireReminder(int recNo, const CheckCallbacks& callbacks);
-  StoreResult resultOf(int outcome);
-  void noteEngineError(const QString& what);
+  StoreResult hideExpiredNote(int recNo, ExpiryCheck mode, const CheckCallbacks& callbacks);
+  StoreResult fireReminder(int recNo, const CheckCallbacks& callbacks);
+  bool backupNotes(const Progress& progress);
+  bool emptyTrash(const Progress& progress);
+  void closeTable(xb::TXbDbf& table, QStringList& failures);
 
   QString folder_;
   const Clock& clock_;
   RunStatus run_status_;
   std::unique_ptr<xb::TXbDbf> notes_;
   std::unique_ptr<xb::TXbDbf> trash_;
-  std::unique_ptr<xb::TXbDbf> defaults_;
+  std::unique_ptr<TemplateStore> templates_;
   std::unique_ptr<NoteTextIndex> text_index_;
   QString last_error_;
   bool busy_ = false;
 };
-
-// One record of `table` (its current one) as a NoteRecord.
-NoteRecord ReadNoteRecord(xb::TXbDbf& table);
-// Puts the window's fields into the current record of `notes` (the fields a
-// store writes), ready for RewriteWithLock.
-void PutNoteFields(xb::TXbDbf& notes, const NoteRecord& note, Showing showing);
 
 }  // namespace qp

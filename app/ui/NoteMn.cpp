@@ -405,26 +405,24 @@ void TFrmNotesMain::shutdown() {
     note->shutdownNote();
     QCoreApplication::processEvents();
   }
-  if (started_) {
-    QCoreApplication::processEvents();
-    store_.recordCleanStop();
-    store_.closeNotesAndTemplates();
-    TFrmStatus* status = nullptr;
-    auto progress = [&status](const QString& caption, const QString& step, int done, int total) {
-      if (!status) status = new TFrmStatus;
-      status->report(caption, step, done, total);
-    };
-    if (services_.preferences.backupFiles) store_.backupNotes(progress);
-    delete status;
-    status = nullptr;
-    if (services_.preferences.emptyTrash) store_.compactTrash(progress);
-    delete status;
-    store_.closeTrash();
-  } else {
-    // Stopped before the tables opened: nothing to store, but the run
-    // still ended in order.
-    store_.recordCleanStop();
-  }
+  if (started_) QCoreApplication::processEvents();
+  // Stopped before the tables opened there is nothing to store, but the run
+  // still ends in order.
+  ShutDownOptions options;
+  options.backupNotes = started_ && services_.preferences.backupFiles;
+  options.emptyTrash = started_ && services_.preferences.emptyTrash;
+  std::unique_ptr<TFrmStatus> status;
+  QString shown;
+  options.progress = [&](const QString& caption, const QString& step, int done, int total) {
+    // One progress window for each step: the backup's, then the trash's.
+    if (!status || caption != shown) status = std::make_unique<TFrmStatus>();
+    shown = caption;
+    status->report(caption, step, done, total);
+  };
+  // The program is ending: a failure goes to the log, as a dialog could
+  // hold up the end of the session.
+  if (!store_.shutDown(options)) qWarning("Quillpad: %s", qPrintable(store_.lastError()));
+  status.reset();
   if (tray_) tray_->setIconVisible(false);
   if (no_tray_) no_tray_->hide();
   // quit() asks the windows still open to close first; a note that is

@@ -20,7 +20,7 @@
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
 #include "components/FormPlace.h"
-#include "components/IniFile.h"
+#include "components/TableCodec.h"
 #include "components/axbgrids.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RtfReader.h"
@@ -348,7 +348,7 @@ void TFrmMaintainNotes::updatePreview(TXbGrid* grid, RichEdit* preview, bool tra
   if (RtfReader::looksLikeRtf(note->rtf))
     preview->setRtf(note->rtf);
   else
-    preview->setPlainText(IniFile::decodeWindows1252(note->rtf));
+    preview->setPlainText(TableCodec::decode(note->rtf));
   highlight(preview);
 }
 

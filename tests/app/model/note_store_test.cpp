@@ -152,13 +152,15 @@ TEST_F(NoteStoreTest, TheBackupReplacesTheOldCopyOfTheClosedNotesTable) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("old");
   old.close();
-  store->closeNotesAndTemplates();
   int steps = 0;
-  store->backupNotes([&](const QString& caption, const QString&, int done, int total) {
+  ShutDownOptions options;
+  options.backupNotes = true;
+  options.progress = [&](const QString& caption, const QString&, int done, int total) {
     EXPECT_EQ(caption, "Back Up");
     EXPECT_EQ(total, 6);
     steps = done;
-  });
+  };
+  EXPECT_TRUE(store->shutDown(options)) << store->lastError().toStdString();
   EXPECT_EQ(steps, 6);
   // The backup keeps the names it always had; the files are the table's.
   for (const char* name : {"Notes.dbf", "Notes.dbt", "Notes.mdx"}) {
@@ -173,24 +175,31 @@ TEST_F(NoteStoreTest, TheBackupReplacesTheOldCopyOfTheClosedNotesTable) {
 TEST_F(NoteStoreTest, EmptyingTheTrashRemovesEveryRecordAndNeverNests) {
   auto store = OpenStore();
   int calls = 0;
-  store->compactTrash([&](const QString&, const QString&, int, int) { ++calls; });
+  ShutDownOptions options;
+  options.emptyTrash = true;
+  options.progress = [&](const QString&, const QString&, int, int) { ++calls; };
+  EXPECT_TRUE(store->shutDown(options));
   EXPECT_EQ(calls, 0);  // an empty trash shows no progress
 
+  store = OpenStore();
   const NoteRecord a = NewNote(*store, 1);
   const NoteRecord b = NewNote(*store, 2);
   ASSERT_EQ(store->trashNote(a), StoreResult::Done);
   ASSERT_EQ(store->trashNote(b), StoreResult::Done);
   const NoteRecord c = NewNote(*store, 3);
   QList<StoreResult> nested;
-  store->compactTrash([&](const QString& caption, const QString& step, int, int total) {
+  options.progress = [&](const QString& caption, const QString& step, int, int total) {
     EXPECT_EQ(caption, "Compacting");
     EXPECT_EQ(step, "Compacting Trash Bin");
     EXPECT_EQ(total, 2);
     // A timer or a click running while the progress window pumps events
     // must not move the store's records.
     nested.append(store->updateNote(c, Showing::Hidden));
-  });
+  };
+  EXPECT_TRUE(store->shutDown(options));
   EXPECT_EQ(nested, QList<StoreResult>({StoreResult::Busy, StoreResult::Busy, StoreResult::Busy}));
+  // The tables as the next run finds them.
+  store = OpenStore();
   EXPECT_EQ(store->trash().RecordCount(), 0);
   EXPECT_TRUE(store->readNote(c.recNo)->showing);
 }
@@ -205,7 +214,7 @@ TEST_F(NoteStoreTest, ADamagedTableIsNamedAndLeftAsItWas) {
   {
     auto store = OpenStore();
     NewNote(*store);
-    store->recordCleanStop();
+    store->shutDown({});
   }
   xb::CloseAll();
   // A header that claims a record length the fields do not add up to.

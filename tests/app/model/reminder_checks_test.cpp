@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTable.h"
 #include "app/store/ReminderRules.h"
 #include "app/store/WriteProtocol.h"
 #include "tests/app/store_fixture.h"
@@ -51,11 +52,11 @@ class ReminderChecksTest : public StoreTest {
   }
   bool DueAt(const QDateTime& now) {
     store_->notes().Go(note_.recNo);
-    return IsReminderDue(store_->notes(), now);
+    return IsReminderDue(ReadReminderSchedule(store_->notes()), now);
   }
   bool ExpiredAt(const QDateTime& now) {
     store_->notes().Go(note_.recNo);
-    return IsNoteExpired(store_->notes(), now);
+    return IsNoteExpired(ReadExpirySchedule(store_->notes()), now);
   }
   std::string Field(const char* name) {
     store_->notes().Go(note_.recNo);

@@ -192,10 +192,13 @@ TEST_F(NoteWindowTest, AQuitWhileTheNotesOpenKeepsEveryNoteShowing) {
   QTRY_VERIFY_WITH_TIMEOUT(controller_->shutDown(), 3000);
   QCoreApplication::processEvents();
   EXPECT_TRUE(controller_->noteWindows().isEmpty());
-  for (const NoteRecord& note : notes) EXPECT_TRUE(Record(note.recNo).showing) << note.caption.toStdString();
+  // The store has shut down: the records are read as the next start reads them.
+  auto nextRun = OpenStore();
+  auto showing = [&](const NoteRecord& note) { return nextRun->readNote(note.recNo).value_or(NoteRecord{}).showing; };
+  for (const NoteRecord& note : notes) EXPECT_TRUE(showing(note)) << note.caption.toStdString();
   // Qt asking the windows to close as the program ends changes nothing.
   QApplication::closeAllWindows();
-  for (const NoteRecord& note : notes) EXPECT_TRUE(Record(note.recNo).showing) << note.caption.toStdString();
+  for (const NoteRecord& note : notes) EXPECT_TRUE(showing(note)) << note.caption.toStdString();
 }
 
 TEST_F(NoteWindowTest, HideAllNotesHidesEveryOpenNote) {
