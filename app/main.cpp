@@ -20,6 +20,7 @@
 #include "app/ui/CommandChannel.h"
 #include "app/ui/CommandLine.h"
 #include "app/ui/NoteMn.h"
+#include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
 #include "app/ui/TerminationSignals.h"
 #include "components/TrayIcon.h"
@@ -119,14 +120,9 @@ int main(int argc, char** argv) {
   qp::DesktopShell shell;
   qp::DesktopHelp helpPages(shell, contentFolder);
   qp::DesktopAsk ask;
-  qp::AppServices services;
-  qp::AlarmWindows alarms(services, qp::ConfigFileIn(store.programFolder()));
-  services.sound = &sound;
-  services.shell = &shell;
-  services.help = &helpPages;
-  services.ask = &ask;
-  services.alarms = &alarms;
-  services.clock = &clock;
+  qp::DesktopPickers pickers;
+  qp::AlarmWindows alarms(sound, contentFolder, qp::ConfigFileIn(store.programFolder()));
+  qp::AppServices services{sound, shell, helpPages, ask, alarms, pickers, clock};
   services.contentFolder = contentFolder;
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());

@@ -238,7 +238,7 @@ void TFrmNote::buildMenu() {
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
   connect(stayOnTop_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
-    if (services_.help) services_.help->show(kHelpContext);
+    services_.help.show(kHelpContext);
   });
 }
 
@@ -319,7 +319,7 @@ void TFrmNote::showNew(const NoteRecord& note) {
   applyRecord(note);
   // A new note starts without a caption; the template's name is not one.
   setCaption(QString());
-  const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
+  const QDateTime now = services_.clock.now();
   record_.alarmActive = false;
   record_.alarmType = 0;
   record_.alarmDate = now.date();
@@ -340,8 +340,7 @@ void TFrmNote::showNew(const NoteRecord& note) {
   activateWindow();
   raise();
   if (record_.recNo == 0) {
-    if (services_.ask)
-      services_.ask->warning(this, "Quillpad",
+    services_.ask.warning(this, "Quillpad",
                              "The new note could not be saved: " + store_.lastError() +
                                  "\nIts text will be lost when it is closed; copy anything you need.");
   } else {
@@ -391,8 +390,7 @@ bool TFrmNote::storeBeforeClosing(Showing showing) {
   // NoRecord: the note was deleted meanwhile (or never stored); closing
   // loses nothing the table still has.
   if (result == StoreResult::Done || result == StoreResult::NoRecord) return true;
-  if (services_.ask)
-    services_.ask->warning(this, "Quillpad",
+  services_.ask.warning(this, "Quillpad",
                            "The note could not be saved: " + store_.lastError() +
                                "\nIt stays open so that nothing you wrote is lost; try again in a moment.");
   return false;
@@ -434,15 +432,15 @@ void TFrmNote::trashNote() {
   // The trash gets the note as the window shows it.
   const StoreResult saved = storeNote(Showing::Unchanged);
   if (saved != StoreResult::Done) {
-    if (services_.ask && saved != StoreResult::NoRecord)
-      services_.ask->warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+    if (saved != StoreResult::NoRecord)
+      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
     return;
   }
   stored_ = true;
   const StoreResult result = store_.trashNote(snapshot());
   if (result != StoreResult::Done) {
-    if (services_.ask && result != StoreResult::NoRecord)
-      services_.ask->warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+    if (result != StoreResult::NoRecord)
+      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
     stored_ = false;
     return;
   }
@@ -454,7 +452,7 @@ void TFrmNote::emailNote() {
   text_->selectAll();
   text_->copy();
   const QString body = text_->toPlainText();
-  if (services_.shell) services_.shell->openUrl(MailtoUrl(body));
+  services_.shell.openUrl(MailtoUrl(body));
 }
 
 void TFrmNote::setStayOnTop(bool on) {
@@ -470,7 +468,7 @@ void TFrmNote::setStayOnTop(bool on) {
 void TFrmNote::editProperties(TFrmNoteProps::Page page) {
   moving_ = false;
   resizing_ = false;
-  TFrmNoteProps dialog(this, services_.help, services_.pickers);
+  TFrmNoteProps dialog(services_.help, services_.pickers, this);
   dialog.setPage(page);
   dialog.fill(snapshot());
   if (dialog.exec() != QDialog::Accepted) return;
@@ -536,7 +534,7 @@ void TFrmNote::collapse() {
   animateTo(CollapseSteps(geometry()));
   collapsed_ = true;
   btnExpand_->show();
-  if (services_.preferences.enableSounds && services_.sound) services_.sound->play("Collapse.wav");
+  if (services_.preferences.enableSounds) services_.sound.play("Collapse.wav");
   finishFold();
 }
 
@@ -546,7 +544,7 @@ void TFrmNote::expand() {
   collapsed_ = false;
   text_->show();
   btnCollapse_->show();
-  if (services_.preferences.enableSounds && services_.sound) services_.sound->play("Expand.wav");
+  if (services_.preferences.enableSounds) services_.sound.play("Expand.wav");
   finishFold();
 }
 

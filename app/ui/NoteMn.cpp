@@ -106,7 +106,7 @@ void TFrmNotesMain::buildTrayMenu() {
   QAction* exit = AddItem(popupMenu1_, "Shutdown Quillpad", "Exit1");
   connect(hideAll, &QAction::triggered, this, &TFrmNotesMain::hideAllNotes);
   connect(help, &QAction::triggered, this, [this] {
-    if (services_.help) services_.help->show(0);
+    services_.help.show(0);
   });
   connect(exit, &QAction::triggered, this, &TFrmNotesMain::shutdown);
   pupTemplate_ = buildTemplateMenu(QString(), "PupTemplate");
@@ -153,7 +153,7 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
             &TFrmNotesMain::openManager);
     connect(addButton("Hide All Notes", "BtnHideAll"), &QPushButton::clicked, this, &TFrmNotesMain::hideAllNotes);
     connect(addButton("Help...", "BtnHelp"), &QPushButton::clicked, this, [this] {
-      if (services_.help) services_.help->show(0);
+      services_.help.show(0);
     });
     connect(addButton("Configure...", "BtnConfigure"), &QPushButton::clicked, this,
             &TFrmNotesMain::configureQuillpad);
@@ -203,7 +203,7 @@ void TFrmNotesMain::timerInitialize() {
   QStringList failed;
   if (!store_.open(&failed)) {
     for (const QString& path : failed)
-      if (services_.ask) services_.ask->warning(nullptr, "Quillpad", "Unable to open " + path);
+      services_.ask.warning(nullptr, "Quillpad", "Unable to open " + path);
     // The tables that did open are left as they are; nothing is written.
     shut_down_ = true;
     QCoreApplication::exit(1);
@@ -272,7 +272,7 @@ void TFrmNotesMain::newNoteFromTemplate(int number) {
 void TFrmNotesMain::noteClosed(int id) { notes_.remove(id); }
 
 QDateTime TFrmNotesMain::now() const {
-  return services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
+  return services_.clock.now();
 }
 
 void TFrmNotesMain::timerCheckTimer() {
@@ -289,7 +289,7 @@ void TFrmNotesMain::timerCheckTimer() {
     return true;
   };
   callbacks.openAlarm = [this](const NoteRecord& note) {
-    if (services_.alarms) services_.alarms->open(note);
+    services_.alarms.open(note);
   };
   callbacks.processEvents = [] { QCoreApplication::processEvents(); };
   const bool expiredChecked = store_.checkExpiredNotes(ExpiryCheck::Timer, callbacks);
@@ -364,7 +364,7 @@ void TFrmNotesMain::configureQuillpad() {
   // entry could not be written; the user is told what failed.
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
-  if (!saved && services_.ask) services_.ask->warning(nullptr, "Quillpad", "The configuration could not be saved: " + error);
+  if (!saved) services_.ask.warning(nullptr, "Quillpad", "The configuration could not be saved: " + error);
 }
 
 void TFrmNotesMain::bringForward() {

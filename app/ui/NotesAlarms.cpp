@@ -2,14 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -19,6 +16,7 @@
 
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
+#include "app/ui/Seams.h"
 #include "components/FormPlace.h"
 #include "components/TableCodec.h"
 #include "components/axbgrids.h"
@@ -86,28 +84,9 @@ QString CountOf(int n, const char* one, const char* many) {
 
 }  // namespace
 
-TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, const QString& configFile,
+TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, Ask& ask, const QString& configFile,
                                      QWidget* parent)
-    : QDialog(parent), store_(store), host_(host) {
-  ask = [](QWidget* parent, const QString& text) {
-    const auto b = QMessageBox::question(parent, QStringLiteral("Confirm"), text,
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
-  };
-  tell = [](QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QStringLiteral("Notes & Reminders"), text);
-  };
-  chooseExport = [](QWidget* parent) {
-    ExportChoice choice;
-    const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("Plain text")};
-    bool ok = false;
-    const QString format = QInputDialog::getItem(parent, QStringLiteral("Export Notes"),
-                                                 QStringLiteral("Save each note as:"), formats, 0, false, &ok);
-    if (!ok) return choice;
-    choice.format = format == formats[1] ? ExportFormat::Rtf : format == formats[2] ? ExportFormat::Text : ExportFormat::Html;
-    choice.folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Notes to Folder"));
-    return choice;
-  };
+    : QDialog(parent), store_(store), host_(host), ask_(ask) {
   place_ = new TFormPlace(this);
   place_->setIniFileName(configFile);
   place_->setEntry(QStringLiteral("FrmMaintainNotes"));
@@ -115,6 +94,12 @@ TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host
 }
 
 TFrmMaintainNotes::~TFrmMaintainNotes() { place_->SavePlacement(); }
+
+void TFrmMaintainNotes::tell(const QString& text) { ask_.information(this, QStringLiteral("Notes & Reminders"), text); }
+
+bool TFrmMaintainNotes::confirmed(const QString& question) {
+  return ask_.question(this, QStringLiteral("Confirm"), question) == Ask::Answer::Yes;
+}
 
 void TFrmMaintainNotes::formCreate() {
   setObjectName("FrmMaintainNotes");
@@ -433,7 +418,7 @@ void TFrmMaintainNotes::showNoteOnDesktop() {
     if (written == StoreResult::Done)
       host_.showNoteWindow(recNo);
     else
-      tell(this, store_.lastError());
+      tell(store_.lastError());
   } else if (!host_.hideNoteWindow(recNo)) {
     // Marked showing without a window of ours (another copy's, or one
     // left over): the mark alone is put right.
@@ -457,14 +442,14 @@ void TFrmMaintainNotes::sendNoteToTrash() {
   }
   const StoreResult moved = store_.sendToTrash(recNo);
   busy_ = false;
-  if (moved != StoreResult::Done && moved != StoreResult::NoRecord) tell(this, store_.lastError());
+  if (moved != StoreResult::Done && moved != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
   select(grid_, 0);
   select(trash_grid_, 0);
 }
 
 void TFrmMaintainNotes::emptyTrashBin() {
-  if (ask(this, QStringLiteral("Permanently delete all notes contained in the Trash Bin?")) != Answer::Yes) return;
+  if (!confirmed(QStringLiteral("Permanently delete all notes contained in the Trash Bin?"))) return;
   busy_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents();
@@ -477,19 +462,19 @@ void TFrmMaintainNotes::emptyTrashBin() {
   busy_ = false;
   select(trash_grid_, 0);
   if (result.locked > 0)
-    tell(this, CountOf(result.locked, "note", "notes") +
+    tell(CountOf(result.locked, "note", "notes") +
                    QStringLiteral(" could not be deleted because another program is using %1. %2 in the Trash Bin.")
                        .arg(result.locked == 1 ? "it" : "them", result.locked == 1 ? "It stays" : "They stay"));
   else if (result.failed)
-    tell(this, store_.lastError());
+    tell(store_.lastError());
 }
 
 void TFrmMaintainNotes::restoreNote() {
   const int recNo = selectedTrashNote();
   if (recNo <= 0) return;
-  if (ask(this, QStringLiteral("Restore this trashed note?")) != Answer::Yes) return;
+  if (!confirmed(QStringLiteral("Restore this trashed note?"))) return;
   const StoreResult restored = store_.restore(recNo);
-  if (restored != StoreResult::Done && restored != StoreResult::NoRecord) tell(this, store_.lastError());
+  if (restored != StoreResult::Done && restored != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
   select(trash_grid_, 0);
   select(grid_, selectedNote());
@@ -498,18 +483,18 @@ void TFrmMaintainNotes::restoreNote() {
 void TFrmMaintainNotes::exportNotes(bool selectedOnly) {
   const QList<int> recNos = selectedOnly ? selectedNotes() : QList<int>{};
   if (selectedOnly && recNos.isEmpty()) {
-    tell(this, QStringLiteral("Select the notes to export first."));
+    tell(QStringLiteral("Select the notes to export first."));
     return;
   }
-  const ExportChoice choice = chooseExport(this);
+  const Ask::ExportChoice choice = ask_.exportTarget(this);
   if (choice.folder.isEmpty()) return;
   const QList<ExportNote> notes = store_.notesForExport(recNos);
   const ExportResult result = ExportNotes(notes, choice.folder, choice.format);
   store_.refresh();
   if (!result.ok())
-    tell(this, result.error);
+    tell(result.error);
   else
-    tell(this, QStringLiteral("%1 exported to %2.").arg(CountOf(result.written, "note", "notes"), choice.folder));
+    tell(QStringLiteral("%1 exported to %2.").arg(CountOf(result.written, "note", "notes"), choice.folder));
 }
 
 }  // namespace qp

@@ -31,7 +31,7 @@ class AlarmWindowTest : public ::testing::Test {
   TFrmAlarm* Open(const QString& caption = "Dentist") {
     NoteRecord note;
     note.caption = caption;
-    auto* alarm = new TFrmAlarm(note, preferences_, &sound_);
+    auto* alarm = new TFrmAlarm(note, preferences_, sound_);
     alarm->show();
     return alarm;
   }
@@ -77,7 +77,7 @@ TEST_F(AlarmWindowTest, ItOpensOnTheNotesScreenOrThePrimaryOne) {
   for (QRect noteGeometry : {QRect(50, 60, 200, 180), QRect(-9000, -9000, 200, 180), QRect()}) {
     NoteRecord note;
     note.geometry = noteGeometry;
-    TFrmAlarm alarm(note, preferences_, &sound_);
+    TFrmAlarm alarm(note, preferences_, sound_);
     EXPECT_EQ(alarm.pos(), primary.topLeft()) << noteGeometry.x();
   }
 }

@@ -52,12 +52,7 @@ class ManagerTest : public ControllerTest {
   TFrmMaintainNotes& Open() {
     tables_ = services_.managerStore();
     EXPECT_TRUE(tables_->open());
-    form_ = std::make_unique<TFrmMaintainNotes>(*tables_, *controller_, folder() + "Config.cfg");
-    form_->ask = [this](QWidget*, const QString& text) {
-      questions_.append(text);
-      return answer_;
-    };
-    form_->tell = [this](QWidget*, const QString& text) { told_.append(text); };
+    form_ = std::make_unique<TFrmMaintainNotes>(*tables_, *controller_, ask_, folder() + "Config.cfg");
     form_->show();
     return *form_;
   }
@@ -77,9 +72,10 @@ class ManagerTest : public ControllerTest {
   }
   std::unique_ptr<NotesManagerStore> tables_;
   std::unique_ptr<TFrmMaintainNotes> form_;
-  TFrmMaintainNotes::Answer answer_ = TFrmMaintainNotes::Answer::Yes;
-  QStringList questions_;
-  QStringList told_;
+  // What the manager asked and told the user, through the program's Ask.
+  Ask::Answer& answer_ = ask_.answer;
+  QStringList& questions_ = ask_.questions;
+  QStringList& told_ = ask_.informations;
 };
 
 TEST_F(ManagerTest, ThePagesAreTheFixedOnesThenOnePerTemplateInUse) {
@@ -174,10 +170,10 @@ TEST_F(ManagerTest, TrashRestoreAndEmptyTrashWithALockedRecord) {
 
   // Declining the question restores nothing; Yes brings it back hidden.
   Choose("XbGridTrash", "showing");
-  answer_ = TFrmMaintainNotes::Answer::No;
+  answer_ = Ask::Answer::No;
   form_->restoreNote();
   EXPECT_EQ(Rows("XbGridTrash"), QStringList({"showing"}));
-  answer_ = TFrmMaintainNotes::Answer::Yes;
+  answer_ = Ask::Answer::Yes;
   form_->restoreNote();
   EXPECT_EQ(questions_, QStringList({"Restore this trashed note?", "Restore this trashed note?"}));
   EXPECT_TRUE(Rows("XbGridTrash").isEmpty());
@@ -269,7 +265,7 @@ TEST_F(ManagerTest, ExportWritesTheSelectedNotesOrAll) {
   Start();
   Open();
   QTemporaryDir dir;
-  form_->chooseExport = [&](QWidget*) { return TFrmMaintainNotes::ExportChoice{dir.path(), ExportFormat::Text}; };
+  ask_.exportChoice = {dir.path(), ExportFormat::Text};
   Choose("XbGrid1", "two");
   Grid("XbGrid1")->selectRow(1);
   form_->exportNotes(true);

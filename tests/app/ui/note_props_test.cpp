@@ -54,8 +54,9 @@ class NotePropsTest : public ::testing::Test {
     return texts;
   }
 
+  FakeHelp help_;
   FakePickers pickers_;
-  TFrmNoteProps dialog_{nullptr, nullptr, &pickers_};
+  TFrmNoteProps dialog_{help_, pickers_};
   QComboBox* type_ = Child<QComboBox>(&dialog_, "CmBxReminderType");
   QCalendarWidget* calendar_ = Child<QCalendarWidget>(&dialog_, "MonthCalendar1");
 };
