@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   QElapsedTimer startClock;
   startClock.start();
 
-  QString command;
+  qp::Command command;
   bool help = false;
   QString error;
   QStringList args;
@@ -72,13 +72,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (command.startsWith("export ")) {
+  using Kind = qp::Command::Kind;
+  if (command.kind == Kind::Export) {
     // Headless: no display is needed, and no window opens.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qp::ExportFormat format = qp::ExportFormat::Html;
-    qp::ParseExportFormat(command.section(' ', 1, 1), format);
-    return qp::RunExportCommand(qp::ProgramFolderPath(), command.section(' ', 2), format);
+    return qp::RunExportCommand(qp::ProgramFolderPath(), command.folder, command.format);
   }
 
   PreferX11UnderWayland();
@@ -89,15 +88,16 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const QString channel = qp::CommandChannelName("Quillpad");
-  if (!command.isEmpty() && qp::SendCommand(channel, command)) return 0;
-  if (command == "quit" || command == "hide-all") return 0;  // nothing runs: nothing to do
+  const bool asked = command.kind != Kind::None;
+  if (asked && qp::SendCommand(channel, command)) return 0;
+  if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
 
   // A plain second start brings the running copy forward and ends.
   TXbOnlyOne guard("Quillpad", nullptr);
   if (guard.otherCopyRunning()) {
     // The running copy may still be starting, before its command channel
     // listens: keep trying for a few seconds rather than drop the command.
-    for (int attempt = 0; !command.isEmpty() && attempt < 10; ++attempt) {
+    for (int attempt = 0; asked && attempt < 10; ++attempt) {
       if (qp::SendCommand(channel, command, 300)) break;
       QThread::msleep(300);
     }
@@ -144,13 +144,13 @@ int main(int argc, char** argv) {
   engineHooks.install();
 
   QObject::connect(&commands, &qp::CommandServer::command, &controller, &qp::TFrmNotesMain::runCommand);
-  QObject::connect(&guard, &TXbOnlyOne::activated, &controller, [&controller] { controller.runCommand("activate"); });
+  QObject::connect(&guard, &TXbOnlyOne::activated, &controller, [&controller] { controller.runCommand({Kind::Activate}); });
   qp::TerminationSignals signals_;
   QObject::connect(&signals_, &qp::TerminationSignals::terminate, &controller, &qp::TFrmNotesMain::shutdown);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &controller, &qp::TFrmNotesMain::shutdown);
 
   controller.start();
-  if (!command.isEmpty()) controller.runCommand(command);
+  if (asked) controller.runCommand(command);
   const int result = app.exec();
   controller.shutdown();  // any other way out of the loop still stores the notes
   return result;

@@ -375,19 +375,16 @@ void TFrmNotesMain::bringForward() {
   }
 }
 
-void TFrmNotesMain::runCommand(const QString& line) {
-  const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-  if (words.isEmpty()) return;
-  if (words[0] == "new") {
-    newNoteFromTemplate(words.size() > 1 ? words[1].toInt() : 1);
-  } else if (words[0] == "hide-all") {
-    hideAllNotes();
-  } else if (words[0] == "manager") {
-    openManager();
-  } else if (words[0] == "quit") {
-    shutdown();
-  } else if (words[0] == "activate") {
-    bringForward();
+void TFrmNotesMain::runCommand(const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::NewNote: newNoteFromTemplate(command.templateNumber); break;
+    case Command::Kind::HideAll: hideAllNotes(); break;
+    case Command::Kind::Manager: openManager(); break;
+    case Command::Kind::Quit: shutdown(); break;
+    case Command::Kind::Activate: bringForward(); break;
+    // An export runs headless in its own process, never in the running copy.
+    case Command::Kind::None:
+    case Command::Kind::Export: break;
   }
 }
 

@@ -37,14 +37,15 @@ TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
       {{"--export", "out", "--quit"}, false, "", false},
   };
   for (const auto& c : cases) {
-    QString command;
+    Command command;
     bool help = false;
     QString error;
     const bool ok = ParseCommandLine(c.args, command, help, error);
     EXPECT_EQ(ok, c.ok) << c.args.join(' ').toStdString();
     EXPECT_EQ(ok, error.isEmpty());
     if (ok) {
-      EXPECT_EQ(command, c.command) << c.args.join(' ').toStdString();
+      // Compared as the channel carries it to the running copy.
+      EXPECT_EQ(CommandText(command), c.command) << c.args.join(' ').toStdString();
       EXPECT_EQ(help, c.help);
     }
   }
@@ -53,7 +54,7 @@ TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
 TEST(CommandChannel, ACommandReachesTheRunningCopy) {
   QTemporaryDir dir;
   const QString name = dir.filePath("channel");
-  EXPECT_FALSE(SendCommand(name, "quit", 200));  // nobody listens yet
+  EXPECT_FALSE(SendCommand(name, {Command::Kind::Quit}, 200));  // nobody listens yet
   CommandServer server(name);
   ASSERT_TRUE(server.listening());
   QSignalSpy received(&server, &CommandServer::command);
@@ -65,9 +66,24 @@ TEST(CommandChannel, ACommandReachesTheRunningCopy) {
   socket.write("new 3\n");
   socket.flush();
   ASSERT_TRUE(received.wait(2000));
-  EXPECT_EQ(received.at(0).at(0).toString(), "new 3");
+  EXPECT_EQ(received.at(0).at(0).value<Command>(), (Command{Command::Kind::NewNote, 3}));
   ASSERT_TRUE(socket.canReadLine() || socket.waitForReadyRead(1000));
   EXPECT_EQ(socket.readLine(), "ok\n");
+}
+
+TEST(CommandChannel, EveryCommandCrossesAsItsLineAndBack) {
+  QString folder = "/tmp/out dir";
+  const Command commands[] = {
+      {Command::Kind::NewNote, 7},  {Command::Kind::HideAll}, {Command::Kind::Manager},
+      {Command::Kind::Quit},        {Command::Kind::Activate},
+      {Command::Kind::Export, 1, folder, ExportFormat::Rtf},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(CommandText(c).toStdString());
+    EXPECT_EQ(CommandFromText(CommandText(c)), c);
+  }
+  EXPECT_EQ(CommandFromText("frobnicate"), std::nullopt);
+  EXPECT_EQ(CommandFromText(""), std::nullopt);
 }
 
 }  // namespace

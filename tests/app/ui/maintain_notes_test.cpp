@@ -288,7 +288,7 @@ TEST_F(ManagerTest, TheTrayItemAndTheManagerCommandOpenIt) {
     seen = open && open->isVisible();
     if (open) open->reject();
   });
-  controller_->runCommand("manager");  // returns once the modal window closed
+  controller_->runCommand({Command::Kind::Manager});  // returns once the modal window closed
   EXPECT_TRUE(seen);
   EXPECT_EQ(controller_->manager(), nullptr);
 }

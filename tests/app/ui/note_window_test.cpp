@@ -188,7 +188,7 @@ TEST_F(NoteWindowTest, AQuitWhileTheNotesOpenKeepsEveryNoteShowing) {
   controller_ = std::make_unique<TFrmNotesMain>(*store_, services_, nullptr, false);
   controller_->start();
   // Arrives while the first note opens, as a --quit or a SIGTERM can.
-  QTimer::singleShot(0, controller_.get(), [this] { controller_->runCommand("quit"); });
+  QTimer::singleShot(0, controller_.get(), [this] { controller_->runCommand({Command::Kind::Quit}); });
   QTRY_VERIFY_WITH_TIMEOUT(controller_->shutDown(), 3000);
   QCoreApplication::processEvents();
   EXPECT_TRUE(controller_->noteWindows().isEmpty());
