@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/model/Autosave.h"
 #include "app/model/Clock.h"
 #include "app/model/NoteExport.h"
 #include "app/model/NoteRecord.h"
@@ -76,6 +77,8 @@ struct AppServices {
   const Clock& clock;
   Preferences preferences = {};
   QString contentFolder = {};
+  // How long a note window waits after a change before it stores itself.
+  int noteSaveDelayMs = Autosave::kQuietMs;
   // Opens the manager's own view of the tables (not yet opened).
   std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
 };

@@ -57,6 +57,8 @@ TEST_F(NoteWindowTest, ANoteLeftOnAMissingMonitorComesBack) {
 }
 
 TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
+  // The window waits its quiet time after each change; here a short one.
+  services_.noteSaveDelayMs = 20;
   Start();
   controller_->newNoteFromTemplate(2);  // the to-do list, at the top right
   TFrmNote* note = OnlyNote();
@@ -68,8 +70,8 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   // The caret waits where the template's <C> was.
   const RichEdit* text = note->textArea();
   EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), "1. ");
-  // About two seconds later the record holds what the window shows.
-  QTest::qWait(2400);
+  // After the quiet time the record holds what the window shows.
+  QTRY_VERIFY_WITH_TIMEOUT(!note->hasUnsavedChanges(), 3000);
   const NoteRecord stored = Record(note->tag());
   EXPECT_EQ(stored.caption, "");
   EXPECT_TRUE(QString::fromUtf8(stored.rtf).contains("1. "));
@@ -78,7 +80,7 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   EXPECT_TRUE(stored.showing);
   // Typing is stored the same way.
   QTest::keyClicks(note->textArea(), "milk");
-  QTest::qWait(2400);
+  QTRY_VERIFY_WITH_TIMEOUT(!note->hasUnsavedChanges(), 3000);
   EXPECT_TRUE(QString::fromUtf8(Record(note->tag()).rtf).contains("milk"));
 }
 
@@ -87,6 +89,7 @@ TEST_F(NoteWindowTest, CollapseAndExpandKeepTheRightEdgeAndPlayTheirSounds) {
   Start();
   TFrmNote* note = OnlyNote();
   note->collapse();
+  QTRY_VERIFY(!note->isFolding());  // the animation plays from the event loop
   EXPECT_EQ(note->geometry(), QRect(337, 200, 100, kCollapsedHeight));
   note->shutdownNote();
   NoteRecord record = Record(stored.recNo);
@@ -99,10 +102,12 @@ TEST_F(NoteWindowTest, CollapseAndExpandKeepTheRightEdgeAndPlayTheirSounds) {
   note = OnlyNote();
   EXPECT_TRUE(note->isCollapsed());
   note->expand();
+  QTRY_VERIFY(!note->isFolding());
   EXPECT_EQ(note->geometry(), QRect(300, 200, 137, 128));
   EXPECT_EQ(sound_.played, QStringList({"Collapse.wav", "Expand.wav"}));
   services_.preferences.enableSounds = false;
   note->collapse();
+  QTRY_VERIFY(!note->isFolding());
   EXPECT_EQ(sound_.played.size(), 2);
 }
 
