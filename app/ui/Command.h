@@ -22,7 +22,7 @@ struct Command {
   };
   Kind kind = Kind::None;
   int templateNumber = 1;
-  QString folder;
+  QString folder = {};
   ExportFormat format = ExportFormat::Html;
 
   bool operator==(const Command&) const = default;

@@ -107,7 +107,18 @@ void TFrmMaintainNotes::formCreate() {
   resize(451, 353);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
+  QToolButton* exportButton = buildSearchBar(*layout);
+  QWidget* trashPage = buildPages(*layout);
+  buildGrids(*trashPage);
+  buildMenus(*exportButton);
+  connectGrids();
+  addShortcuts();
+  startSearchPreparation();
+  pages_->setCurrentIndex(0);
+  pageControl1Change();
+}
 
+QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   auto* bar = new QHBoxLayout;
   search_ = new QLineEdit(this);
   search_->setObjectName("EdSearch");
@@ -119,13 +130,17 @@ void TFrmMaintainNotes::formCreate() {
   exportButton->setText(QStringLiteral("Export"));
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
-  layout->addLayout(bar);
+  layout.addLayout(bar);
+  return exportButton;
+}
 
+// The fixed pages, then one per template in use; returns the trash's.
+QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
   pages_->setMinimumSize(227, 210);
   pages_->setUsesScrollButtons(true);
-  layout->addWidget(pages_, 1);
+  layout.addWidget(pages_, 1);
   auto addPage = [this](const QString& caption, const QString& name) {
     auto* page = new QWidget(pages_);
     page->setObjectName(name);
@@ -145,15 +160,21 @@ void TFrmMaintainNotes::formCreate() {
     page->setProperty("templateNumber", entry.number);
   }
 
+  return trashPage;
+}
+
+void TFrmMaintainNotes::buildGrids(QWidget& trashPage) {
   grid_ = MakeGrid(this, "XbGrid1", store_.notesModel());
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   preview_ = MakePreview(this, "RichEditNotes");
   notes_split_ = MakeSplit(this, "Splitter1", grid_, preview_);
-  trash_grid_ = MakeGrid(trashPage, "XbGridTrash", store_.trashModel());
+  trash_grid_ = MakeGrid(&trashPage, "XbGridTrash", store_.trashModel());
   trash_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  trash_preview_ = MakePreview(trashPage, "RichEditTrash");
-  trashPage->layout()->addWidget(MakeSplit(trashPage, "Splitter2", trash_grid_, trash_preview_));
+  trash_preview_ = MakePreview(&trashPage, "RichEditTrash");
+  trashPage.layout()->addWidget(MakeSplit(&trashPage, "Splitter2", trash_grid_, trash_preview_));
+}
 
+void TFrmMaintainNotes::buildMenus(QToolButton& exportButton) {
   notes_menu_ = new QMenu(this);
   notes_menu_->setObjectName("PupMenuNotes");
   QAction* edit = AddItem(notes_menu_, QStringLiteral("Edit Note Properties..."), "EditNoteProperties1");
@@ -169,10 +190,10 @@ void TFrmMaintainNotes::formCreate() {
   QAction* empty = AddItem(trash_menu_, QStringLiteral("Empty Trash Bin"), "EmptyTrashBin1");
   trash_menu_->addSeparator();
   QAction* restore = AddItem(trash_menu_, QStringLiteral("Restore Note"), "RestoreNote1");
-  auto* exportMenu = new QMenu(exportButton);
+  auto* exportMenu = new QMenu(&exportButton);
   exportMenu->addAction(exportSelected);
   exportMenu->addAction(exportAll);
-  exportButton->setMenu(exportMenu);
+  exportButton.setMenu(exportMenu);
 
   connect(edit, &QAction::triggered, this, &TFrmMaintainNotes::editNoteProperties);
   connect(show_on_desktop_, &QAction::triggered, this, &TFrmMaintainNotes::showNoteOnDesktop);
@@ -182,6 +203,9 @@ void TFrmMaintainNotes::formCreate() {
   connect(empty, &QAction::triggered, this, &TFrmMaintainNotes::emptyTrashBin);
   connect(restore, &QAction::triggered, this, &TFrmMaintainNotes::restoreNote);
   connect(notes_menu_, &QMenu::aboutToShow, this, &TFrmMaintainNotes::pupMenuNotesPopup);
+}
+
+void TFrmMaintainNotes::connectGrids() {
   connect(grid_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { notes_menu_->popup(grid_->viewport()->mapToGlobal(at)); });
   connect(trash_grid_, &QWidget::customContextMenuRequested, this,
@@ -195,7 +219,9 @@ void TFrmMaintainNotes::formCreate() {
           [this] { updatePreview(trash_grid_, trash_preview_, true); });
   connect(search_, &QLineEdit::textChanged, this, &TFrmMaintainNotes::searchChanged);
   connect(pages_, &QTabWidget::currentChanged, this, &TFrmMaintainNotes::pageControl1Change);
+}
 
+void TFrmMaintainNotes::addShortcuts() {
   // The keyboard reaches everything: Ctrl+F the search, Down or Enter from
   // the search the results, Ctrl+PgDn and Ctrl+PgUp the pages.
   auto addShortcut = [this](const QKeySequence& keys, auto slot) {
@@ -213,7 +239,9 @@ void TFrmMaintainNotes::formCreate() {
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [turn] { turn(1); });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [turn] { turn(-1); });
   search_->installEventFilter(this);
+}
 
+void TFrmMaintainNotes::startSearchPreparation() {
   // While the user looks, the search's text index takes in what changed a
   // little at a time, and the rows of a search typed before it was done
   // are corrected as it gets there.
@@ -231,9 +259,6 @@ void TFrmMaintainNotes::formCreate() {
     }
     prepare_timer_->setInterval(slice.done ? kWatchChangesMs : 0);
   });
-
-  pages_->setCurrentIndex(0);
-  pageControl1Change();
 }
 
 bool TFrmMaintainNotes::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,8 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
+class QToolButton;
+class QVBoxLayout;
 class TFormPlace;
 class TXbGrid;
 
@@ -75,7 +77,15 @@ class TFrmMaintainNotes : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The window is built in these steps, in this order.
   void formCreate();
+  QToolButton* buildSearchBar(QVBoxLayout& layout);
+  QWidget* buildPages(QVBoxLayout& layout);
+  void buildGrids(QWidget& trashPage);
+  void buildMenus(QToolButton& exportButton);
+  void connectGrids();
+  void addShortcuts();
+  void startSearchPreparation();
   void pageControl1Change();
   void pupMenuNotesPopup();
   void searchChanged();

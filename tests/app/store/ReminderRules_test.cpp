@@ -1,5 +1,5 @@
 // The reminder and expiry rules on their own: a schedule and a moment, no
-// table. (reminder_checks_test runs the same rules on real tables.)
+// table. (ReminderScans_test runs the same rules on real tables.)
 #include "app/store/ReminderRules.h"
 
 #include <gtest/gtest.h>
