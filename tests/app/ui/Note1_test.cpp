@@ -71,7 +71,7 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   const RichEdit* text = note->textArea();
   EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), "1. ");
   // After the quiet time the record holds what the window shows.
-  QTRY_VERIFY_WITH_TIMEOUT(!note->hasUnsavedChanges(), 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !note->hasUnsavedChanges(); }, 3000));
   const NoteRecord stored = Record(note->tag());
   EXPECT_EQ(stored.caption, "");
   EXPECT_TRUE(QString::fromUtf8(stored.rtf).contains("1. "));
@@ -80,7 +80,7 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   EXPECT_TRUE(stored.showing);
   // Typing is stored the same way.
   QTest::keyClicks(note->textArea(), "milk");
-  QTRY_VERIFY_WITH_TIMEOUT(!note->hasUnsavedChanges(), 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !note->hasUnsavedChanges(); }, 3000));
   EXPECT_TRUE(QString::fromUtf8(Record(note->tag()).rtf).contains("milk"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(NoteWindowTest, CollapseAndExpandKeepTheRightEdgeAndPlayTheirSounds) {
   Start();
   TFrmNote* note = OnlyNote();
   note->collapse();
-  QTRY_VERIFY(!note->isFolding());  // the animation plays from the event loop
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isFolding(); }, 3000));  // the animation plays from the event loop
   EXPECT_EQ(note->geometry(), QRect(337, 200, 100, kCollapsedHeight));
   note->shutdownNote();
   NoteRecord record = Record(stored.recNo);
@@ -102,12 +102,12 @@ TEST_F(NoteWindowTest, CollapseAndExpandKeepTheRightEdgeAndPlayTheirSounds) {
   note = OnlyNote();
   EXPECT_TRUE(note->isCollapsed());
   note->expand();
-  QTRY_VERIFY(!note->isFolding());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isFolding(); }, 3000));
   EXPECT_EQ(note->geometry(), QRect(300, 200, 137, 128));
   EXPECT_EQ(sound_.played, QStringList({"Collapse.wav", "Expand.wav"}));
   services_.preferences.enableSounds = false;
   note->collapse();
-  QTRY_VERIFY(!note->isFolding());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isFolding(); }, 3000));
   EXPECT_EQ(sound_.played.size(), 2);
 }
 
@@ -194,7 +194,7 @@ TEST_F(NoteWindowTest, AQuitWhileTheNotesOpenKeepsEveryNoteShowing) {
   controller_->start();
   // Arrives while the first note opens, as a --quit or a SIGTERM can.
   QTimer::singleShot(0, controller_.get(), [this] { controller_->runCommand({Command::Kind::Quit}); });
-  QTRY_VERIFY_WITH_TIMEOUT(controller_->shutDown(), 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller_->shutDown(); }, 3000));
   QCoreApplication::processEvents();
   EXPECT_TRUE(controller_->noteWindows().isEmpty());
   // The store has shut down: the records are read as the next start reads them.

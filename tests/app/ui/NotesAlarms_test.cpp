@@ -222,7 +222,7 @@ TEST_F(ManagerTest, ASearchRightAfterOpeningFindsTheTextPreparedSinceStartUp) {
   Note("Car", "new tyres");
   Start();
   // The controller prepares the search while idle, once the notes are up.
-  QTRY_COMPARE(controller_->searchTimer().interval(), TFrmNotesMain::kSearchWatchMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller_->searchTimer().interval() == TFrmNotesMain::kSearchWatchMs; }, 5000));
   const TextCounters prepared = store_->textIndex().counters();
   EXPECT_EQ(prepared.conversions, 2);
   Open();
@@ -253,9 +253,9 @@ TEST_F(ManagerTest, TheSearchsRowsFollowAnotherProgramsChange) {
   search->clear();
   QTest::keyClicks(search, "new");
   EXPECT_TRUE(Rows("XbGrid1").isEmpty());
-  QTRY_COMPARE(Rows("XbGrid1"), QStringList({"two"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Rows("XbGrid1") == QStringList({"two"}); }, 5000)) << Rows("XbGrid1").join(", ").toStdString();
   auto* preview = form_->findChild<RichEdit*>("RichEditNotes");
-  QTRY_COMPARE(preview->extraSelections().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->extraSelections().size() == 1; }, 5000));
   EXPECT_EQ(preview->extraSelections()[0].cursor.selectedText(), "new");
 }
 
