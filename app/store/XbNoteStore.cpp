@@ -138,7 +138,7 @@ bool XbNoteStore::moveToNote(int recNo) {
 QList<NoteRecord> XbNoteStore::showingNotes() {
   QList<NoteRecord> found;
   run(QStringLiteral("The notes could not be read"), [&] {
-    if (!notes_->Active()) return StoreResult::Failed;
+    if (!notes_->Active()) return StoreResult::Done;
     notes_->SetOrderToTag(tag::kShowing);
     if (notes_->Find("Y")) {
       while (!notes_->IsEOF() && FieldFlag(*notes_, field::kShowing)) {

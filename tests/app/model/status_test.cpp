@@ -58,7 +58,7 @@ TEST_F(RunStatusTest, AnUncleanStopDeletesTheThreeIndexFilesAndPacksTheTables) {
     ASSERT_EQ(store->trashNote(gone), StoreResult::Done);
     ASSERT_EQ(store->notes().RecordCount(), 2);  // the deleted record is still in the file
     (void)kept;
-    // No recordCleanStop: the process "dies" here.
+    // No shutDown: the process "dies" here.
   }
   xb::CloseAll();
   for (const char* index : {"notes.mdx", "Trash.mdx", "defaults.mdx"}) ASSERT_TRUE(Exists(index)) << index;

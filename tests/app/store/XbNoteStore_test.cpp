@@ -172,6 +172,24 @@ TEST_F(NoteStoreTest, TheBackupReplacesTheOldCopyOfTheClosedNotesTable) {
   }
 }
 
+TEST_F(NoteStoreTest, AFailedBackupIsReportedAndTheShutdownStillEmptiesTheTrash) {
+  auto store = OpenStore();
+  ASSERT_EQ(store->trashNote(NewNote(*store)), StoreResult::Done);
+  // A file where the backup folder should be: the folder cannot be made.
+  QFile blocker(folder() + "Backup");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ShutDownOptions options;
+  options.backupNotes = true;
+  options.emptyTrash = true;
+  EXPECT_FALSE(store->shutDown(options));
+  EXPECT_TRUE(store->lastError().contains("could not be backed up")) << store->lastError().toStdString();
+  EXPECT_TRUE(store->lastError().contains(folder() + "Backup")) << store->lastError().toStdString();
+  EXPECT_FALSE(store->isOpen());
+  store = OpenStore();
+  EXPECT_EQ(store->trash().RecordCount(), 0);
+}
+
 TEST_F(NoteStoreTest, EmptyingTheTrashRemovesEveryRecordAndNeverNests) {
   auto store = OpenStore();
   int calls = 0;
