@@ -3,13 +3,13 @@
 // SetFilterTo.
 #include "engine/dataset/dataset_index.h"
 
-#include <cctype>
 #include <memory>
 
 #include "engine/dataset/uxbfds.h"
 #include "engine/index/index_build.h"
 #include "engine/index/index_open.h"
 #include "engine/index/index_search.h"
+#include "engine/index/semaphore.h"
 #include "engine/table/files.h"
 #include "engine/table/strings.h"
 #include "engine/table/xbase.h"
@@ -35,16 +35,6 @@ std::vector<TagDefinition> TagDefinitionsFromIndexList(const std::vector<std::st
   std::vector<TagDefinition> defs;
   for (size_t i = 0; i + 1 < lines.size(); i += 2) defs.push_back(ParseIndexListTag(lines[i], lines[i + 1]));
   return defs;
-}
-
-std::string IndexSemaphoreName(const std::string& table_name) { return ForceExt(table_name, "@S@"); }
-
-std::string IndexFileNameOf(const std::string& table_name) {
-  // The extension's letter case follows the table's, so "notes.dbf" is
-  // indexed by "notes.mdx" on file systems that tell case apart.
-  const std::string ext = SplitName(table_name).extension;
-  const bool lower = ext.size() > 1 && std::islower(static_cast<unsigned char>(ext[1]));
-  return ForceExt(table_name, lower ? "mdx" : "MDX");
 }
 
 namespace {
@@ -80,7 +70,8 @@ void TXbFileDataSet::PrepareIndex() {
   } else {
     return;
   }
-  const std::string index_file = IndexFileNameOf(dbf_file_name_);
+  const std::string table_file = CurrentArea()->dbf.file_name;  // as Use found it
+  const std::string index_file = IndexFileNameFor(*CurrentArea(), "");
   if (mode == TCreateIndexType::ciNever) {
     xb::SetIndexTo(index_file);
     return;
@@ -90,7 +81,7 @@ void TXbFileDataSet::PrepareIndex() {
     ReportErrorsOffScope quiet;
     if (FileExists(index_file)) {
       if (mode == TCreateIndexType::ciAlways || mode == TCreateIndexType::ciVerifyHeader) {
-        const std::string semaphore = IndexSemaphoreName(dbf_file_name_);
+        const std::string semaphore = SemaphoreFileName(table_file);
         // A semaphore file left from an earlier day is a leftover of a
         // program that ended without cleaning up, not a user.
         if (FileExists(semaphore) && !IsFileDateToday(semaphore)) EraseFiles(semaphore);
