@@ -11,6 +11,7 @@
 #include "engine/index/index_search.h"
 #include "engine/index/semaphore.h"
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/strings.h"
 #include "engine/table/xbase.h"
 #include "engine/table/xbmsg.h"
@@ -94,10 +95,16 @@ void TXbFileDataSet::PrepareIndex() {
         build = !SameLines(ReadTagDefinitions(index_file), index_list_);
         ClearErrorCode();
       }
-      if (!build) {
-        xb::SetIndexTo(index_file);
+      if (!build && !xb::SetIndexTo(index_file)) {
+        // Whatever is wrong with the file itself (a damaged header, tag or
+        // node, a version this engine does not know), the table holds the
+        // keys: it is rebuilt from the IndexList. Another program holding
+        // the table or the semaphore file is no reason to.
+        const OpenFailure& why = LastOpenFailure();
         const int code = ErrorCode();
-        if (code == 2 || code == 222 || code == 223) {
+        if (code == 223 ||
+            (why.kind == OpenFileKind::kIndex &&
+             (why.cause == OpenCause::kDamaged || why.cause == OpenCause::kMissing))) {
           ClearErrorCode();
           build = true;
         }
@@ -106,7 +113,12 @@ void TXbFileDataSet::PrepareIndex() {
       build = true;
     }
   }
-  if (build) BuildIndex(index_file);
+  if (!build) return;
+  // The caller learns why the index was rebuilt (open_failure.h).
+  const OpenFailure why = LastOpenFailure();
+  BuildIndex(index_file);
+  if (why.cause != OpenCause::kNone && LastOpenFailure().cause == OpenCause::kNone)
+    NoteOpenFailure(why.kind, why.cause, why.file, why.reason);
 }
 
 void TXbFileDataSet::BuildIndex(const std::string& index_file) {

@@ -6,6 +6,8 @@
 
 #include "engine/dataset/dataset_index.h"
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
+#include "tests/support/scratch.h"
 #include "tests/dataset/dataset_fixture.h"
 
 namespace xb {
@@ -101,6 +103,33 @@ TEST_F(DatasetIndexTest, NeverBuildingWithoutAFileOpensTheTableAndReportsTheMiss
   EXPECT_TRUE(t->Active());
   EXPECT_EQ(ErrorCode(), 2);
   EXPECT_TRUE(built_.empty());
+}
+
+// A damaged index (here a node) does not keep the table from opening: the
+// table holds every key, so the index is built again from the IndexList,
+// and the open failure that made it necessary stays on record.
+TEST_F(DatasetIndexTest, ADamagedIndexIsRebuiltOnOpenAndSaysWhy) {
+  {
+    auto t = Indexed();
+    t->Open();
+  }
+  ASSERT_EQ(built_.size(), 1u);
+  std::vector<uint8_t> index = qptest::ReadBytes(Path("people.mdx"));
+  const size_t tag = (index[544] | index[545] << 8) * 512u;
+  const size_t root = (index[tag] | index[tag + 1] << 8) * 512u;
+  std::fill(index.begin() + static_cast<long>(root), index.begin() + static_cast<long>(root) + 512, 0xEE);
+  qptest::WriteBytes(Path("people.mdx"), index);
+
+  auto t = Indexed();
+  t->Open();
+  EXPECT_TRUE(t->Active());
+  EXPECT_EQ(built_.size(), 2u);
+  EXPECT_EQ(ErrorCode(), 0) << ErrorText();
+  EXPECT_EQ(t->CurrentTag(), "NAME");
+  EXPECT_EQ(Names(*t), (std::vector<std::string>{"alice", "bob  ", "carol", "dave "}));
+  EXPECT_EQ(LastOpenFailure().kind, OpenFileKind::kIndex);
+  EXPECT_EQ(LastOpenFailure().cause, OpenCause::kDamaged);
+  EXPECT_EQ(LastOpenFailure().file, Path("people.mdx"));
 }
 
 TEST_F(DatasetIndexTest, RefusingTheBuildClearsTheProductionIndexFlag) {
