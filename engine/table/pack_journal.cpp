@@ -68,10 +68,11 @@ void DeleteIfPresent(const std::string& path) {
 }
 
 // Side files and a journal left without a complete journal: removed when
-// the table can be had alone (promise 3).
-Result<PackRecovery> UndoLeftovers(const std::string& table_path) {
+// the table can be had alone (promise 3). `journal`: whether the journal
+// file was there a moment ago (every look costs a folder scan when absent).
+Result<PackRecovery> UndoLeftovers(const std::string& table_path, bool journal) {
   PackRecovery recovery;
-  bool leftovers = FileExists(PackSideName(table_path, "journal"));
+  bool leftovers = journal;
   for (const char* kind : {"table", "memo", "index"})
     leftovers = leftovers || FileExists(PackSideName(table_path, kind));
   if (!leftovers) return recovery;
@@ -81,8 +82,8 @@ Result<PackRecovery> UndoLeftovers(const std::string& table_path) {
   if (FileExists(table_path) && platform::Files().Open(table_path, platform::open_mode::kExclusive, guard) != 0)
     return recovery;
   // Looked at again under the guard: a Pack may have committed since.
-  if (PendingJournal(table_path) != JournalState::kIncomplete &&
-      PendingJournal(table_path) != JournalState::kNone)
+  if (const JournalState state = PendingJournal(table_path);
+      state != JournalState::kIncomplete && state != JournalState::kNone)
     return recovery;
   RemovePackSideFiles(table_path);
   recovery.undone = true;
@@ -157,16 +158,16 @@ void DeletePackJournal(const std::string& table_path) {
 
 Result<PackRecovery> RecoverUnfinishedPack(const std::string& table_path, bool read_only) {
   const std::string path = PackSideName(table_path, "journal");
-  if (!FileExists(path)) return UndoLeftovers(table_path);
+  if (!FileExists(path)) return UndoLeftovers(table_path, false);
   std::unique_ptr<platform::File> held;
   const int rc = platform::Files().Open(path, kHoldMode, held);
   if (rc == platform::error::kSharingViolation)
     return Status(rc, "The files of " + table_path + " are being switched to their packed versions");
-  if (rc != 0) return UndoLeftovers(table_path);  // deleted meanwhile, or unreadable
+  if (rc != 0) return UndoLeftovers(table_path, true);  // deleted meanwhile, or unreadable
   const Journal journal = ReadJournal(*held, Folder(table_path));
   if (!journal.complete) {
     held.reset();
-    return UndoLeftovers(table_path);
+    return UndoLeftovers(table_path, true);
   }
   PackRecovery recovery;
   if (Status s = SwitchPackedFiles(journal.switches); !s.ok()) {
