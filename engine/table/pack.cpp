@@ -191,12 +191,21 @@ Status SwitchFiles(WorkArea& area, PackPlan& plan) {
   area.record_locks.clear();
   area.locked_count = 0;
   if (area.lock_state == LockState::kRecordsLocked) area.lock_state = LockState::kNone;
+  return Status::OK();
+}
+
+// The memo and index files of the packed table, opened in the mode the
+// table is in by then: a table Pack reopened shared gets shared memo and
+// index files (and its index its semaphore registration) again, so that
+// other programs can open them beside it.
+Status OpenPackedMemoAndIndex(WorkArea& area, const IndexHooks::OpenIndex& index) {
+  DbfFile& dbf = area.dbf;
   if (dbf.has_memo) {
     if (MemoHooks* memo = InstalledMemoHooks(); memo != nullptr && !memo->OpenMemo(area, NameWithoutExt(dbf.file_name)))
       return Status(ErrorCode(), ErrorText());
   }
-  if (!plan.index.file.empty()) {
-    if (IndexHooks* ix = InstalledIndexHooks(); ix != nullptr && !ix->IndexReopen(area, plan.index))
+  if (!index.file.empty()) {
+    if (IndexHooks* ix = InstalledIndexHooks(); ix != nullptr && !ix->IndexReopen(area, index))
       return Status(ErrorCode(), ErrorText());
   }
   return Status::OK();
@@ -204,8 +213,9 @@ Status SwitchFiles(WorkArea& area, PackPlan& plan) {
 
 // false when any step failed (already recorded). Sets `area_lost` when
 // the switch failed after the commit point: the area no longer matches the
-// files and is closed; the next open finishes the Pack.
-bool PackFiles(WorkArea& area, bool& area_lost) {
+// files and is closed; the next open finishes the Pack. After a switch the
+// memo and index files are closed; `index` says which index to open again.
+bool PackFiles(WorkArea& area, bool& area_lost, bool& switched, IndexHooks::OpenIndex& index) {
   DbfFile& dbf = area.dbf;
   // An earlier Pack committed but not finished: this area was opened while
   // its journal could not be carried out (another open was carrying it
@@ -222,6 +232,8 @@ bool PackFiles(WorkArea& area, bool& area_lost) {
     return BuildSideFiles(area, sides);
   }();
   if (!plan.ok()) return Fail(plan.status());
+  switched = true;
+  index = plan->index;
   if (Status s = SwitchFiles(area, *plan); !s.ok()) {
     area_lost = true;
     // Past the commit point the journal (no longer held) lets the next open
@@ -272,7 +284,9 @@ bool Pack() {
     RecountFromFileSize(*area);
   }
   bool area_lost = false;
-  bool ok = PackFiles(*area, area_lost);
+  bool switched = false;
+  IndexHooks::OpenIndex index;
+  bool ok = PackFiles(*area, area_lost, switched, index);
   if (area_lost) {
     const int code = ErrorCode();
     const std::string text = ErrorText();
@@ -281,6 +295,9 @@ bool Pack() {
     return false;
   }
   if (reopened && !ReopenShared(*area)) ok = false;
+  if (switched && area->dbf.is_open()) {
+    if (Status s = OpenPackedMemoAndIndex(*area, index); !s.ok()) ok = Fail(s);
+  }
   return ok;
 }
 
