@@ -248,6 +248,18 @@ class CrashTest : public IndexTest {
     ASSERT_TRUE(xb::SetIndexTo("")) << xb::ErrorText();
     xb::Set_Order_To(0);
   }
+
+  // Packs the table with the machine stopping at call `n`; false when the
+  // Pack was over before it.
+  static bool PackStoppedAt(const std::string& path, int n) {
+    // Opened under the wrapper, so the table's own writes see the stop.
+    CrashingFiles files;
+    OpenForEditing(path);
+    files.CrashAt(n);
+    (void)xb::Pack();
+    Close();  // closing counts too
+    return files.Crashed();
+  }
 };
 
 }  // namespace crash

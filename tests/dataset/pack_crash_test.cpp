@@ -22,16 +22,7 @@ TEST_F(CrashTest, APackStoppedAtAnyFileOperationIsUndoneOrFinishedByTheNextOpen)
   for (int n = 1;; ++n) {
     SCOPED_TRACE("stop at call " + std::to_string(n));
     const std::string path = MakeNotes(kRecords, kDeleted);
-    bool fired = false;
-    {
-      // Opened under the wrapper, so the table's own writes see the stop.
-      CrashingFiles files;
-      OpenForEditing(path);
-      files.CrashAt(n);
-      (void)xb::Pack();
-      Close();  // closing counts too
-      fired = files.Crashed();
-    }
+    const bool fired = PackStoppedAt(path, n);
     const TableState state = ReadState(path);
     if (n % 7 == 0 || !fired) CheckWithDbfread(path, state);
     if (state == after) ++finished;
@@ -57,15 +48,7 @@ TEST_F(CrashTest, AReaderAfterAStoppedPackSeesBeforeOrAfterWhileAnotherProgramHa
   for (int n = 1;; n += 3) {
     SCOPED_TRACE("stop at call " + std::to_string(n));
     const std::string path = MakeNotes(kRecords, kDeleted);
-    bool fired = false;
-    {
-      CrashingFiles files;
-      OpenForEditing(path);
-      files.CrashAt(n);
-      (void)xb::Pack();
-      Close();
-      fired = files.Crashed();
-    }
+    const bool fired = PackStoppedAt(path, n);
     FileHolder other_program(path, platform::open_mode::kReadOnlyShared);
     ASSERT_EQ(other_program.result(), 0);
     const TableState state = ReadState(path, true);
