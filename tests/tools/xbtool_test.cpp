@@ -548,3 +548,19 @@ TEST_F(Xbtool, CheckReportsAPackThatDidNotFinishAndTheOpenFinishesIt) {
   EXPECT_EQ(Xb("dump t.DBF").out, "*,NAME\n,pear\n,kiwi\n");
   EXPECT_FALSE(std::filesystem::exists(scratch_.Path("t.$PK")));
 }
+
+// A memo file cut short: dump --memo names every memo it cannot read and
+// exits 1, instead of printing their block numbers as if they were texts.
+TEST_F(Xbtool, DumpNamesTheMemosItCannotRead) {
+  ASSERT_EQ(Xb("create m NAME,C,4 NOTE,M").status, 0);
+  ASSERT_EQ(Xb("append m.DBF NAME=a").status, 0);
+  qptest::WriteBytes(scratch_.Path("text"), std::vector<uint8_t>(600, 'x'));
+  ASSERT_EQ(Xb("setmemo m.DBF 1 NOTE text").status, 0);
+  std::vector<uint8_t> memo = Bytes("m.DBT");
+  memo.resize(512);
+  qptest::WriteBytes(scratch_.Path("m.DBT"), memo);
+  const Result dump = Xb("dump --memo m.DBF");
+  EXPECT_EQ(dump.status, 1);
+  EXPECT_NE(dump.err.find("xbtool: record 1, field NOTE: the memo cannot be read ("), std::string::npos) << dump.err;
+  EXPECT_NE(dump.err.find("lies beyond the end"), std::string::npos) << dump.err;
+}
