@@ -21,6 +21,7 @@ Preferences LoadPreferences(const QString& configFile, const QString& contentFol
   Preferences p;
   p.loadAtStartup = ini.readBool(kConf, "LoadAtStartup", true);
   p.backupFiles = ini.readBool(kConf, "BackupFiles", false);
+  p.backupGenerations = std::clamp(ini.readInteger(kConf, "BackupGenerations", 7), 0, kMaxBackupGenerations);
   p.emptyTrash = ini.readBool(kConf, "EmptyTrash", false);
   p.enableSounds = ini.readBool(kConf, "EnableSounds", true);
   p.enableUrl = ini.readBool(kConf, "EnableURL", true);
@@ -37,6 +38,7 @@ bool SavePreferences(const QString& configFile, const Preferences& p, QString* e
   IniFile ini(configFile);
   const bool ok = ini.writeBool(kConf, "LoadAtStartup", p.loadAtStartup) &&
                   ini.writeBool(kConf, "BackupFiles", p.backupFiles) &&
+                  ini.writeInteger(kConf, "BackupGenerations", p.backupGenerations) &&
                   ini.writeBool(kConf, "EmptyTrash", p.emptyTrash) &&
                   ini.writeBool(kConf, "EnableSounds", p.enableSounds) &&
                   ini.writeBool(kConf, "EnableURL", p.enableUrl) &&

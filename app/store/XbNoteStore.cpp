@@ -114,6 +114,7 @@ bool XbNoteStore::open(QStringList* failedPaths) {
     });
   }
   openOne("defaults.dbf", [&](const QString& path) { return templates_->open(path, run_status_.packTables); });
+  generation_schedule_.started(clock_.now());
   return ok;
 }
 
@@ -424,6 +425,26 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
   return true;
 }
 
+bool XbNoteStore::makeGeneration(int keep, const Progress& progress) {
+  const QString caption = QStringLiteral("Back Up");
+  const QString step = tr("Making the dated backup");
+  if (progress) progress(caption, step, 0, 1);
+  BackupGenerations generations(folder_);
+  const bool made = generations.make(clock_.now().date(), keep);
+  if (!made) last_error_ = generations.lastError();
+  if (progress) progress(caption, step, 1, 1);
+  return made;
+}
+
+bool XbNoteStore::backUpIfDue(int keep) {
+  if (keep <= 0 || !isOpen() || !generation_schedule_.dueWhileRunning(clock_.now())) return true;
+  // Through run(): no command of this store writes while the tables are
+  // read, and a failure reaches lastError() the one way.
+  return run(tr("The dated backup could not be made"), [&] {
+           return makeGeneration(keep, {}) ? StoreResult::Done : StoreResult::Failed;
+         }) == StoreResult::Done;
+}
+
 bool XbNoteStore::shutDown(const ShutDownOptions& options) {
   QStringList failures;
   // Each step runs whatever became of the one before: a backup that failed
@@ -442,6 +463,8 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
     closeTable(*notes_, failures);
     closeTable(templates_->table(), failures);
     if (options.backupNotes) step(QStringLiteral("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
+    if (options.backupGenerations > 0)
+      step(tr("The dated backup could not be made"), [&] { return makeGeneration(options.backupGenerations, options.progress); });
     if (options.emptyTrash) step(QStringLiteral("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);
     return failures.isEmpty() ? StoreResult::Done : StoreResult::Failed;

@@ -9,12 +9,14 @@
 // and touches nothing, so the current record never moves under a running
 // command, and an engine failure is caught and kept for lastError() there,
 // once.
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 
 #include "app/model/Clock.h"
 #include "app/model/NoteStore.h"
 #include "app/model/status.h"
+#include "app/store/BackupGenerations.h"
 
 namespace xb {
 class TXbDbf;
@@ -26,6 +28,8 @@ class NoteTextIndex;
 class TemplateStore;
 
 class XbNoteStore : public NoteStore {
+  Q_DECLARE_TR_FUNCTIONS(XbNoteStore)
+
  public:
   XbNoteStore(QString programFolder, const Clock& clock);
   ~XbNoteStore() override;
@@ -49,6 +53,7 @@ class XbNoteStore : public NoteStore {
   bool checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& callbacks) override;
   bool checkReminders(const CheckCallbacks& callbacks) override;
   bool prepareSearch(int budgetMs) override;
+  bool backUpIfDue(int keep) override;
   bool shutDown(const ShutDownOptions& options) override;
 
   // The search's text of every note, kept for the whole run; every
@@ -73,6 +78,7 @@ class XbNoteStore : public NoteStore {
   StoreResult fireReminder(int recNo, const CheckCallbacks& callbacks);
   bool backupNotes(const Progress& progress);
   bool emptyTrash(const Progress& progress);
+  bool makeGeneration(int keep, const Progress& progress);
   void closeTable(xb::TXbDbf& table, QStringList& failures);
 
   QString folder_;
@@ -84,6 +90,7 @@ class XbNoteStore : public NoteStore {
   std::unique_ptr<NoteTextIndex> text_index_;
   QString last_error_;
   bool busy_ = false;
+  GenerationSchedule generation_schedule_;
 };
 
 }  // namespace qp

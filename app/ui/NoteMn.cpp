@@ -296,6 +296,8 @@ void TFrmNotesMain::timerCheckTimer() {
   reportCheck(expiredChecked);
   const bool remindersChecked = shut_down_ || store_.checkReminders(callbacks);
   reportCheck(remindersChecked);
+  // A run that lasts for days still gets its daily backup.
+  if (!shut_down_) reportCheck(store_.backUpIfDue(services_.preferences.backupGenerations));
   // Only a minute whose checks both worked ends the failure: the two checks
   // fail with different errors, and each minute would log both again.
   if (expiredChecked && remindersChecked) reported_check_errors_.clear();
@@ -408,6 +410,7 @@ void TFrmNotesMain::shutdown() {
   ShutDownOptions options;
   options.backupNotes = started_ && services_.preferences.backupFiles;
   options.emptyTrash = started_ && services_.preferences.emptyTrash;
+  options.backupGenerations = started_ ? services_.preferences.backupGenerations : 0;
   std::unique_ptr<TFrmStatus> status;
   QString shown;
   options.progress = [&](const QString& caption, const QString& step, int done, int total) {
