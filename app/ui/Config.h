@@ -10,9 +10,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace qp {
@@ -44,6 +46,7 @@ class TFrmConfig : public QDialog {
 
  private:
   QWidget* buildPreferencesPage();
+  QHBoxLayout* buildGenerationsRow(QWidget* page);
   QWidget* buildRemindersPage();
   QWidget* buildTemplatesPage();
   void fill(const Preferences& p);
@@ -57,6 +60,7 @@ class TFrmConfig : public QDialog {
   QTabWidget* pages_ = nullptr;
   QCheckBox* loadAtStartup_ = nullptr;
   QCheckBox* backup_ = nullptr;
+  QSpinBox* generations_ = nullptr;
   QCheckBox* emptyTrash_ = nullptr;
   QCheckBox* sounds_ = nullptr;
   QCheckBox* url_ = nullptr;
