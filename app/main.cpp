@@ -11,6 +11,7 @@
 
 #include "app/store/EngineUiHooks.h"
 #include "app/store/ExportCommand.h"
+#include "app/store/RestoreCommand.h"
 #include "app/store/NoteTextIndex.h"
 #include "app/model/ProgramFolder.h"
 #include "app/store/XbManagerStore.h"
@@ -31,6 +32,7 @@ namespace {
 const char kUsage[] =
     "Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]\n"
     "       quillpad --export DIR [--format html|rtf|txt]\n"
+    "       quillpad --restore-list | --restore BACKUP [NOTE...]\n"
     "\n"
     "  (no option)   start Quillpad, or bring the running copy forward\n"
     "  --new [N]     make a new note from template N (default 1)\n"
@@ -39,6 +41,11 @@ const char kUsage[] =
     "  --quit        shut the running copy down in order\n"
     "  --export DIR  write every note to DIR, one file each (default html),\n"
     "                without a window; the running copy may go on running\n"
+    "  --restore-list  list the daily backups, with their number of notes\n"
+    "  --restore BACKUP  list the notes of a daily backup (named as\n"
+    "                --restore-list shows it), with their numbers\n"
+    "  --restore BACKUP NOTE...  copy those notes back among your notes,\n"
+    "                hidden; no note is overwritten\n"
     "  --help        show this text\n"
     "\n"
     "Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad\n"
@@ -78,6 +85,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     return qp::RunExportCommand(qp::ProgramFolderPath(), command.folder, command.format);
+  }
+  if (command.kind == Kind::RestoreList || command.kind == Kind::Restore) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (command.kind == Kind::RestoreList) return qp::RunRestoreListCommand(qp::ProgramFolderPath());
+    return qp::RunRestoreCommand(qp::ProgramFolderPath(), command.generation, command.notes);
   }
 
   PreferX11UnderWayland();

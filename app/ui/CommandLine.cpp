@@ -36,6 +36,25 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
         return false;
       }
       exportFolder = args[++i];
+    } else if (arg == "--restore-list") {
+      command = {Command::Kind::RestoreList};
+    } else if (arg == "--restore") {
+      if (i + 1 >= args.size() || args[i + 1].startsWith("--")) {
+        error = "--restore needs the name of a backup (--restore-list shows them)";
+        return false;
+      }
+      command = {Command::Kind::Restore};
+      command.generation = args[++i];
+      while (i + 1 < args.size() && !args[i + 1].startsWith("--")) {
+        bool isNumber = false;
+        const int n = args[i + 1].toInt(&isNumber);
+        if (!isNumber || n < 1) {
+          error = "--restore takes note numbers (as --restore " + command.generation + " lists them), not " + args[i + 1];
+          return false;
+        }
+        command.notes.append(n);
+        ++i;
+      }
     } else if (arg == "--format") {
       if (i + 1 >= args.size()) {
         error = "--format needs html, rtf or txt";

@@ -386,7 +386,9 @@ void TFrmNotesMain::runCommand(const Command& command) {
     case Command::Kind::Activate: bringForward(); break;
     // An export runs headless in its own process, never in the running copy.
     case Command::Kind::None:
-    case Command::Kind::Export: break;
+    case Command::Kind::Export:
+    case Command::Kind::RestoreList:
+    case Command::Kind::Restore: break;
   }
 }
 
