@@ -42,7 +42,8 @@ const char kUsage[] =
     "  --help        show this text\n"
     "\n"
     "Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad\n"
-    "(~/.local/share/Quillpad).\n";
+    "(~/.local/share/Quillpad). One copy runs per notes folder, and the\n"
+    "options reach the copy on the same folder.\n";
 
 // Wayland lets no window place itself, and notes must reopen where they
 // were: run through XWayland when it is there.
@@ -87,13 +88,19 @@ int main(int argc, char** argv) {
   // the windows carry their own captions ("Note Alarm", a note's caption).
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const QString channel = qp::CommandChannelName("Quillpad");
+  // One running copy per notes folder: QUILLPAD_HOME=~/work-notes runs
+  // beside the copy on the usual folder, and a command goes to the copy on
+  // the folder it names.
+  const QString programFolder = qp::ProgramFolderPath();
+  const QString title = qp::InstanceTitle(programFolder);
+  const QString channel = qp::CommandChannelName(title);
   const bool asked = command.kind != Kind::None;
   if (asked && qp::SendCommand(channel, command)) return 0;
   if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
 
-  // A plain second start brings the running copy forward and ends.
-  TXbOnlyOne guard("Quillpad", nullptr);
+  // A plain second start on the same folder brings the running copy
+  // forward and ends.
+  TXbOnlyOne guard(title, nullptr);
   if (guard.otherCopyRunning()) {
     // The running copy may still be starting, before its command channel
     // listens: keep trying for a few seconds rather than drop the command.
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
   if (haveIcon) QApplication::setWindowIcon(QIcon(iconFile));
 
   qp::Clock clock;
-  qp::XbNoteStore store(qp::ProgramFolderPath(), clock);
+  qp::XbNoteStore store(programFolder, clock);
   store.readRunStatus();
 
   qp::DesktopSound sound(contentFolder);
