@@ -15,6 +15,7 @@
 #include "app/store/notes_fields.h"
 #include "engine/dataset/ucommon.h"
 #include "engine/dataset/uxbfds.h"
+#include "engine/index/index_build.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
@@ -44,13 +45,17 @@ XbNoteStore::XbNoteStore(QString programFolder, const Clock& clock)
   // Engine errors are read from its error state and reported by the store;
   // the engine must never end the program on its own.
   xb::SetReportErrors(false);
-  notes_ = std::make_unique<xb::TXbDbf>("XbNotes");
-  trash_ = std::make_unique<xb::TXbDbf>("XbTrash");
+  // A table's name is its alias, which must be unique in the process: a
+  // second store (a test of two programs on one folder) numbers its own.
+  static int stores_made = 0;
+  const std::string n = ++stores_made > 1 ? std::to_string(stores_made) : std::string();
+  notes_ = std::make_unique<xb::TXbDbf>("XbNotes" + n);
+  trash_ = std::make_unique<xb::TXbDbf>("XbTrash" + n);
   xb::ConfigureNotesTable(*notes_);
   xb::DeclareNotesFields(*notes_);
   xb::ConfigureNotesTable(*trash_);
   xb::DeclareNotesFields(*trash_);
-  templates_ = std::make_unique<TemplateStore>();
+  templates_ = std::make_unique<TemplateStore>("XbDefaults" + n);
   text_index_ = std::make_unique<NoteTextIndex>(folder_);
 }
 
@@ -64,7 +69,23 @@ XbNoteStore::~XbNoteStore() {
 
 xb::TXbDbf& XbNoteStore::defaults() { return templates_->table(); }
 
-void XbNoteStore::readRunStatus() { run_status_ = ReadRunStatus(folder_); }
+xb::TXbDbf& XbNoteStore::table(size_t n) {
+  if (n == 0) return *notes_;
+  return n == 1 ? *trash_ : templates_->table();
+}
+
+bool XbNoteStore::writable() {
+  if (read_only_.isEmpty()) return true;
+  last_error_ = read_only_;
+  return false;
+}
+
+void XbNoteStore::readRunStatus() { run_ = std::make_unique<RunRecord>(folder_); }
+
+const RunStatus& XbNoteStore::runStatus() const {
+  static const RunStatus kNone;
+  return run_ ? run_->status() : kNone;
+}
 
 bool XbNoteStore::isOpen() const { return notes_->Active() && trash_->Active() && templates_->isOpen(); }
 
@@ -110,11 +131,119 @@ bool XbNoteStore::open(QStringList* failedPaths) {
       table->SetDbfFileName(path.toStdString());
       table->Open();
       table->SetIndexTo("");
-      return !run_status_.packTables || table->Pack();
+      return true;
     });
   }
-  openOne("defaults.dbf", [&](const QString& path) { return templates_->open(path, run_status_.packTables); });
+  openOne("defaults.dbf", [&](const QString& path) { return templates_->open(path); });
+  if (ok) packIfDue();
+  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
   return ok;
+}
+
+namespace {
+
+const char* const kTableNames[3][3] = {{"notes.dbf", "notes.dbt", "notes.mdx"},
+                                       {"Trash.dbf", "Trash.dbt", "Trash.mdx"},
+                                       {"defaults.dbf", "defaults.dbt", "defaults.mdx"}};
+
+}  // namespace
+
+void XbNoteStore::watchFiles(size_t n) {
+  watches_[n].reset(fileIn(folder_, kTableNames[n][0]), fileIn(folder_, kTableNames[n][1]),
+                    fileIn(folder_, kTableNames[n][2]));
+}
+
+bool XbNoteStore::reopen(size_t n) {
+  const QString path = fileIn(folder_, kTableNames[n][0]);
+  const StoreResult result = run(QStringLiteral("%1 could not be opened again").arg(path), [&] {
+    xb::TXbDbf& t = table(n);
+    const std::string tag = t.Active() ? t.CurrentTag() : std::string();
+    if (n == 2) {
+      templates_->close();
+      if (!templates_->open(path)) return StoreResult::Failed;
+      return StoreResult::Done;
+    }
+    if (t.Active()) t.Close();
+    t.SetDbfFileName(path.toStdString());
+    t.Open();
+    t.SetIndexTo("");
+    if (!tag.empty()) t.SetOrderToTag(tag);
+    return xb::ErrorCode() == 0 ? StoreResult::Done : StoreResult::Failed;
+  });
+  return result == StoreResult::Done;
+}
+
+TableChanges XbNoteStore::lookForChanges() {
+  TableChanges changes;
+  if (busy_ || !isOpen()) return changes;
+  const TableChange kinds[] = {TableChange::Notes, TableChange::Trash, TableChange::Templates};
+  for (size_t n = 0; n < watches_.size(); ++n) {
+    switch (watches_[n].look()) {
+      case TableWatch::Seen::Same: break;
+      case TableWatch::Seen::Changed: changes |= kinds[n]; break;
+      case TableWatch::Seen::Replaced:
+        // The open files are the old ones, which nobody writes any more. A
+        // table caught halfway through being replaced (its memo not yet)
+        // is seen replaced again at the next look, and opened again then.
+        if (reopen(n)) {
+          watchFiles(n);
+          changes |= kinds[n];
+        } else {
+          watches_[n].forget();  // every look tries again
+        }
+        break;
+    }
+  }
+  return changes;
+}
+
+void XbNoteStore::packIfDue() {
+  if (!run_ || !run_->status().packTables) return;
+  // Another copy has the tables open: a pack would be refused anyway, and
+  // the start goes on without it; the recovery waits (recoverWhenAlone).
+  if (run_->othersRunning()) return;
+  bool packed = true;
+  for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
+    run(QStringLiteral("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName())), [&] {
+      xb::ClearErrorCode();
+      if (table->Pack()) return StoreResult::Done;
+      packed = false;
+      // A table another program holds is refused without an error: the
+      // pack is only put off. Anything else the user is told.
+      if (xb::ErrorCode() != 0)
+        startup_notes_.append(WithEngineError(
+            QStringLiteral("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName()))));
+      return StoreResult::Failed;
+    });
+  }
+  if (!packed) return;
+  const QString error = run_->status().uncleanStop ? run_->recovered(true) : run_->packed();
+  if (!error.isEmpty()) startup_notes_.append(error);
+}
+
+void XbNoteStore::recoverWhenAlone() {
+  if (!run_ || !run_->status().uncleanStop || !isOpen() || run_->othersRunning()) return;
+  // The pack waits for a start that has the tables alone, since it would
+  // number the records anew under the open windows; rebuilding the indexes
+  // keeps every record where it is.
+  const StoreResult result = run(QStringLiteral("The indexes could not be rebuilt"), [&] {
+    text_index_->releaseFiles();
+    for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
+      xb::ClearErrorCode();
+      const std::string tag = table->CurrentTag();
+      // Refused while another program has the table open: tried again at
+      // the next call.
+      if (!table->CheckOpen("Reindex") || !xb::Reindex()) return StoreResult::Failed;
+      table->ResyncFromEngine();
+      table->SetOrderToTag(tag);
+    }
+    return StoreResult::Done;
+  });
+  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
+  if (result == StoreResult::Done) {
+    const QString error = run_->recovered(false);
+    if (!error.isEmpty()) last_error_ = error;
+  }
 }
 
 bool XbNoteStore::moveToNote(int recNo) {
@@ -151,21 +280,28 @@ QList<NoteRecord> XbNoteStore::showingNotes() {
   return found;
 }
 
-std::optional<NoteRecord> XbNoteStore::readNote(int recNo) {
+std::optional<NoteRecord> XbNoteStore::readNote(int recNo, StoreResult* result) {
   std::optional<NoteRecord> note;
-  run(QStringLiteral("The note could not be read"), [&] {
+  const StoreResult r = run(QStringLiteral("The note could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
   });
+  if (result) *result = r;
   return note;
 }
 
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {
   return run(QStringLiteral("The note could not be written"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
-    notes_->PutFieldInt(field::kHandle, handle);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+    const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+      // An unchanged handle is not written: every write is a change the
+      // other programs on the folder look at.
+      if (notes_->GetFieldInt(field::kHandle) == handle) return false;
+      notes_->PutFieldInt(field::kHandle, handle);
+      return true;
+    });
+    return ResultOfWrite(outcome, last_error_, QStringLiteral("The note could not be written"));
   });
 }
 
@@ -206,16 +342,106 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
   return note;
 }
 
-StoreResult XbNoteStore::updateNote(const NoteRecord& note, Showing showing) {
-  return run(QStringLiteral("The note could not be written"), [&] {
-    if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
-    PutNoteFields(*notes_, note, showing);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+namespace {
+
+// Whether writing `fields` of `mine` over the record `now` would put away a
+// caption or a text that another program wrote since the record was
+// `expected`.
+bool Overwrites(NoteFields fields, const NoteRecord& mine, const NoteRecord& now, const NoteRecord& expected) {
+  const bool text = fields.testFlag(NoteField::Text) && now.rtf != mine.rtf &&
+                    (now.rtf != expected.rtf || now.textError != expected.textError);
+  const bool caption =
+      fields.testFlag(NoteField::Caption) && now.caption != mine.caption && now.caption != expected.caption;
+  return text || caption;
+}
+
+// Of two changes of one caption or text, this program's goes to the
+// record; the other is kept as a note of its own, shown beside it, without
+// the reminder and expiry that would otherwise fire twice.
+NoteRecord ConflictNote(const NoteRecord& theirs) {
+  NoteRecord kept = theirs;
+  kept.caption = ConflictCaption(theirs.caption);
+  kept.geometry.translate(24, 24);
+  kept.showing = true;
+  kept.collapsed = false;
+  kept.alarmActive = false;
+  kept.expires = false;
+  return kept;
+}
+
+// A store gives up keeping others' changes after this many in a row and
+// writes: another program that rewrites the note faster than this one can
+// lock it would otherwise keep it waiting for ever.
+constexpr int kConflictRounds = 3;
+
+}  // namespace
+
+StoreResult XbNoteStore::appendNote(const NoteRecord& note, NoteRecord* appended) {
+  notes_->ClearRecord();
+  PutNoteFields(*notes_, note, kAllNoteFields);
+  notes_->PutFieldStr(field::kDateCreate, DateToTableText(clock_.now().date()));
+  notes_->PutField(field::kNoteBoard, note.board.toStdString());
+  const StoreResult result =
+      ResultOfWrite(AppendWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+  if (result == StoreResult::Done && appended) *appended = ReadNoteRecord(*notes_);
+  return result;
+}
+
+StoreResult XbNoteStore::keepAsNewNote(const NoteChange& change, StoredNote& stored) {
+  // Without what the window last read there is nothing to tell a user's
+  // typing from the record's; nor is there anything to keep when the user
+  // typed nothing.
+  if (!change.base || !(change.fields & (NoteField::Text | NoteField::Caption))) return StoreResult::NoRecord;
+  NoteRecord mine = change.note;
+  mine.caption = ConflictCaption(mine.caption);
+  if (!change.fields.testFlag(NoteField::Showing)) mine.showing = true;
+  return appendNote(mine, &stored.record);
+}
+
+StoredNote XbNoteStore::storeNote(const NoteChange& change) {
+  StoredNote stored;
+  const QString failed = QStringLiteral("The note could not be written");
+  const int recNo = change.note.recNo;
+  stored.result = run(failed, [&] {
+    if (!writable()) return StoreResult::Failed;
+    // What the record should hold where this store writes; another
+    // program's caption or text found there instead is kept first.
+    std::optional<NoteRecord> expected = change.base;
+    for (int round = 0;; ++round) {
+      if (!moveToNote(recNo)) return keepAsNewNote(change, stored);
+      std::optional<NoteRecord> theirs;
+      const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+        if (expected && round < kConflictRounds) {
+          NoteRecord now = ReadNoteRecord(*notes_);
+          if (Overwrites(change.fields, change.note, now, *expected)) {
+            theirs = std::move(now);
+            return false;
+          }
+        }
+        PutNoteFields(*notes_, change.note, change.fields);
+        return true;
+      });
+      if (outcome == WriteOutcome::Gone) return keepAsNewNote(change, stored);
+      if (!theirs) {
+        const StoreResult result = ResultOfWrite(outcome, last_error_, failed);
+        if (result == StoreResult::Done && moveToNote(recNo)) stored.record = ReadNoteRecord(*notes_);
+        return result;
+      }
+      // Nothing of this store is written until the other caption and text
+      // are safe: when they cannot be kept, the window tries again later.
+      NoteRecord kept;
+      const StoreResult keptResult = appendNote(ConflictNote(*theirs), &kept);
+      if (keptResult != StoreResult::Done) return keptResult;
+      stored.conflictRecNo = kept.recNo;
+      expected = std::move(theirs);
+    }
   });
+  return stored;
 }
 
 StoreResult XbNoteStore::trashNote(const NoteRecord& note) {
   return run(QStringLiteral("The note could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
     return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, QStringLiteral("The note could not be written"));
   });
@@ -275,13 +501,11 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
   bool expired = false;
   bool showing = false;
   bool toTrash = false;
-  int handle = 0;
   const StoreResult found = run(failed, [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     expired = IsNoteExpired(ReadExpirySchedule(*notes_), clock_.now());
     showing = FieldFlag(*notes_, field::kShowing);
     toTrash = FieldFlag(*notes_, field::kExpireTrsh);
-    handle = notes_->GetFieldInt(field::kHandle);
     return StoreResult::Done;
   });
   if (found == StoreResult::Failed) return found;
@@ -290,12 +514,16 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
   // stored with it. A note marked showing without a window here is marked
   // hidden directly, as at start-up.
   const bool windowHidIt =
-      showing && mode == ExpiryCheck::Timer && callbacks.hideNoteWindow && callbacks.hideNoteWindow(handle);
+      showing && mode == ExpiryCheck::Timer && callbacks.hideNoteWindow && callbacks.hideNoteWindow(recNo);
   const StoreResult hidden = run(failed, [&] {
+    if (!writable()) return StoreResult::Done;  // nothing can be hidden for good; it was said at start
     if (showing && !windowHidIt && moveToNote(recNo)) {
-      PutFieldFlag(*notes_, field::kShowing, false);
+      const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+        PutFieldFlag(*notes_, field::kShowing, false);
+        return true;
+      });
       // A refused lock leaves the note showing until the next check.
-      if (RewriteWithLock(*notes_) == WriteOutcome::Failed) {
+      if (outcome == WriteOutcome::Failed) {
         fail(failed);
         return StoreResult::Failed;
       }
@@ -333,13 +561,20 @@ StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks
     if (!IsReminderDue(ReadReminderSchedule(*notes_), now)) return StoreResult::Done;
     // The firing is recorded before the alarm opens; when the record
     // cannot be written the alarm still opens and the reminder stays due.
-    PutReminderFired(*notes_, now.date());
-    if (RewriteWithLock(*notes_) == WriteOutcome::Failed) {
+    // Under the lock the reminder is tested again: of two programs on one
+    // folder, the one that recorded the firing first rings.
+    bool stillDue = true;
+    const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+      stillDue = IsReminderDue(ReadReminderSchedule(*notes_), now);
+      if (stillDue) PutReminderFired(*notes_, now.date());
+      return stillDue;
+    });
+    if (outcome == WriteOutcome::Gone || !stillDue) return StoreResult::Done;
+    if (outcome == WriteOutcome::Failed) {
       fail(QStringLiteral("A reminder's firing could not be recorded"));
-      DropPendingEdit(*notes_);
       recorded = false;
     }
-    note = ReadNoteRecord(*notes_);
+    if (moveToNote(recNo)) note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
   });
   if (read == StoreResult::Failed) return read;
@@ -434,8 +669,9 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
   };
   const StoreResult result = run(QStringLiteral("The notes could not be shut down"), [&] {
     step(QStringLiteral("The clean stop could not be recorded"), [&] {
-      if (RecordCleanStop(folder_)) return true;
-      last_error_ = QStringLiteral("The clean stop could not be recorded in ") + ConfigFileIn(folder_);
+      QString error;
+      if (!run_ || run_->recordCleanStop(&error)) return true;
+      last_error_ = QStringLiteral("The clean stop could not be recorded: ") + error;
       return false;
     });
     text_index_->close();

@@ -58,6 +58,9 @@ TFrmNotesMain::TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotif
   connect(&timer_wake_, &QTimer::timeout, this, &TFrmNotesMain::checkAfterClockJump);
   timer_search_.setObjectName("TimerSearch");
   connect(&timer_search_, &QTimer::timeout, this, &TFrmNotesMain::prepareSearch);
+  timer_watch_.setObjectName("TimerWatch");
+  timer_watch_.setInterval(kWatchMs);
+  connect(&timer_watch_, &QTimer::timeout, this, &TFrmNotesMain::watchTables);
   buildTrayMenu();
   if (tray_) {
     tray_->setParent(this);
@@ -217,6 +220,7 @@ void TFrmNotesMain::timerInitialize() {
   last_check_ = now();
   timer_check_.start();
   timer_wake_.start();
+  timer_watch_.start();
   started_ = true;
   // Only now, with every showing note on the screen: the search's text is
   // prepared in idle slices from here on, so a manager opened later finds
@@ -282,8 +286,10 @@ void TFrmNotesMain::timerCheckTimer() {
   checking_ = true;
   timer_check_.stop();
   CheckCallbacks callbacks;
-  callbacks.hideNoteWindow = [this](int handle) {
-    TFrmNote* note = noteWindow(handle);
+  // By record number: HANDLE is the window id of whichever copy on the
+  // folder wrote it last.
+  callbacks.hideNoteWindow = [this](int recNo) {
+    TFrmNote* note = windowOfNote(recNo);
     if (!note) return false;
     note->hideNote();
     return true;
@@ -299,6 +305,9 @@ void TFrmNotesMain::timerCheckTimer() {
   // Only a minute whose checks both worked ends the failure: the two checks
   // fail with different errors, and each minute would log both again.
   if (expiredChecked && remindersChecked) reported_check_errors_.clear();
+  // After another copy's crash, the indexes are rebuilt once this copy has
+  // the tables alone.
+  if (!shut_down_) store_.recoverWhenAlone();
   last_check_ = now();
   checking_ = false;
   if (!shut_down_) timer_check_.start();
@@ -312,6 +321,36 @@ void TFrmNotesMain::prepareSearch() {
     search_prepared_ = true;
     reportStartup("search");  // the first time every note's text is ready
   }
+}
+
+void TFrmNotesMain::watchTables() {
+  // The checks store and hide notes one by one, pumping events between
+  // them; the next look comes a second later.
+  if (shut_down_ || !started_ || checking_) return;
+  if (store_.lookForChanges() & TableChange::Notes) refresh_due_ = true;
+  if (refresh_due_) refresh_due_ = !refreshNoteWindows();
+}
+
+bool TFrmNotesMain::refreshNoteWindows() {
+  bool complete = true;
+  for (TFrmNote* note : noteWindows()) {
+    if (shut_down_) return true;
+    // A window whose note is not stored yet has no record to follow.
+    if (note->tag() == 0) continue;
+    StoreResult result = StoreResult::Done;
+    const std::optional<NoteRecord> fresh = store_.readNote(note->tag(), &result);
+    if (fresh)
+      note->takeOthers(*fresh);
+    else if (result == StoreResult::NoRecord)
+      note->recordGone();
+    else
+      complete = false;
+  }
+  if (shut_down_) return true;
+  // Notes another program made or showed, and notes kept from a conflict.
+  for (const NoteRecord& record : store_.showingNotes())
+    if (!windowOfNote(record.recNo)) showNoteWindow(record.recNo);
+  return complete;
 }
 
 void TFrmNotesMain::checkAfterClockJump() {
@@ -395,6 +434,7 @@ void TFrmNotesMain::shutdown() {
   timer_check_.stop();
   timer_wake_.stop();
   timer_search_.stop();
+  timer_watch_.stop();
   if (manager_) manager_->reject();
   // Notes may be open even before start-up finished (a shutdown asked for
   // while they open): each stores itself as showing.
