@@ -15,9 +15,10 @@ TemplateStore::TemplateStore(const std::string& name) : defaults_(std::make_uniq
 
 TemplateStore::~TemplateStore() = default;
 
-bool TemplateStore::open(const QString& path) {
+bool TemplateStore::open(const QString& path, const std::function<void()>& opened) {
   defaults_->SetDbfFileName(path.toStdString());
   defaults_->Open();
+  if (opened) opened();
   defaults_->SetIndexTo("");
   defaults_->GoTop();
   if (defaults_->RecordCount() < 10 && !AddMissingTemplates(*defaults_)) return false;

@@ -8,6 +8,7 @@
 // returned.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,8 +32,9 @@ class TemplateStore {
 
   // Opens the table of `path` and adds the missing of the ten templates;
   // false (with the engine's error state set, or an append refused) when
-  // any step failed.
-  bool open(const QString& path);
+  // any step failed. `opened`, when given, runs right after the table
+  // opened (what the open mended is still recorded then).
+  bool open(const QString& path, const std::function<void()>& opened = {});
   bool isOpen() const;
   void close();
 

@@ -14,8 +14,11 @@
 #include "app/model/ProgramFolder.h"
 #include "app/store/notes_fields.h"
 #include "engine/dataset/ucommon.h"
+#include "engine/dataset/record_scan.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/index/index_build.h"
+#include "engine/table/open_failure.h"
+#include "components/TableCodec.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
@@ -110,43 +113,165 @@ StoreResult XbNoteStore::attempt(const QString& failedText, const std::function<
   }
 }
 
-bool XbNoteStore::open(QStringList* failedPaths) {
-  bool ok = true;
-  auto openOne = [&](const char* name, const std::function<bool(const QString& path)>& steps) {
-    const QString path = fileIn(folder_, name);
-    const StoreResult result = run(QStringLiteral("Unable to open ") + path, [&] {
-      xb::ClearErrorCode();
-      if (!steps(path) || xb::ErrorCode() != 0) {
-        fail(QStringLiteral("Unable to open ") + path);
-        return StoreResult::Failed;
-      }
-      return StoreResult::Done;
-    });
-    if (result == StoreResult::Done) return;
-    if (failedPaths) failedPaths->append(path);
-    ok = false;
-  };
-  for (xb::TXbDbf* table : {notes_.get(), trash_.get()}) {
-    openOne(table == notes_.get() ? "notes.dbf" : "Trash.dbf", [&](const QString& path) {
-      table->SetDbfFileName(path.toStdString());
-      table->Open();
-      table->SetIndexTo("");
-      return true;
-    });
-  }
-  openOne("defaults.dbf", [&](const QString& path) { return templates_->open(path); });
-  if (ok) packIfDue();
-  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
-  return ok;
-}
-
 namespace {
 
 const char* const kTableNames[3][3] = {{"notes.dbf", "notes.dbt", "notes.mdx"},
                                        {"Trash.dbf", "Trash.dbt", "Trash.mdx"},
                                        {"defaults.dbf", "defaults.dbt", "defaults.mdx"}};
 
+QString FromEngine(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+// Why the last open failed, as a user can act on it, with the system's or
+// the engine's own words.
+QString OpenFailureText() {
+  const xb::OpenFailure& why = xb::LastOpenFailure();
+  QString cause;
+  switch (why.cause) {
+    case xb::OpenCause::kMissing: cause = QStringLiteral("it is missing"); break;
+    case xb::OpenCause::kReadOnly: cause = QStringLiteral("the folder cannot be written"); break;
+    case xb::OpenCause::kDiskFull: cause = QStringLiteral("the disk is full"); break;
+    case xb::OpenCause::kInUse: cause = QStringLiteral("another program has it to itself"); break;
+    case xb::OpenCause::kDamaged: cause = QStringLiteral("it is damaged"); break;
+    case xb::OpenCause::kNone:
+    case xb::OpenCause::kOther: break;
+  }
+  QString detail = FromEngine(why.reason);
+  if (detail.isEmpty() && xb::ErrorCode() != 0) detail = FromEngine(xb::ErrorText());
+  if (!why.file.empty() && !detail.contains(FromEngine(why.file)))
+    detail = FromEngine(why.file) + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
+  if (cause.isEmpty()) return detail;
+  return detail.isEmpty() ? cause : cause + QStringLiteral(" (") + detail + ')';
+}
+
+bool FolderCannotBeWritten(const xb::OpenFailure& why) {
+  return why.cause == xb::OpenCause::kReadOnly || why.cause == xb::OpenCause::kDiskFull;
+}
+
 }  // namespace
+
+bool XbNoteStore::open(QStringList* failedPaths) {
+  if (run_ && !run_->status().unwritable.isEmpty()) setReadOnly(run_->status().unwritable);
+  bool ok = true;
+  for (size_t n = 0; n < 3; ++n) {
+    if (openTable(n)) continue;
+    if (failedPaths) failedPaths->append(fileIn(folder_, kTableNames[n][0]));
+    ok = false;
+  }
+  if (ok && read_only_.isEmpty()) packIfDue();
+  if (ok) noteUnreadableTexts();
+  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
+  return ok;
+}
+
+void XbNoteStore::setReadOnly(const QString& reason) {
+  read_only_ = QStringLiteral("The notes folder %1 cannot be written (%2): the notes are shown, but no change "
+                              "can be saved until it can be written again.")
+                   .arg(QDir::toNativeSeparators(folder_), reason);
+  startup_notes_.append(read_only_);
+}
+
+bool XbNoteStore::openTable(size_t n) {
+  xb::TXbDbf& t = table(n);
+  const QString path = fileIn(folder_, kTableNames[n][0]);
+  std::array<bool, 3> existed;
+  for (size_t i = 0; i < 3; ++i) existed[i] = QFile::exists(fileIn(folder_, kTableNames[n][i]));
+  // What the open found wrong with the index (and mended), taken before
+  // SetIndexTo forgets it.
+  xb::OpenFailure indexFailure;
+  bool indexOpen = true;
+  const auto tableOpened = [&] {
+    indexFailure = xb::LastOpenFailure();
+    indexOpen = xb::ErrorCode() == 0;
+  };
+  const auto attemptOpen = [&] {
+    const bool readOnly = !read_only_.isEmpty();
+    t.SetReadOnly(readOnly);
+    // A folder that cannot be written can take no new table either.
+    t.SetCreateIfNotFound(!readOnly);
+    xb::ClearOpenFailure();
+    return run(QStringLiteral("Unable to open ") + path, [&] {
+             xb::ClearErrorCode();
+             if (n == 2) {
+               templates_->open(path, tableOpened);
+             } else {
+               t.SetDbfFileName(path.toStdString());
+               t.Open();
+               tableOpened();
+               t.SetIndexTo("");
+             }
+             return t.Active() ? StoreResult::Done : StoreResult::Failed;
+           }) == StoreResult::Done;
+  };
+  bool opened = attemptOpen();
+  if (!opened && read_only_.isEmpty() && FolderCannotBeWritten(xb::LastOpenFailure())) {
+    // Read-only or full: the notes are still shown, and nothing is written.
+    setReadOnly(FromEngine(xb::LastOpenFailure().reason));
+    opened = attemptOpen();
+  }
+  if (!opened) {
+    last_error_ = QStringLiteral("Unable to open ") + path;
+    const QString why = OpenFailureText();
+    if (!why.isEmpty()) last_error_ += QStringLiteral(": ") + why;
+    startup_notes_.append(last_error_);
+    // A table that could not be made leaves no empty or half-made files
+    // behind, which the next start would take for a damaged table.
+    for (size_t i = 0; i < 3; ++i) {
+      const QString file = fileIn(folder_, kTableNames[n][i]);
+      if (!existed[i] && QFile::exists(file)) QFile::remove(file);
+    }
+    return false;
+  }
+  // The open mended what it could: a damaged or missing index is built again
+  // from the table. The user learns of it, but not of a table made new.
+  const xb::OpenFailure& why = indexFailure;
+  if (existed[0] && why.kind == xb::OpenFileKind::kIndex &&
+      (why.cause == xb::OpenCause::kDamaged || why.cause == xb::OpenCause::kMissing)) {
+    const QString index = fileIn(folder_, kTableNames[n][2]);
+    QString note = why.cause == xb::OpenCause::kMissing
+                       ? QStringLiteral("The index %1 of %2 was missing").arg(index, path)
+                       : QStringLiteral("The index %1 of %2 was damaged (%3)").arg(index, path, FromEngine(why.reason));
+    note += indexOpen ? QStringLiteral("; it was built again from the table.")
+                      : QStringLiteral("; it could not be built again, so the notes are read without it.");
+    startup_notes_.append(note);
+  }
+  xb::ClearErrorCode();
+  return true;
+}
+
+void XbNoteStore::noteUnreadableTexts() {
+  // A memo file cut short (a disk that filled, a copy that stopped) leaves
+  // notes whose text cannot be read. Each is named, and its record keeps
+  // its memo reference: the windows show the note without its text and
+  // never store one over it.
+  xb::RecordScan scan;
+  const QString path = fileIn(folder_, kTableNames[0][0]);
+  if (!scan.Open(path.toStdString(), xb::NotesTablesAreOem())) return;
+  const int caption = scan.FieldNumber(field::kDesc);
+  const int memo = scan.FieldNumber(field::kMemo);
+  if (memo == 0) return;
+  QStringList unreadable;
+  const int count = scan.RecordCount();
+  for (int first = 1; first <= count; first += 256) {
+    if (!scan.Read(first, 256)) break;
+    for (int rec = scan.first(); rec < scan.first() + scan.count(); ++rec) {
+      if (scan.Deleted(rec)) continue;
+      std::string text;
+      const int32_t block = scan.MemoBlock(rec, memo);
+      if (block == 0 || scan.ReadMemo(rec, block, text)) continue;
+      const QString name = caption > 0 ? TableCodec::decode(std::string(scan.Field(rec, caption))).trimmed() : QString();
+      unreadable.append(QStringLiteral("\"%1\" (record %2)")
+                            .arg(name.isEmpty() ? QStringLiteral("(no caption)") : name)
+                            .arg(rec));
+    }
+  }
+  if (unreadable.isEmpty()) return;
+  startup_notes_.append(QStringLiteral("The text of %1 note(s) cannot be read from %2. Each shows without its "
+                                       "text, and its text is kept in the file as it is for a repair (xbtool "
+                                       "check tells more):\n")
+                            .arg(unreadable.size())
+                            .arg(fileIn(folder_, kTableNames[0][1])) +
+                        unreadable.join('\n'));
+}
 
 void XbNoteStore::watchFiles(size_t n) {
   watches_[n].reset(fileIn(folder_, kTableNames[n][0]), fileIn(folder_, kTableNames[n][1]),
@@ -268,7 +393,14 @@ QList<NoteRecord> XbNoteStore::showingNotes() {
   QList<NoteRecord> found;
   run(QStringLiteral("The notes could not be read"), [&] {
     if (!notes_->Active()) return StoreResult::Done;
-    notes_->SetOrderToTag(tag::kShowing);
+    if (!notes_->SetOrderToTag(tag::kShowing)) {
+      // Without its index (one that could not be built again) the table is
+      // read record by record.
+      xb::ClearErrorCode();
+      for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1))
+        if (!notes_->Deleted() && FieldFlag(*notes_, field::kShowing)) found.append(ReadNoteRecord(*notes_));
+      return StoreResult::Done;
+    }
     if (notes_->Find("Y")) {
       while (!notes_->IsEOF() && FieldFlag(*notes_, field::kShowing)) {
         if (!notes_->Deleted()) found.append(ReadNoteRecord(*notes_));
@@ -293,6 +425,7 @@ std::optional<NoteRecord> XbNoteStore::readNote(int recNo, StoreResult* result) 
 
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {
   return run(QStringLiteral("The note could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
       // An unchanged handle is not written: every write is a change the
@@ -308,7 +441,7 @@ StoreResult XbNoteStore::setHandle(int recNo, int handle) {
 NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen, StoreResult* result) {
   NoteRecord note;
   const StoreResult r = run(QStringLiteral("The note could not be made"), [&] {
-    if (!isOpen()) return StoreResult::Failed;
+    if (!isOpen() || !writable()) return StoreResult::Failed;
     number = templates_->moveToForNewNote(number);
     if (xb::ErrorCode() != 0) {
       fail(QStringLiteral("The template could not be read"));
@@ -472,6 +605,7 @@ std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
 
 StoreResult XbNoteStore::updateTemplate(int number, const TemplateContent& content) {
   return run(QStringLiteral("The template could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!templates_->moveTo(number)) return StoreResult::NoRecord;
     return ResultOfWrite(templates_->write(content), last_error_, QStringLiteral("The template could not be written"),
                          QStringLiteral("The template is locked by another program."));
@@ -558,7 +692,17 @@ StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks
   const StoreResult read = run(QStringLiteral("A reminder could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     const QDateTime now = clock_.now();
-    if (!IsReminderDue(ReadReminderSchedule(*notes_), now)) return StoreResult::Done;
+    const ReminderSchedule schedule = ReadReminderSchedule(*notes_);
+    if (!IsReminderDue(schedule, now)) return StoreResult::Done;
+    if (!read_only_.isEmpty()) {
+      // Nothing can be recorded in the table: the firing is remembered for
+      // the run, or the alarm would ring again every minute of the day.
+      const QString firing = now.date().toString(Qt::ISODate) + ' ' + schedule.time.toString();
+      if (fired_unrecorded_.value(recNo) == firing) return StoreResult::Done;
+      fired_unrecorded_.insert(recNo, firing);
+      note = ReadNoteRecord(*notes_);
+      return StoreResult::Done;
+    }
     // The firing is recorded before the alarm opens; when the record
     // cannot be written the alarm still opens and the reminder stays due.
     // Under the lock the reminder is tested again: of two programs on one
@@ -668,17 +812,23 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
       failures.append(last_error_);
   };
   const StoreResult result = run(QStringLiteral("The notes could not be shut down"), [&] {
+    // A folder that cannot be written gets no backup and no trash emptied
+    // at the end either, and its Config.cfg is not expected to take the
+    // clean stop (the run file, if this copy could make one, still goes).
+    const bool writable = read_only_.isEmpty();
     step(QStringLiteral("The clean stop could not be recorded"), [&] {
       QString error;
-      if (!run_ || run_->recordCleanStop(&error)) return true;
+      if (!run_ || run_->recordCleanStop(&error) || !writable) return true;
       last_error_ = QStringLiteral("The clean stop could not be recorded: ") + error;
       return false;
     });
     text_index_->close();
     closeTable(*notes_, failures);
     closeTable(templates_->table(), failures);
-    if (options.backupNotes) step(QStringLiteral("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
-    if (options.emptyTrash) step(QStringLiteral("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
+    if (writable && options.backupNotes)
+      step(QStringLiteral("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
+    if (writable && options.emptyTrash)
+      step(QStringLiteral("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);
     return failures.isEmpty() ? StoreResult::Done : StoreResult::Failed;
   });

@@ -9,6 +9,7 @@
 // and touches nothing, so the current record never moves under a running
 // command, and an engine failure is caught and kept for lastError() there,
 // once.
+#include <QHash>
 #include <array>
 #include <functional>
 #include <memory>
@@ -77,6 +78,15 @@ class XbNoteStore : public NoteStore {
   bool moveToNote(int recNo);
   StoreResult hideExpiredNote(int recNo, ExpiryCheck mode, const CheckCallbacks& callbacks);
   StoreResult fireReminder(int recNo, const CheckCallbacks& callbacks);
+  // Opens table `n` (0 notes, 1 trash, 2 templates), read-only when the
+  // folder cannot be written; keeps what it mended or why it failed for
+  // startupNotes().
+  bool openTable(size_t n);
+  // The tables are open read-only from here on, for `reason` (the
+  // system's words).
+  void setReadOnly(const QString& reason);
+  // Names each note whose text cannot be read, for startupNotes().
+  void noteUnreadableTexts();
   // Packs the three tables when the run status asks for it and no other
   // copy runs (at start-up, before any window has a record number).
   void packIfDue();
@@ -109,6 +119,9 @@ class XbNoteStore : public NoteStore {
   // notes, trash, templates: the files each was opened on, as last seen.
   std::array<TableWatch, 3> watches_;
   QString read_only_;  // why the tables are open read-only; "" when they are not
+  // Reminders fired while read-only, which the table cannot record: record
+  // number to the day and the reminder time of the firing.
+  QHash<int, QString> fired_unrecorded_;
   QString last_error_;
   bool busy_ = false;
 };

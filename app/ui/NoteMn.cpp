@@ -204,14 +204,22 @@ void TFrmNotesMain::start() {
 void TFrmNotesMain::timerInitialize() {
   timer_initialize_.stop();
   QStringList failed;
-  if (!store_.open(&failed)) {
+  const bool opened = store_.open(&failed);
+  // What the start found and mended, and why a table could not be opened,
+  // in the system's words: one message.
+  QStringList notes = store_.startupNotes();
+  // The log keeps them too, for a later look (the journal of the session).
+  for (const QString& note : notes) qWarning("Quillpad: %s", qPrintable(note));
+  if (!opened) {
     for (const QString& path : failed)
-      services_.ask.warning(nullptr, "Quillpad", "Unable to open " + path);
+      if (!notes.join('\n').contains(path)) notes.append("Unable to open " + path);
+    services_.ask.warning(nullptr, "Quillpad", notes.join("\n\n"));
     // The tables that did open are left as they are; nothing is written.
     shut_down_ = true;
     QCoreApplication::exit(1);
     return;
   }
+  if (!store_.readOnly().isEmpty() && tray_) tray_->setHint("Quillpad (read-only)");
   // Notes that expired while the program was not running are stored as
   // hidden before any window is built, so they never appear.
   reportCheck(store_.checkExpiredNotes(ExpiryCheck::StartUp, {}));
@@ -227,6 +235,11 @@ void TFrmNotesMain::timerInitialize() {
   // it ready.
   timer_search_.start(0);
   emit ready();
+  // Told once the notes are up, so that the message holds up nothing.
+  if (!notes.isEmpty())
+    QTimer::singleShot(0, this, [this, notes] {
+      if (!shut_down_) services_.ask.warning(nullptr, "Quillpad", notes.join("\n\n"));
+    });
   const QList<int> pending = pending_new_notes_;
   pending_new_notes_.clear();
   for (int n : pending) newNoteFromTemplate(n);
