@@ -417,6 +417,12 @@ void TFrmNotesMain::configureQuillpad() {
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
   if (!saved) services_.ask.warning(nullptr, "Quillpad", "The configuration could not be saved: " + error);
+  if (dialog.folderRequest().kind != NotesFolderRequest::Kind::None) {
+    // Every window stores itself and the tables close in the orderly
+    // shutdown; the folder is changed after it, with nothing open.
+    folder_request_ = dialog.folderRequest();
+    shutdown();
+  }
 }
 
 void TFrmNotesMain::bringForward() {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "app/ui/Command.h"
+#include "app/ui/Config.h"
 #include "app/ui/Note1.h"
 #include "app/ui/NotesAlarms.h"
 
@@ -89,6 +90,9 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // Runs once; later calls do nothing.
   void shutdown();
   bool shutDown() const { return shut_down_; }
+  // Another notes folder asked for in Configure: the program ended for
+  // it, and main opens or moves to it and starts the program again.
+  NotesFolderRequest folderRequest() const { return folder_request_; }
 
   TFrmNote* noteWindow(int id) const;
   QList<TFrmNote*> noteWindows() const;
@@ -128,6 +132,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool refreshNoteWindows();
 
   NoteStore& store_;
+  NotesFolderRequest folder_request_;
   AppServices& services_;
   TTrayNotifyIcon* tray_;
   bool force_no_tray_;
