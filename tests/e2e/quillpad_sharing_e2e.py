@@ -5,11 +5,14 @@
      users, or two machines on a share) start on one notes folder: the
      second starts as the first did, neither takes the other for a crash
   2. each edits its own note, then both the same note at once: every text
-     typed is stored, the one that came second as a "(conflict)" note
+     typed is stored, the other one as a "(conflict)" note when both were
+     being typed at once
   3. xbtool replace and setmemo on a note open in a window: the window takes
      the new caption and text, and the program's next store keeps them
   4. notes.dbf, .dbt and .mdx replaced by rename while the program runs (as
      a sync tool does): the program opens the new files and stores into them
+  5. "Move Notes To..." in Configure: the program ends, moves every file of
+     the folder and starts again on the new one, which holds every note
 
 What was stored is read with xbtool and dbfread, never with the program.
 Exit status 77 means the X tools are missing and the test was skipped.
@@ -17,6 +20,7 @@ Exit status 77 means the X tools are missing and the test was skipped.
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -113,18 +117,30 @@ class Scenario:
         self.step("2b. both edit the same note at once")
         self.type_into(self.window(ann, "Shared plan"), " Ann says Monday.")
         self.type_into(self.window(bob, "Shared plan"), " Bob says Friday.")
-        xsession.wait_until("a conflict note", lambda: "Shared plan (conflict)" in self.texts(), timeout=15)
+
+        def both_stored():
+            texts = self.texts()
+            together = texts.get("Shared plan", "") + "\n" + texts.get("Shared plan (conflict)", "")
+            return "Ann says Monday." in together and "Bob says Friday." in together
+        xsession.wait_until("both texts stored", both_stored, timeout=15)
         self.shot("sharing-conflict.png")
         self.quit(bob)
         self.quit(ann)
         texts = self.texts()
         assert "Apples from Ann." in texts["Ann's list"], texts
         assert "Bread from Bob." in texts["Bob's list"], texts
-        together = texts["Shared plan"] + "\n" + texts["Shared plan (conflict)"]
+        # Bob's window usually still holds his unstored typing when Ann's
+        # text arrives: his text wins there and hers becomes the conflict
+        # note. When the machine is slow, his window may have taken her text
+        # before he typed, and both are in the one note.
+        conflict = "Shared plan (conflict)" in texts
+        self.step(f"   {'a conflict note keeps the other text' if conflict else 'one note took both texts'}")
+        together = texts["Shared plan"] + "\n" + texts.get("Shared plan (conflict)", "")
         for words in ("Ann says Monday.", "Bob says Friday.", "Shared plan begins."):
             assert words in together, f"{words!r} is lost: {texts}"
         captions = {r["DESC"] for r in dbfread_rows(self.store.path("notes.dbf"))}
-        assert {"Ann's list", "Bob's list", "Shared plan", "Shared plan (conflict)"} <= captions, captions
+        assert {"Ann's list", "Bob's list", "Shared plan"} <= captions, captions
+        assert conflict == ("Shared plan (conflict)" in captions), captions
 
     # --- 3. xbtool on an open note -----------------------------------------------
 
@@ -153,7 +169,7 @@ class Scenario:
     def replaced_by_rename(self):
         self.step("4. the tables replaced by rename while the program runs")
         app = self.start("ann")
-        app.wait_for_note_count(4)
+        app.wait_for_note_count(len([r for r in self.store.live_notes(memo=False) if r["SHOWING"] == "Y"]))
         incoming = os.path.join(self.work, "incoming")
         os.makedirs(incoming)
         for name in ("notes.dbf", "notes.dbt", "notes.mdx"):
@@ -177,6 +193,57 @@ class Scenario:
         ok, report = self.store.check("notes.dbf")
         assert ok, f"xbtool check after the replace:\n{report}"
 
+    # --- 5. the notes moved from Configure --------------------------------------------
+
+    def moved_from_configure(self):
+        self.step("5. Configure moves the notes to another folder")
+        before = self.texts()
+        env = self.user_env("carl")
+        # No QUILLPAD_HOME: the folder is the one chosen in Configure.
+        os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "Quillpad"))
+        with open(os.path.join(env["XDG_CONFIG_HOME"], "Quillpad", "Quillpad.cfg"), "w") as f:
+            f.write(f"[Notes]\r\nFolder={self.home}\r\n")
+        env["QUILLPAD_HOME"] = ""
+        target = os.path.join(self.work, "moved notes")
+        os.makedirs(target)
+        self.runs += 1
+        app = Quillpad(self.x, self.options.quillpad, self.home, f"quillpad-carl{self.runs}", env)
+        app.wait_until_started()
+        panel = self.x.geometry(self.x.wait_for_window("--classname", "tint2"))
+        tray = self.x.geometry(app.tray_icon(panel))
+        known = set(self.x.search("--pid", str(app.pid)))
+        self.x.click(tray.x + tray.width // 2, tray.y + tray.height // 2, button=3)
+        xsession.wait_until("the tray menu", lambda: app.popup_windows(known))
+        self.x.key("Down", "Down", "Down", "Down", "Down", "Return")  # Configure...
+        dialog = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Configure Quillpad$")
+        self.x.activate(dialog)
+        self.x.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")  # the Notes Folder page
+        self.x.key("alt+m")
+        picker = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Move the Notes To$")
+        self.x.activate(picker)
+        self.x.type_text(target)
+        self.x.key("Return")
+        self.x.wait_for_no_window("--pid", str(app.pid), "--name", "^Move the Notes To$")
+        self.x.screenshot(os.path.join(self.shots, "configure-notes-folder.png"), self.x.geometry(dialog), margin=8)
+        self.x.activate(dialog)
+        self.x.key("Return")
+        assert app.wait_for_exit() == 0, app.log()[-2000:]
+        # The copy started again runs on the new folder: a command reaches it.
+        moved = NotesFolder(target, self.options.xbtool)
+        showing = len([r for r in moved.live_notes(memo=False) if r["SHOWING"] == "Y"])
+        xsession.wait_until("the copy started again on the new folder",
+                            lambda: len(self.x.search("--name", "^Quillpad note:")) == showing > 0, timeout=20)
+        self.shot("moved-notes-folder.png")
+        done = subprocess.run([self.options.quillpad, "--quit"], env=dict(self.x.env, **env), capture_output=True,
+                              text=True, timeout=20)
+        assert done.returncode == 0, done.stdout + done.stderr
+        xsession.wait_until("the restarted copy to end", lambda: not self.x.search("--name", "^Quillpad note:"),
+                            timeout=20)
+        assert {r["DESC"]: r.text for r in moved.live_notes()} == before, "the moved folder lost notes"
+        assert not os.path.exists(self.store.path("notes.dbf")), "the old notes.dbf is still there"
+        with open(os.path.join(env["XDG_CONFIG_HOME"], "Quillpad", "Quillpad.cfg")) as f:
+            assert target in f.read()
+
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -196,6 +263,7 @@ def main():
         scenario.two_copies()
         scenario.other_program()
         scenario.replaced_by_rename()
+        scenario.moved_from_configure()
         print("done")
         return 0
     except Exception:
