@@ -510,7 +510,7 @@ constexpr int kConflictRounds = 3;
 }  // namespace
 
 StoreResult XbNoteStore::appendNote(const NoteRecord& note, NoteRecord* appended) {
-  notes_->ClearRecord();
+  StartNewRecord(*notes_);
   PutNoteFields(*notes_, note, kAllNoteFields);
   notes_->PutFieldStr(field::kDateCreate, DateToTableText(clock_.now().date()));
   notes_->PutField(field::kNoteBoard, note.board.toStdString());

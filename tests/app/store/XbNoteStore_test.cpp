@@ -37,6 +37,24 @@ TEST_F(NoteStoreTest, AFirstStartCreatesTheTablesAndTenTemplates) {
   EXPECT_EQ(OpenStore()->templates().size(), 10);
 }
 
+TEST_F(NoteStoreTest, ANewNoteAfterAScanToTheEndIsAppendedAndLeavesTheOthersAlone) {
+  // The showing notes are read to the end of their order each time the
+  // table changes; the next new note must not depend on where that left it.
+  auto store = OpenStore();
+  NewNote(*store);
+  xb::TXbDbf& notes = store->notes();
+  notes.Go(1);
+  const std::string first = notes.FieldByName("MEMO")->AsString();
+  for (int round = 2; round <= 3; ++round) {
+    ASSERT_EQ(store->showingNotes().size(), round - 1);
+    EXPECT_EQ(NewNote(*store).recNo, round) << store->lastError().toStdString();
+  }
+  notes.Go(1);
+  EXPECT_EQ(notes.FieldByName("MEMO")->AsString(), first);
+  EXPECT_EQ(notes.GetField("SHOWING"), "Y");
+  EXPECT_EQ(notes.GetFieldInt("HANDLE"), 7);
+}
+
 TEST_F(NoteStoreTest, ANewNoteTakesItsTemplateAndItsPlace) {
   auto store = OpenStore();
   StoreResult result = StoreResult::Failed;
