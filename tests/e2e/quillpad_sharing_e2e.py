@@ -47,6 +47,11 @@ class Scenario:
         os.makedirs(self.home)
         self.store = NotesFolder(self.home, options.xbtool)
         self.runs = 0
+        self.runtimes = {}  # user name: XDG_RUNTIME_DIR
+
+    def close(self):
+        for runtime in self.runtimes.values():
+            shutil.rmtree(runtime, ignore_errors=True)
 
     def step(self, text):
         print(text, flush=True)
@@ -55,8 +60,9 @@ class Scenario:
         """A home and runtime folder of their own: the single-instance guard
         of one user does not see the other's copy."""
         root = os.path.join(self.work, name)
-        runtime = os.path.join(root, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        if name not in self.runtimes:
+            self.runtimes[name] = xsession.short_private_dir()
+        runtime = self.runtimes[name]
         return {"HOME": root, "XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": os.path.join(root, "config"),
                 "XDG_CACHE_HOME": os.path.join(root, "cache")}
 
@@ -257,6 +263,7 @@ def main():
     os.makedirs(options.out, exist_ok=True)
     work = tempfile.mkdtemp(prefix="quillpad-sharing-", dir=options.out)
     x = None
+    scenario = None
     try:
         x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
         scenario = Scenario(x, options, work)
@@ -284,6 +291,8 @@ def main():
     finally:
         if x is not None:
             x.close()
+        if scenario is not None:
+            scenario.close()
         if options.keep:
             print(f"work folder kept: {work}")
         else:
