@@ -19,23 +19,19 @@ mount a small tmpfs, which needs root; elsewhere they are skipped with a
 message saying so (step 4 then uses a folder without write permission).
 Exit status 77 means the X tools are missing and the test was skipped.
 """
-import argparse
 import hashlib
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder, dbfread_rows  # noqa: E402
 from quillpad_app import Quillpad  # noqa: E402
 
-SKIP = 77
-HERE = os.path.dirname(os.path.abspath(__file__))
 NOTES = [("Groceries", "Milk, eggs, bread"), ("Dentist", "Tuesday at 9"), ("Long story", "x" * 3000)]
 
 
@@ -250,50 +246,13 @@ class Scenario:
         assert "Read-only file system" in log or "Permission denied" in log, log[-2000:]
 
 
-def main():
-    arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    arguments.add_argument("--quillpad", required=True)
-    arguments.add_argument("--xbtool", required=True)
-    arguments.add_argument("--out", required=True, help="folder for screenshots and logs")
-    arguments.add_argument("--keep", action="store_true", help="keep the work folder")
-    options = arguments.parse_args()
-    if xsession.say_skipped_without_tools():
-        return SKIP
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="quillpad-mending-", dir=options.out)
-    x = None
-    try:
-        x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
-        scenario = Scenario(x, options, work)
-        scenario.damaged_index()
-        scenario.cut_short_memo()
-        scenario.full_disk()
-        scenario.read_only()
-        print("done")
-        return 0
-    except Exception:
-        traceback.print_exc()
-        if x is not None:
-            try:
-                x.screenshot(os.path.join(options.out, "failure-mending.png"))
-            except Exception as error:
-                print(f"no screenshot: {error}")
-        for name in sorted(os.listdir(work)):
-            if name.endswith(".log") and name.startswith("quillpad"):
-                with open(os.path.join(work, name), errors="replace") as f:
-                    tail = f.read()[-1500:]
-                if tail.strip():
-                    print(f"--- {name} (end)\n{tail}")
-        options.keep = True
-        return 1
-    finally:
-        if x is not None:
-            x.close()
-        if options.keep:
-            print(f"work folder kept: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+def steps(x, options, work):
+    scenario = Scenario(x, options, work)
+    scenario.damaged_index()
+    scenario.cut_short_memo()
+    scenario.full_disk()
+    scenario.read_only()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    scenario_main.main(__doc__, "mending", steps)

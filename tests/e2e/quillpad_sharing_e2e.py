@@ -17,23 +17,18 @@
 What was stored is read with xbtool and dbfread, never with the program.
 Exit status 77 means the X tools are missing and the test was skipped.
 """
-import argparse
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder, dbfread_rows  # noqa: E402
 from quillpad_app import Quillpad, text_area_point  # noqa: E402
-
-SKIP = 77
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class Scenario:
@@ -251,53 +246,16 @@ class Scenario:
             assert target in f.read()
 
 
-def main():
-    arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    arguments.add_argument("--quillpad", required=True)
-    arguments.add_argument("--xbtool", required=True)
-    arguments.add_argument("--out", required=True, help="folder for screenshots and logs")
-    arguments.add_argument("--keep", action="store_true", help="keep the work folder")
-    options = arguments.parse_args()
-    if xsession.say_skipped_without_tools():
-        return SKIP
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="quillpad-sharing-", dir=options.out)
-    x = None
-    scenario = None
+def steps(x, options, work):
+    scenario = Scenario(x, options, work)
     try:
-        x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
-        scenario = Scenario(x, options, work)
         scenario.two_copies()
         scenario.other_program()
         scenario.replaced_by_rename()
         scenario.moved_from_configure()
-        print("done")
-        return 0
-    except Exception:
-        traceback.print_exc()
-        if x is not None:
-            try:
-                x.screenshot(os.path.join(options.out, "failure-sharing.png"))
-            except Exception as error:
-                print(f"no screenshot: {error}")
-        for name in sorted(os.listdir(work)):
-            if name.endswith(".log") and name.startswith("quillpad"):
-                with open(os.path.join(work, name), errors="replace") as f:
-                    tail = f.read()[-1500:]
-                if tail.strip():
-                    print(f"--- {name} (end)\n{tail}")
-        options.keep = True
-        return 1
     finally:
-        if x is not None:
-            x.close()
-        if scenario is not None:
-            scenario.close()
-        if options.keep:
-            print(f"work folder kept: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+        scenario.close()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    scenario_main.main(__doc__, "sharing", steps)
