@@ -184,8 +184,11 @@ TEST_F(BackupGenerationsTest, ABackupWaitsForAWriteInProgressInAnotherProcess) {
     const char ok = notes.RLock() ? 'y' : 'n';
     [[maybe_unused]] ssize_t n = write(ready[1], &ok, 1);
     QThread::msleep(300);
-    notes.PutField("DESC", "after");
-    _exit(RewriteWithLock(notes) == WriteOutcome::Written ? 0 : 1);
+    const WriteOutcome written = RewriteWithLock(notes, [&] {
+      notes.PutField("DESC", "after");
+      return true;
+    });
+    _exit(written == WriteOutcome::Written ? 0 : 1);
   }
   char ok = 0;
   ASSERT_EQ(read(ready[0], &ok, 1), 1);
@@ -200,11 +203,13 @@ TEST_F(BackupGenerationsTest, ABackupWaitsForAWriteInProgressInAnotherProcess) {
   EXPECT_EQ(qptest::RunCapture(std::string(XBTOOL_PATH) + " --oem dump '" + dbf + "' | grep -c after"), "1\n");
 }
 
-// The memo every writer below puts: its number and a letter of its own,
-// always 300 bytes, so a rewrite fits the memo's blocks.
+// The memo every writer below puts: its number, then a letter of its own
+// as many times as the number says (20 to 1500 bytes), so rewrites move
+// memos to other blocks as often as they keep them in place.
+int MemoLength(int n) { return 20 + n * 37 % 1481; }
 std::string MemoOf(int n) {
   std::string text = "note " + std::to_string(n) + " ";
-  return text + std::string(300 - text.size(), static_cast<char>('a' + n % 26));
+  return text + std::string(MemoLength(n) - text.size(), static_cast<char>('a' + n % 26));
 }
 
 // The other program: appends and rewrites notes until told to stop.
@@ -228,9 +233,11 @@ std::string MemoOf(int n) {
       (void)AppendWithLock(notes);
     } else {
       notes.Go(1 + n % std::max(1, notes.RecordCount()));
-      notes.PutField("DESC", std::to_string(n));
-      notes.FieldByName("MEMO")->SetAsString(MemoOf(n));
-      (void)RewriteWithLock(notes);
+      (void)RewriteWithLock(notes, [&] {
+        notes.PutField("DESC", std::to_string(n));
+        notes.FieldByName("MEMO")->SetAsString(MemoOf(n));
+        return true;
+      });
     }
   }
   notes.Close();
@@ -243,9 +250,13 @@ TEST_F(BackupGenerationsTest, ABackupTakenWhileAnotherProcessWritesHoldsOnlyWhol
     for (int i = 0; i < 20; ++i) {
       NoteRecord note = NewNote(*store);
       store->notes().Go(note.recNo);
-      store->notes().PutField("DESC", std::to_string(i));
-      store->notes().FieldByName("MEMO")->SetAsString(MemoOf(i));
-      ASSERT_EQ(RewriteWithLock(store->notes()), WriteOutcome::Written);
+      ASSERT_EQ(RewriteWithLock(store->notes(),
+                                [&] {
+                                  store->notes().PutField("DESC", std::to_string(i));
+                                  store->notes().FieldByName("MEMO")->SetAsString(MemoOf(i));
+                                  return true;
+                                }),
+                WriteOutcome::Written);
     }
   }
   xb::CloseAll();
@@ -273,17 +284,21 @@ TEST_F(BackupGenerationsTest, ABackupTakenWhileAnotherProcessWritesHoldsOnlyWhol
 
   // Each copy as two readers that share no code with the store see it:
   // xbtool's check of table, memo and index, and dbfread, for which every
-  // memo must be whole, its number's own text.
+  // memo must be whole, its number's own text. (dbfread reads a dBASE IV
+  // memo's 8 bytes past its end as well: whatever a longer memo left there.)
   const std::string& python = qptest::PythonWithDbf();
   const std::string oracle =
       "import dbfread,re,sys\n"
       "t=dbfread.DBF(sys.argv[1],load=True,encoding='cp437',char_decode_errors='replace')\n"
-      "bad=0\n"
+      "bad=[]\n"
       "for r in t.records:\n"
-      "  m=(r['MEMO'] or '').rstrip(chr(0))\n"
-      "  g=re.fullmatch(r'note (\\d+) ([a-z])\\2*',m)\n"
-      "  if not g or len(m)!=300 or g.group(2)!=chr(97+int(g.group(1))%26): bad+=1\n"
-      "print(len(t.records),bad)\n";
+      "  m=r['MEMO'] or ''\n"
+      "  g=re.match(r'note (\\d+) ',m)\n"
+      "  k=int(g.group(1)) if g else 0\n"
+      "  n=20+k*37%1481\n"
+      "  whole=g and len(m) in range(n,n+9) and m[g.end():n]==chr(97+k%26)*(n-g.end())\n"
+      "  if not whole: bad.append((r['DESC'],len(m),m[:30]))\n"
+      "print(len(t.records),len(bad),bad)\n";
   for (const QString& name : made) {
     const std::string dbf = (folder() + "Backup/" + name + "/notes.dbf").toStdString();
     EXPECT_EQ(qptest::RunCapture(std::string(XBTOOL_PATH) + " check '" + dbf + "' >/dev/null 2>&1; echo $?"), "0\n")
