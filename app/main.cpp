@@ -17,6 +17,7 @@
 #include "app/store/NotesFolderMove.h"
 #include "app/model/NotesFolderChoice.h"
 #include "app/model/ProgramFolder.h"
+#include "app/store/XbBackupStore.h"
 #include "app/store/XbManagerStore.h"
 #include "app/store/XbNoteStore.h"
 #include "app/model/status.h"
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());
   };
+  services.backupStore = [&store] { return std::make_unique<qp::XbBackupStore>(store.programFolder()); };
   services.preferences = qp::LoadPreferences(qp::ConfigFileIn(store.programFolder()), contentFolder);
 
   auto* tray = new TTrayNotifyIcon;

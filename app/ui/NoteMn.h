@@ -69,6 +69,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void showNoteWindow(int recNo) override;
   bool hideNoteWindow(int recNo) override;
   void editNoteProperties(int recNo) override;
+  std::unique_ptr<BackupStore> backupStore() override;
 
   void hideAllNotes();
   // Runs the configuration dialog; on OK the preferences are written and

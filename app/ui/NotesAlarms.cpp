@@ -16,6 +16,7 @@
 
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
+#include "app/ui/RestoreDialog.h"
 #include "app/ui/Seams.h"
 #include "components/FormPlace.h"
 #include "components/TableCodec.h"
@@ -130,6 +131,11 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   exportButton->setText(QStringLiteral("Export"));
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
+  auto* restoreButton = new QToolButton(this);
+  restoreButton->setObjectName("BtnRestoreBackup");
+  restoreButton->setText(tr("Restore from Backup..."));
+  connect(restoreButton, &QToolButton::clicked, this, &TFrmMaintainNotes::restoreFromBackup);
+  bar->addWidget(restoreButton);
   layout.addLayout(bar);
   return exportButton;
 }
@@ -503,6 +509,14 @@ void TFrmMaintainNotes::restoreNote() {
   store_.refresh();
   select(trash_grid_, 0);
   select(grid_, selectedNote());
+}
+
+void TFrmMaintainNotes::restoreFromBackup() {
+  std::unique_ptr<BackupStore> backups = host_.backupStore();
+  if (!backups) return;
+  TFrmRestore dialog(*backups, ask_, this);
+  dialog.exec();
+  if (dialog.restored() > 0) refreshTables();
 }
 
 void TFrmMaintainNotes::exportNotes(bool selectedOnly) {

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace qp {
 
+class BackupStore;
 class NotesManagerStore;
 class Pickers;
 
@@ -81,6 +82,8 @@ struct AppServices {
   int noteSaveDelayMs = Autosave::kQuietMs;
   // Opens the manager's own view of the tables (not yet opened).
   std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
+  // The dated backups, for the manager's "Restore from Backup...".
+  std::function<std::unique_ptr<BackupStore>()> backupStore = {};
 };
 
 // The desktop implementations.
