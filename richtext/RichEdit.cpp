@@ -24,6 +24,7 @@
 #include "richtext/LinkDetector.h"
 #include "richtext/LinkHighlighter.h"
 #include "richtext/ParagraphDialog.h"
+#include "richtext/Checklist.h"
 #include "richtext/RichEditActions.h"
 #include "richtext/RichEditDialog.h"
 #include "richtext/RichTextMime.h"
@@ -56,6 +57,7 @@ QString decodePlainText(const QByteArray& data) {
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
+  checklist_ = new Checklist(this);
   actions_ = new RichEditActions(this);
 }
 

@@ -30,6 +30,7 @@ class QPrinter;
 namespace qp {
 
 class LinkHighlighter;
+class Checklist;
 class RichEditActions;
 class RichEditDialog;
 class FindReplaceDialog;
@@ -85,6 +86,8 @@ class RichEdit : public QTextEdit {
 
   bool insertImageFile(const QString& path);
   RichEditActions* actions() const { return actions_; }
+  // The check-box lines of this editor (Checklist.h).
+  Checklist* checklist() const { return checklist_; }
   QMenu* createContextMenu(QWidget* parent);
 
  public slots:
@@ -120,6 +123,7 @@ class RichEdit : public QTextEdit {
 
   LinkHighlighter* highlighter_ = nullptr;
   RichEditActions* actions_ = nullptr;
+  Checklist* checklist_ = nullptr;
   FindReplaceDialog* findDialog_ = nullptr;
   QString printJobName_;
   QString dialogCaption_;
