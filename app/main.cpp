@@ -30,6 +30,7 @@
 #include "app/ui/TerminationSignals.h"
 #include "components/TrayIcon.h"
 #include "components/uonlyone.h"
+#include "richtext/Checklist.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
   };
   services.backupStore = [&store] { return std::make_unique<qp::XbBackupStore>(store.programFolder()); };
   services.preferences = qp::LoadPreferences(qp::ConfigFileIn(store.programFolder()), contentFolder);
+  qp::Checklist::SetStrikeTicked(services.preferences.strikeTicked);
 
   auto* tray = new TTrayNotifyIcon;
   if (haveIcon) tray->setIcon(QIcon(iconFile));

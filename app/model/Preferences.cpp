@@ -25,6 +25,7 @@ Preferences LoadPreferences(const QString& configFile, const QString& contentFol
   p.emptyTrash = ini.readBool(kConf, "EmptyTrash", false);
   p.enableSounds = ini.readBool(kConf, "EnableSounds", true);
   p.enableUrl = ini.readBool(kConf, "EnableURL", true);
+  p.strikeTicked = ini.readBool(kConf, "StrikeTickedItems", true);
   p.enableTaskbarIcon = ini.readBool(kConf, "EnableTaskbarIcon", true);
   p.playSound = ini.readBool(kRem, "PlaySound", true);
   p.soundFile = ini.readString(kRem, "SoundFile", SoundFileIn(contentFolder, "Reminder.wav"));
@@ -42,6 +43,7 @@ bool SavePreferences(const QString& configFile, const Preferences& p, QString* e
                   ini.writeBool(kConf, "EmptyTrash", p.emptyTrash) &&
                   ini.writeBool(kConf, "EnableSounds", p.enableSounds) &&
                   ini.writeBool(kConf, "EnableURL", p.enableUrl) &&
+                  ini.writeBool(kConf, "StrikeTickedItems", p.strikeTicked) &&
                   ini.writeBool(kConf, "EnableTaskbarIcon", p.enableTaskbarIcon) &&
                   ini.writeBool(kRem, "PlaySound", p.playSound) && ini.writeString(kRem, "SoundFile", p.soundFile) &&
                   ini.writeInteger(kRem, "RepeatInterval", p.repeatInterval) &&

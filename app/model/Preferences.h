@@ -16,6 +16,7 @@ struct Preferences {
   bool emptyTrash = false;         // empty and pack the trash at shutdown
   bool enableSounds = true;        // collapse and expand sounds
   bool enableUrl = true;           // link detection in note text
+  bool strikeTicked = true;        // ticked checklist lines struck through
   bool enableTaskbarIcon = true;   // see README: notes in the task bar
   bool playSound = true;           // reminder sound
   QString soundFile;               // reminder sound file

@@ -25,13 +25,44 @@ QByteArray Rtf(const char* body) {
   return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans Serif;}}\\f0\\fs20 ") + body + "}";
 }
 
+// The To-Do List of earlier versions, numbered lines; see UpgradeToDoTemplate.
+TemplateContent NumberedToDoTemplate() {
+  return {"To-Do List", kPaleGreen, 2, 240, 260, kFontName, 9, kDarkGreen,
+          Rtf("{\\b To do, <DATE>}\\par\\par 1. <C>\\par 2. \\par 3. \\par")};
+}
+
+bool SameTemplate(const TemplateContent& a, const TemplateContent& b) {
+  return a.name == b.name && a.color == b.color && a.position == b.position && a.width == b.width &&
+         a.height == b.height && a.fontName == b.fontName && a.fontSize == b.fontSize && a.fontColor == b.fontColor &&
+         a.rtf == b.rtf;
+}
+
 }  // namespace
+
+TemplateContent ToDoTemplate() {
+  // Three open boxes (U+2610, Checklist.h), the caret after the first.
+  return {"To-Do List", kPaleGreen, 2, 240, 260, kFontName, 9, kDarkGreen,
+          Rtf("{\\b To do, <DATE>}\\par\\par \\u9744? <C>\\par \\u9744? \\par \\u9744? \\par")};
+}
+
+bool UpgradeToDoTemplate(xb::TXbDbf& defaults) {
+  constexpr int kNumber = 2;
+  if (defaults.ReadOnly() || defaults.RecordCount() < kNumber) return true;
+  defaults.Go(kNumber);
+  if (!SameTemplate(ReadTemplateContent(defaults), NumberedToDoTemplate())) return true;
+  return RewriteWithLock(defaults, [&] {
+           // Looked at again under the lock: another copy may have
+           // changed it (or upgraded it) meanwhile.
+           if (!SameTemplate(ReadTemplateContent(defaults), NumberedToDoTemplate())) return false;
+           PutTemplateFields(defaults, ToDoTemplate());
+           return true;
+         }) == WriteOutcome::Written;
+}
 
 std::vector<TemplateContent> FirstStartTemplates() {
   std::vector<TemplateContent> t;
   t.push_back({"Plain Note", kDefaultNoteColor, 0, 200, 180, kFontName, 9, 0, QByteArray()});
-  t.push_back({"To-Do List", kPaleGreen, 2, 240, 260, kFontName, 9, kDarkGreen,
-               Rtf("{\\b To do, <DATE>}\\par\\par 1. <C>\\par 2. \\par 3. \\par")});
+  t.push_back(ToDoTemplate());
   t.push_back({"Phone Message", kPaleBlue, 0, 250, 200, kFontName, 9, kDarkBlue,
                Rtf("{\\b Phone message} <DATE> <TIME>\\par From: <C>\\par Number: \\par Message: \\par")});
   t.push_back({"Meeting Notes", kPalePink, 0, 280, 300, kFontName, 9, kPlum,

@@ -84,6 +84,7 @@ QWidget* TFrmConfig::buildPreferencesPage() {
   emptyTrash_ = check("Empty Note Trash Bin upon Exit of Quillpad", "CkBxEmptyTrash");
   sounds_ = check("Enable Sound Effects", "CkBxSounds");
   url_ = check("Enable URL && E-Mail addresses in Notes", "CkBxURL");
+  strikeTicked_ = check(tr("Strike Through Ticked Checklist Items"), "CkBxStrikeTicked");
   taskbar_ = check("Display Quillpad Icon on Windows Taskbar", "CkBxTaskbar");
   layout->addStretch(1);
   return page;
@@ -222,6 +223,7 @@ void TFrmConfig::fill(const Preferences& p) {
   emptyTrash_->setChecked(p.emptyTrash);
   sounds_->setChecked(p.enableSounds);
   url_->setChecked(p.enableUrl);
+  strikeTicked_->setChecked(p.strikeTicked);
   taskbar_->setChecked(p.enableTaskbarIcon);
   playSound_->setChecked(p.playSound);
   soundFile_->setText(p.soundFile);
@@ -248,6 +250,7 @@ Preferences TFrmConfig::values() const {
   p.emptyTrash = emptyTrash_->isChecked();
   p.enableSounds = sounds_->isChecked();
   p.enableUrl = url_->isChecked();
+  p.strikeTicked = strikeTicked_->isChecked();
   p.enableTaskbarIcon = taskbar_->isChecked();
   p.playSound = playSound_->isChecked();
   p.soundFile = soundFile_->text();

@@ -75,6 +75,7 @@ class TFrmConfig : public QDialog {
   QCheckBox* loadAtStartup_ = nullptr;
   QCheckBox* backup_ = nullptr;
   QSpinBox* generations_ = nullptr;
+  QCheckBox* strikeTicked_ = nullptr;
   QCheckBox* emptyTrash_ = nullptr;
   QCheckBox* sounds_ = nullptr;
   QCheckBox* url_ = nullptr;

@@ -19,6 +19,7 @@
 #include "app/ui/Seams.h"
 #include "app/ui/StatusWindow.h"
 #include "components/TrayIcon.h"
+#include "richtext/Checklist.h"
 
 namespace qp {
 
@@ -418,6 +419,7 @@ void TFrmNotesMain::configureQuillpad() {
   // entry could not be written; the user is told what failed.
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
+  Checklist::SetStrikeTicked(services_.preferences.strikeTicked);
   if (!saved) services_.ask.warning(nullptr, "Quillpad", "The configuration could not be saved: " + error);
   if (dialog.folderRequest().kind != NotesFolderRequest::Kind::None) {
     // Every window stores itself and the tables close in the orderly

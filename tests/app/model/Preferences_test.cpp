@@ -38,6 +38,7 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   EXPECT_EQ(fresh.soundFile, "/content/sounds/Reminder.wav");
   EXPECT_EQ(fresh.reminderPosition, 4);
   EXPECT_EQ(fresh.backupGenerations, 7);
+  EXPECT_TRUE(fresh.strikeTicked);
   EXPECT_EQ(LoadPreferences(file, "/content/", 3).reminderPosition, 3);
 
   Preferences p;
@@ -53,6 +54,7 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   p.snoozeInterval = 15;
   p.reminderPosition = 1;
   p.backupGenerations = 30;
+  p.strikeTicked = false;
   ASSERT_TRUE(SavePreferences(file, p));
   const Preferences back = LoadPreferences(file, "/content/");
   EXPECT_EQ(back.loadAtStartup, false);
@@ -67,6 +69,7 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   EXPECT_EQ(back.snoozeInterval, 15);
   EXPECT_EQ(back.reminderPosition, 1);
   EXPECT_EQ(back.backupGenerations, 30);
+  EXPECT_FALSE(back.strikeTicked);
   // Booleans are stored as 1 and 0, as other versions read them.
   EXPECT_EQ(IniFile(file).readString("Configuration", "BackupFiles"), "1");
   EXPECT_EQ(IniFile(file).readString("Configuration", "LoadAtStartup"), "0");

@@ -75,7 +75,7 @@ TEST_F(ConfigDialogTest, AFreshConfigurationShowsTheDefaults) {
     bool checked;
   } boxes[] = {{"CkBxLoadQuillpad", true}, {"CkBxBackup", false}, {"CkBxEmptyTrash", false},
                {"CkBxSounds", true},       {"CkBxURL", true},     {"CkBxTaskbar", true},
-               {"CkBxPlaySound", true}};
+               {"CkBxPlaySound", true},    {"CkBxStrikeTicked", true}};
   for (const auto& b : boxes) EXPECT_EQ(Child<QCheckBox>(dialog.get(), b.box)->isChecked(), b.checked) << b.box;
   EXPECT_EQ(Child<QCheckBox>(dialog.get(), "CkBxURL")->text(), "Enable URL && E-Mail addresses in Notes");
   EXPECT_EQ(Child<QLineEdit>(dialog.get(), "EdRepeat")->text(), "10");
