@@ -34,6 +34,10 @@ std::unique_ptr<xb::TXbDbf> NotesTable(const char* name, const QString& path, bo
 XbBackupStore::XbBackupStore(QString programFolder) : folder_(std::move(programFolder)) {
   if (!folder_.endsWith('/')) folder_ += '/';
   xb::DatasetLayerInit();
+  // Errors are read from the engine's state and reported here; the engine
+  // must never end the program itself (--restore runs without a notes store
+  // that would have said so).
+  xb::SetReportErrors(false);
 }
 
 XbBackupStore::~XbBackupStore() {

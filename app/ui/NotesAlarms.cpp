@@ -133,7 +133,7 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   bar->addWidget(exportButton);
   auto* restoreButton = new QToolButton(this);
   restoreButton->setObjectName("BtnRestoreBackup");
-  restoreButton->setText(tr("Restore from Backup..."));
+  restoreButton->setText(tr("Restore from &Backup..."));
   connect(restoreButton, &QToolButton::clicked, this, &TFrmMaintainNotes::restoreFromBackup);
   bar->addWidget(restoreButton);
   layout.addLayout(bar);

@@ -92,6 +92,10 @@ TFrmRestore::TFrmRestore(BackupStore& store, Ask& ask, QWidget* parent) : QDialo
   connect(generations_, &QListWidget::currentRowChanged, this, &TFrmRestore::showGeneration);
   connect(search_, &QLineEdit::textChanged, this, &TFrmRestore::applySearch);
   connect(notes_, &QTreeWidget::itemSelectionChanged, this, &TFrmRestore::updateButtons);
+  // Reached by the keyboard, the note the caret is on is the one chosen.
+  connect(notes_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+    if (current && notes_->selectedItems().isEmpty()) current->setSelected(true);
+  });
   connect(notes_, &QTreeWidget::itemDoubleClicked, this, &TFrmRestore::restoreSelected);
   connect(restore_, &QPushButton::clicked, this, &TFrmRestore::restoreSelected);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -111,6 +115,8 @@ TFrmRestore::TFrmRestore(BackupStore& store, Ask& ask, QWidget* parent) : QDialo
     search_->setEnabled(false);
   } else {
     generations_->setCurrentRow(0);
+    // The user comes looking for one note: the search is where to start.
+    search_->setFocus();
   }
   updateButtons();
 }
