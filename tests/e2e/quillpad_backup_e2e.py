@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
-from quillpad_app import Quillpad, settle, text_area_point  # noqa: E402
+from quillpad_app import CAPTION_STRIP_Y, OPTIONS_BUTTON_X, Quillpad, settle, text_area_point  # noqa: E402
 
 TICKED = "\u2611"
 OPEN = "\u2610"
@@ -188,6 +188,19 @@ class Scenario:
             with open(os.path.join(out, name), encoding="utf-8") as f:
                 texts.append(f.read())
         assert any(f"{TICKED} milk" in t and f"{OPEN} eggs" in t for t in texts), texts
+
+        self.step("Configure shows the daily backups kept and the strike-through")
+        g = self.x.geometry(note)
+        known = set(self.x.search("--pid", str(app.pid)))
+        self.x.click(g.x + OPTIONS_BUTTON_X, g.y + CAPTION_STRIP_Y)
+        xsession.wait_until("the note's menu", lambda: app.popup_windows(known))
+        self.x.key("Up", "Return")  # Configure..., the last item
+        dialog = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Configure Quillpad$")
+        area = settle(self.x, dialog)
+        time.sleep(0.3)
+        self.x.screenshot(os.path.join(self.shots, "configure-preferences.png"), area, margin=4)
+        self.x.key("Escape")
+        self.x.wait_for_no_window("--pid", str(app.pid), "--name", "^Configure Quillpad$")
         self.quit(app)
 
 
