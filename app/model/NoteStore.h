@@ -65,7 +65,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TableChanges)
 struct ShutDownOptions {
   bool backupNotes = false;  // copy notes.dbf, .dbt and .mdx into Backup/
   bool emptyTrash = false;   // delete every trashed note and pack the trash
-  int backupGenerations = 0; // dated backups to keep (the day's made if missing); 0: none
+  int backupGenerations = 0;  // dated backups kept (the day's made if missing); 0: none
   Progress progress;         // told of each step of the backup and the emptying
 };
 
@@ -164,8 +164,9 @@ class NoteStore {
 
   // Ends the run in order: records a clean stop, closes the notes and the
   // templates, backs the notes up, makes the day's dated backup and empties
-  // the trash when asked, and closes the trash. Every step runs even when one before failed; false
-  // when any failed, and lastError() names each failure, a line each.
+  // the trash when asked, and closes the trash. Every step runs even when
+  // one before failed; false when any failed, and lastError() names each
+  // failure, a line each.
   virtual bool shutDown(const ShutDownOptions& options) = 0;
 };
 
