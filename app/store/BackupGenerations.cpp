@@ -51,7 +51,7 @@ bool BackupGenerations::make(QDate day, int keep, int waitMs) {
   last_error_.clear();
   if (keep <= 0) return true;  // dated backups are switched off
   if (!QDir().mkpath(backup_)) {
-    last_error_ = tr("The dated backup could not be made: %1 could not be made").arg(backup_);
+    last_error_ = tr("The daily backup could not be made: %1 could not be made").arg(backup_);
     return false;
   }
   removeAbandoned();
@@ -62,7 +62,7 @@ bool BackupGenerations::make(QDate day, int keep, int waitMs) {
         QStringLiteral("%1/.%2.%3.partial").arg(backup_, name).arg(QCoreApplication::applicationPid());
     QDir(partial).removeRecursively();
     if (!QDir().mkpath(partial)) {
-      last_error_ = tr("The dated backup could not be made: %1 could not be made").arg(partial);
+      last_error_ = tr("The daily backup could not be made: %1 could not be made").arg(partial);
       return false;
     }
     if (!write(partial, waitMs)) {
@@ -73,7 +73,7 @@ bool BackupGenerations::make(QDate day, int keep, int waitMs) {
       QDir(partial).removeRecursively();
       // Another copy of the program made the same day's generation first.
       if (!QFileInfo::exists(target)) {
-        last_error_ = tr("The dated backup could not be made: %1 could not be renamed to %2").arg(partial, target);
+        last_error_ = tr("The daily backup could not be made: %1 could not be renamed to %2").arg(partial, target);
         return false;
       }
     }
@@ -89,7 +89,7 @@ bool BackupGenerations::write(const QString& partial, int waitMs) {
     TableSnapshot snapshot;
     QString error;
     if (!ReadTableSnapshot(path, waitMs, snapshot, error) || !WriteTableSnapshot(snapshot, partial, error)) {
-      last_error_ = tr("The dated backup could not be made: %1").arg(error);
+      last_error_ = tr("The daily backup could not be made: %1").arg(error);
       return false;
     }
   }

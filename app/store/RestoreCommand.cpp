@@ -23,7 +23,7 @@ int RunRestoreListCommand(const QString& programFolder) {
   XbBackupStore backups(programFolder);
   const QList<BackupGenerationInfo> generations = backups.generations();
   if (generations.isEmpty()) {
-    std::printf("%s\n", qPrintable(QCoreApplication::translate("RestoreCommand", "There are no dated backups in %1")
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("RestoreCommand", "There are no daily backups in %1")
                                        .arg(QDir::toNativeSeparators(fileIn(programFolder, "Backup")))));
     return 0;
   }

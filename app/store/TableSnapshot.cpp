@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/error_codes.h"
 #include "platform/file.h"
+#include "platform/ui_hooks.h"
 
 namespace qp {
 
@@ -25,13 +26,15 @@ QString SystemText(int rc) {
 }
 
 // Tries `step` (0 or an error number) until it succeeds or `waitMs` has
-// passed; the last error number, or 0.
+// passed; the last error number, or 0. The windows stay alive meanwhile,
+// as in the engine's own lock waits.
 template <typename Step>
 int Retry(int waitMs, Step step) {
   const uint32_t start = platform::TickCount();
   for (;;) {
     const int rc = step();
     if (rc == 0 || platform::TickCount() - start >= static_cast<uint32_t>(waitMs)) return rc;
+    platform::Ui().ProcessMessages();
     platform::Sleep(std::chrono::milliseconds(5));
   }
 }

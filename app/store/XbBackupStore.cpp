@@ -55,7 +55,8 @@ std::unique_ptr<xb::TXbDbf> XbBackupStore::openGeneration(const QString& generat
     last_error_ = tr("There is no backup named %1").arg(generation);
     return nullptr;
   }
-  const QString path = found->path + "/notes.dbf";
+  // Named as the notes folder had it, in any case (fileIn finds it).
+  const QString path = fileIn(found->path, "notes.dbf");
   if (!QFileInfo::exists(path)) {
     last_error_ = tr("The backup %1 holds no notes table").arg(generation);
     return nullptr;

@@ -806,7 +806,7 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
 
 bool XbNoteStore::makeGeneration(int keep, const Progress& progress) {
   const QString caption = QStringLiteral("Back Up");
-  const QString step = tr("Making the dated backup");
+  const QString step = tr("Making the daily backup");
   if (progress) progress(caption, step, 0, 1);
   BackupGenerations generations(folder_);
   const bool made = generations.make(clock_.now().date(), keep);
@@ -820,7 +820,7 @@ bool XbNoteStore::backUpIfDue(int keep) {
     return true;
   // Through run(): no command of this store writes while the tables are
   // read, and a failure reaches lastError() the one way.
-  return run(tr("The dated backup could not be made"), [&] {
+  return run(tr("The daily backup could not be made"), [&] {
            return makeGeneration(keep, {}) ? StoreResult::Done : StoreResult::Failed;
          }) == StoreResult::Done;
 }
@@ -850,7 +850,7 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
     if (writable && options.backupNotes)
       step(QStringLiteral("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
     if (writable && options.backupGenerations > 0)
-      step(tr("The dated backup could not be made"), [&] { return makeGeneration(options.backupGenerations, options.progress); });
+      step(tr("The daily backup could not be made"), [&] { return makeGeneration(options.backupGenerations, options.progress); });
     if (writable && options.emptyTrash)
       step(QStringLiteral("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);
