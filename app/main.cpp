@@ -25,6 +25,7 @@
 #include "app/ui/TerminationSignals.h"
 #include "components/TrayIcon.h"
 #include "components/uonlyone.h"
+#include "richtext/RichEdit.h"
 
 namespace {
 
@@ -118,11 +119,14 @@ int main(int argc, char** argv) {
 
   qp::DesktopSound sound(contentFolder);
   qp::DesktopShell shell;
-  qp::DesktopHelp helpPages(shell, contentFolder);
   qp::DesktopAsk ask;
+  qp::DesktopHelp helpPages(shell, ask, contentFolder);
   qp::DesktopPickers pickers;
   qp::AlarmWindows alarms(sound, contentFolder, qp::ConfigFileIn(store.programFolder()));
   qp::AppServices services{sound, shell, helpPages, ask, alarms, pickers, clock};
+  // A link clicked in any note, alarm or preview: opened, or offered for
+  // copying when the desktop has no program for it.
+  qp::RichEdit::setLinkOpener([&shell, &ask](const QUrl& url, QWidget* from) { qp::OpenLink(shell, ask, from, url); });
   services.contentFolder = contentFolder;
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());

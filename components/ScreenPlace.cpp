@@ -1,8 +1,10 @@
 #include "components/ScreenPlace.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -158,9 +160,38 @@ void KeepOnScreen(QWidget& window) {
   if (fitted != outer) window.setGeometry(fitted.marginsRemoved(frame));
 }
 
-}  // namespace qp
+void KeepWindowsOnScreens() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->isMinimized()) continue;
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) continue;
+    // The status area's own window lives inside the panel.
+    if (window->windowFlags() & Qt::X11BypassWindowManagerHint) continue;
+    KeepOnScreen(*window);
+  }
+}
 
-namespace qp {
+void WatchScreens(QObject* context, std::function<void()> changed) {
+  // Adding a screen reports each of its properties in turn: the windows
+  // move once, when the changes are done.
+  auto* settle = new QTimer(context);
+  settle->setSingleShot(true);
+  settle->setInterval(100);
+  QObject::connect(settle, &QTimer::timeout, context, std::move(changed));
+  const auto watch = [context, settle](QScreen* screen) {
+    const auto start = [settle] { settle->start(); };
+    QObject::connect(screen, &QScreen::geometryChanged, context, start);
+    QObject::connect(screen, &QScreen::availableGeometryChanged, context, start);
+    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, context, start);
+    QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, context, start);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  QObject::connect(qGuiApp, &QGuiApplication::screenAdded, context, [watch, settle](QScreen* screen) {
+    watch(screen);
+    settle->start();
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, context, [settle] { settle->start(); });
+}
 
 void WhenFramed(QWidget& window, std::function<void()> then) { new FrameWatch(window, std::move(then)); }
 

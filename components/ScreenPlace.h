@@ -24,6 +24,7 @@
 #include <QRect>
 #include <functional>
 
+class QObject;
 class QScreen;
 class QWidget;
 
@@ -49,6 +50,14 @@ bool FrameKnown(const QWidget& window);
 // Moves a visible or about-to-show window so that it lies wholly on a
 // screen, frame included; the window keeps its size when that fits.
 void KeepOnScreen(QWidget& window);
+// Moves every visible top-level window of the program that the window
+// manager places (not menus, tool tips or the tray's own window) wholly
+// onto a screen (KeepOnScreen).
+void KeepWindowsOnScreens();
+// Calls `changed` once, after the events settle, whenever a screen is
+// added or removed or changes its size, free area or scale, for as long as
+// `context` lives.
+void WatchScreens(QObject* context, std::function<void()> changed);
 // Runs `then` once, as soon as the window manager has framed the window:
 // a place worked out with guessed margins is then put right. Never runs
 // where no window manager frames windows.

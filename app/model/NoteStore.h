@@ -32,6 +32,13 @@ struct CheckCallbacks {
   std::function<void()> processEvents;
 };
 
+// A note as the tray's Notes menu lists it.
+struct NoteListEntry {
+  int recNo = 0;
+  QString title;  // NoteTitle.h: the caption, or the first words
+  bool showing = false;
+};
+
 struct ShutDownOptions {
   bool backupNotes = false;  // copy notes.dbf, .dbt and .mdx into Backup/
   bool emptyTrash = false;   // delete every trashed note and pack the trash
@@ -57,6 +64,9 @@ class NoteStore {
   // Every note marked showing, in SHOWING order.
   virtual QList<NoteRecord> showingNotes() = 0;
   virtual std::optional<NoteRecord> readNote(int recNo) = 0;
+  // The notes in record order, at most `limit` of them (0: all); `more` is
+  // set when some were left out.
+  virtual QList<NoteListEntry> noteList(int limit, bool* more = nullptr) = 0;
   // Writes the window id into HANDLE of the note.
   virtual StoreResult setHandle(int recNo, int handle) = 0;
 

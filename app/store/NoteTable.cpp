@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/model/NoteTitle.h"
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTextIndex.h"
 #include "components/TableCodec.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"
@@ -27,6 +29,11 @@ QString FieldText(xb::TXbDbf& t, const char* name) { return TableCodec::decode(t
 bool FieldFlag(xb::TXbDbf& t, const char* name) { return t.GetField(name) == "Y"; }
 void PutFieldText(xb::TXbDbf& t, const char* name, const QString& text) { t.PutField(name, TableCodec::encode(text)); }
 void PutFieldFlag(xb::TXbDbf& t, const char* name, bool on) { t.PutField(name, on ? "Y" : "N"); }
+
+QString NoteTitleOf(xb::TXbDbf& t) {
+  const QString caption = FieldText(t, field::kDesc);
+  return caption.isEmpty() ? NoteTitle(caption, PlainTextOfMemo(Memo(t))) : caption;
+}
 
 NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   using namespace field;

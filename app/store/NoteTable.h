@@ -70,6 +70,9 @@ void PutFieldFlag(xb::TXbDbf& table, const char* name, bool on);
 
 // The current record of `table` as a NoteRecord.
 NoteRecord ReadNoteRecord(xb::TXbDbf& table);
+// What the current note is called (NoteTitle.h): its caption, or the first
+// words of its text, read only when it has no caption.
+QString NoteTitleOf(xb::TXbDbf& table);
 // Puts the window's fields into the current record of `notes` (the fields a
 // store writes), ready for RewriteWithLock.
 void PutNoteFields(xb::TXbDbf& notes, const NoteRecord& note, Showing showing);

@@ -161,6 +161,25 @@ std::optional<NoteRecord> XbNoteStore::readNote(int recNo) {
   return note;
 }
 
+QList<NoteListEntry> XbNoteStore::noteList(int limit, bool* more) {
+  QList<NoteListEntry> found;
+  if (more) *more = false;
+  run(QStringLiteral("The notes could not be read"), [&] {
+    if (!notes_->Active()) return StoreResult::Done;
+    notes_->SetOrderTo(0);
+    for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1)) {
+      if (notes_->Deleted()) continue;
+      if (limit > 0 && found.size() == limit) {
+        if (more) *more = true;
+        break;
+      }
+      found.append({notes_->RecNo(), NoteTitleOf(*notes_), FieldFlag(*notes_, field::kShowing)});
+    }
+    return StoreResult::Done;
+  });
+  return found;
+}
+
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {
   return run(QStringLiteral("The note could not be written"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;

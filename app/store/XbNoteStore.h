@@ -38,6 +38,7 @@ class XbNoteStore : public NoteStore {
   bool isOpen() const override;
   QList<NoteRecord> showingNotes() override;
   std::optional<NoteRecord> readNote(int recNo) override;
+  QList<NoteListEntry> noteList(int limit, bool* more = nullptr) override;
   StoreResult setHandle(int recNo, int handle) override;
   NoteRecord newNoteFromTemplate(int number, int handle, QSize screen, StoreResult* result) override;
   StoreResult updateNote(const NoteRecord& note, Showing showing) override;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include "app/model/ColorRef.h"
 #include "app/ui/MinuteLength.h"
 #include "components/IniFile.h"
+#include "components/ScreenPlace.h"
 #include "richtext/RichEdit.h"
 
 namespace qp {
@@ -61,12 +63,34 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   timer_snooze_.setInterval(MinutesMs(std::max(1, preferences_.snoozeInterval)));
   connect(&timer_snooze_, &QTimer::timeout, this, &TFrmAlarm::endSnooze);
 
+  note_place_ = FromDevicePixels(note.geometry);
+  place();
+  // The frame is known only once the window manager has framed the window:
+  // until then the last framed window's stands in for it, and the corner
+  // is put right if the guess was wrong.
+  WhenFramed(*this, [this] { place(); });
+}
+
+void TFrmAlarm::place() {
   // On the screen that holds the note, where the user will look for it; a
   // note on no screen (hidden, or left on a monitor that is gone) has its
   // alarm on the primary screen.
-  QScreen* screen = QGuiApplication::screenAt(note.geometry.center());
+  QScreen* screen = QGuiApplication::screenAt(note_place_.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (screen) move(placeFor(preferences_.reminderPosition, screen->availableGeometry(), frameGeometry().size()));
+  if (!screen) return;
+  const QMargins frame = FrameMarginsOf(*this);
+  const QRect outer = geometry().marginsAdded(frame);
+  const QPoint at = placeFor(preferences_.reminderPosition, screen->availableGeometry(), outer.size());
+  setGeometry(QRect(at, outer.size()).marginsRemoved(frame));
+}
+
+void TFrmAlarm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ok_->click(); return;
+    case Qt::Key_Escape: snooze_->click(); return;
+    default: QWidget::keyPressEvent(event);
+  }
 }
 
 QPoint TFrmAlarm::placeFor(int position, QRect screen, QSize window) {

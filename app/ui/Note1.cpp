@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,13 +19,14 @@
 #include "app/model/NoteSaver.h"
 #include "app/model/ColorRef.h"
 #include "app/model/Mailto.h"
+#include "app/model/NoteTitle.h"
 #include "app/model/NoteStore.h"
 #include "app/model/Placeholders.h"
 #include "app/ui/GlyphButton.h"
 #include "app/ui/NoteCap.h"
 #include "app/ui/NoteFold.h"
 #include "app/ui/Seams.h"
-#include "components/FormPlace.h"
+#include "components/ScreenPlace.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RichEditDialog.h"
 
@@ -37,6 +39,15 @@ QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeyS
   action->setObjectName(name);
   if (!key.isEmpty()) action->setShortcut(key);
   return action;
+}
+
+// The start of the text, enough for a title: the blocks up to a title's
+// length, so a long note is not read whole on every key.
+QString LeadingText(const QTextDocument& document) {
+  QString text;
+  for (QTextBlock block = document.begin(); block.isValid() && text.size() <= kTitleChars; block = block.next())
+    text += block.text() + QLatin1Char(' ');
+  return text;
 }
 
 }  // namespace
@@ -128,6 +139,7 @@ void TFrmNote::buildWindow() {
   connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
   connect(btnExit_, &QToolButton::clicked, this, &TFrmNote::hideNote);
   connect(text_, &QTextEdit::textChanged, this, [this] {
+    if (caption_->text().trimmed().isEmpty()) updateTitle();  // an untitled note is called by its first words
     if (!building_) saver_->changed();
   });
   connect(text_, &RichEdit::editorDialogCreated, this,
@@ -148,6 +160,7 @@ void TFrmNote::buildMenu() {
   QAction* hide = AddItem(menu_, "&Hide Note", "HideNote1", QKeySequence("Ctrl+H"));
   QAction* trash = AddItem(menu_, "&Trash Note", "DeleteNote1", QKeySequence("Ctrl+T"));
   QAction* email = AddItem(menu_, "Email Note...", "EmailNote1");
+  QAction* print = AddItem(menu_, "Print...", "PrintNote1");
   stayOnTop_ = AddItem(menu_, "Stay on Top", "StayonTop1");
   stayOnTop_->setCheckable(true);
   menu_->addSeparator();
@@ -179,6 +192,10 @@ void TFrmNote::buildMenu() {
   connect(hide, &QAction::triggered, this, &TFrmNote::hideNote);
   connect(trash, &QAction::triggered, this, &TFrmNote::trashNote);
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
+  connect(print, &QAction::triggered, this, [this] {
+    drag_->stop();
+    text_->print();
+  });
   connect(stayOnTop_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
     services_.help.show(kHelpContext);
@@ -225,11 +242,14 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
   building_ = true;
   record_ = note;
   record_.handle = id_;
-  QRect geometry = note.geometry;
+  // Stored in the screen's own pixels (ScreenPlace.h).
+  QRect geometry = FromDevicePixels(note.geometry);
   if (geometry.width() < kNoteMinWidth) geometry.setWidth(kNoteMinWidth);
   if (geometry.height() < kCollapsedHeight) geometry.setHeight(kCollapsedHeight);
-  // A note left on a monitor that is gone comes back onto a visible screen.
-  if (!QGuiApplication::screens().isEmpty()) geometry = TFormPlace::keepOnScreen(geometry);
+  // Wholly on a screen present now, not under a panel: a note left on a
+  // monitor that is gone comes back on the nearest one, its buttons in
+  // reach. The record keeps its place until the note is stored again.
+  geometry = FitOnScreen(geometry);
   setGeometry(geometry);
   stayOnTop_->setChecked(note.stayOnTop);
   setWindowFlag(Qt::WindowStaysOnTopHint, note.stayOnTop);
@@ -297,7 +317,9 @@ void TFrmNote::setCaption(const QString& caption) {
   if (!building_) saver_->changed();
 }
 
-void TFrmNote::updateTitle() { setWindowTitle("Quillpad note: " + caption_->text()); }
+void TFrmNote::updateTitle() {
+  setWindowTitle("Quillpad note: " + NoteTitle(caption_->text(), LeadingText(*text_->document())));
+}
 
 NoteRecord TFrmNote::snapshot() const {
   NoteRecord r = record_;
@@ -305,7 +327,7 @@ NoteRecord TFrmNote::snapshot() const {
   r.caption = caption_->text();
   r.rtf = text_->rtf();
   r.collapsed = collapsed_;
-  r.geometry = StoredGeometry(geometry(), collapsed_, saved_);
+  r.geometry = ToDevicePixels(StoredGeometry(geometry(), collapsed_, saved_));
   r.stayOnTop = stayOnTop_->isChecked();
   return r;
 }
@@ -379,7 +401,9 @@ void TFrmNote::emailNote() {
   text_->selectAll();
   text_->copy();
   const QString body = text_->toPlainText();
-  services_.shell.openUrl(MailtoUrl(body));
+  OpenOnDesktop(services_.shell, services_.ask, this, MailtoUrl(body),
+                QStringLiteral("No e-mail program was found on this desktop to send the note."),
+                QStringLiteral("Copy Text"), body);
 }
 
 void TFrmNote::setStayOnTop(bool on) {

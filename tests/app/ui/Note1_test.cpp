@@ -66,7 +66,8 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   EXPECT_FALSE(note->plainText().contains("<DATE>"));
   EXPECT_TRUE(note->plainText().contains(QLocale().toString(QDate(2026, 6, 1), QLocale::ShortFormat)));
   EXPECT_EQ(note->caption(), "");
-  EXPECT_EQ(note->windowTitle(), "Quillpad note: ");
+  // Untitled, it is called by its first words in the task bar.
+  EXPECT_TRUE(note->windowTitle().startsWith("Quillpad note: To do, ")) << note->windowTitle().toStdString();
   // The caret waits where the template's <C> was.
   const RichEdit* text = note->textArea();
   EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), "1. ");
