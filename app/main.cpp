@@ -42,6 +42,8 @@ const char kUsage[] =
     "                without a window; the running copy may go on running\n"
     "  --help        show this text\n"
     "\n"
+    "Qt's standard options (-style NAME, -platform NAME, -reverse...) are\n"
+    "accepted as well.\n"
     "Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad\n"
     "(~/.local/share/Quillpad).\n";
 
