@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
 
   qp::Clock clock;
   qp::XbNoteStore store(qp::ProgramFolderPath(), clock);
+  store.setWelcomeNote(true);
   store.readRunStatus();
 
   qp::DesktopSound sound(contentFolder);

@@ -1,6 +1,7 @@
 #pragma once
 // The ten templates a fresh program folder starts with. New notes are made
 // from them, so a first start needs them before the user can make a note.
+#include <QDate>
 #include <vector>
 
 #include "app/model/TemplateContent.h"
@@ -15,6 +16,10 @@ namespace qp {
 std::vector<TemplateContent> FirstStartTemplates();
 // The values a removed template n takes; its other fields keep theirs.
 TemplateContent RemovedTemplate(int number);
+// Appends the welcome note of a first start to `notes`, showing: where the
+// program lives, how to make, hide and find notes, and that the note can be
+// thrown away. False when the append was refused.
+bool AddWelcomeNote(xb::TXbDbf& notes, const QDate& today);
 // Appends the missing ones of the ten templates to `defaults` (all ten when
 // it is empty); returns false when an append was refused.
 bool AddMissingTemplates(xb::TXbDbf& defaults);

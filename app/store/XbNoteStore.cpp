@@ -107,9 +107,16 @@ bool XbNoteStore::open(QStringList* failedPaths) {
   };
   for (xb::TXbDbf* table : {notes_.get(), trash_.get()}) {
     openOne(table == notes_.get() ? "notes.dbf" : "Trash.dbf", [&](const QString& path) {
+      const bool made = !QFile::exists(path);
       table->SetDbfFileName(path.toStdString());
       table->Open();
       table->SetIndexTo("");
+      if (made && table == notes_.get() && welcome_note_) {
+        // Only a note to read: a failure to add it is no reason to stop.
+        attempt(QStringLiteral("The welcome note could not be written"), [&] {
+          return AddWelcomeNote(*notes_, clock_.now().date()) ? StoreResult::Done : StoreResult::Locked;
+        });
+      }
       return !run_status_.packTables || table->Pack();
     });
   }

@@ -34,6 +34,10 @@ class XbNoteStore : public NoteStore {
   QString lastError() const override { return last_error_; }
   void readRunStatus() override;
   const RunStatus& runStatus() const { return run_status_; }
+  // A notes folder opened for the first time (its notes table made by
+  // open()) gets the welcome note, showing. The program asks for it; tests
+  // start from empty tables.
+  void setWelcomeNote(bool on) { welcome_note_ = on; }
   bool open(QStringList* failedPaths) override;
   bool isOpen() const override;
   QList<NoteRecord> showingNotes() override;
@@ -85,6 +89,7 @@ class XbNoteStore : public NoteStore {
   std::unique_ptr<NoteTextIndex> text_index_;
   QString last_error_;
   bool busy_ = false;
+  bool welcome_note_ = false;
 };
 
 }  // namespace qp

@@ -6,6 +6,7 @@
 
 #include "app/store/FirstStartTemplates.h"
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTextIndex.h"
 #include "tests/app/store_fixture.h"
 
 namespace qp {
@@ -33,6 +34,27 @@ TEST_F(NoteStoreTest, AFirstStartCreatesTheTablesAndTenTemplates) {
   store.reset();
   xb::CloseAll();
   EXPECT_EQ(OpenStore()->templates().size(), 10);
+}
+
+// A first start once showed nothing but a small tray icon: a new notes
+// folder opens with a note that says where the program is and what to do.
+TEST_F(NoteStoreTest, ANewNotesFolderGetsTheWelcomeNoteOnce) {
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    XbNoteStore store(folder(), clock_);
+    store.setWelcomeNote(true);
+    store.readRunStatus();
+    ASSERT_TRUE(store.open(nullptr));
+    const QList<NoteRecord> showing = store.showingNotes();
+    ASSERT_EQ(showing.size(), 1);  // the second start adds no other
+    EXPECT_EQ(showing[0].caption, "Welcome to Quillpad");
+    const QString text = PlainTextOfMemo(showing[0].rtf);
+    for (const char* words : {"system tray", "window called Quillpad", "double-click the icon", "Hide a note",
+                              "Show All Notes", "thrown away"})
+      EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
+    EXPECT_EQ(store.noteList(0).size(), 1);
+    xb::CloseAll();
+  }
 }
 
 TEST_F(NoteStoreTest, ANewNoteTakesItsTemplateAndItsPlace) {
