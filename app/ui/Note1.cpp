@@ -251,6 +251,7 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
   // reach. The record keeps its place until the note is stored again.
   geometry = FitOnScreen(geometry);
   setGeometry(geometry);
+  applied_ = geometry;
   stayOnTop_->setChecked(note.stayOnTop);
   setWindowFlag(Qt::WindowStaysOnTopHint, note.stayOnTop);
   setCaption(note.caption);
@@ -327,7 +328,8 @@ NoteRecord TFrmNote::snapshot() const {
   r.caption = caption_->text();
   r.rtf = text_->rtf();
   r.collapsed = collapsed_;
-  r.geometry = ToDevicePixels(StoredGeometry(geometry(), collapsed_, saved_));
+  const QRect logical = StoredGeometry(geometry(), collapsed_, saved_);
+  r.geometry = logical == applied_ ? record_.geometry : ToDevicePixels(logical);
   r.stayOnTop = stayOnTop_->isChecked();
   return r;
 }

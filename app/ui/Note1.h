@@ -124,6 +124,10 @@ class TFrmNote : public QWidget {
   NoteHost& host_;
   const int id_;
   NoteRecord record_;  // the fields the window keeps but does not show
+  // The place the window was given from record_.geometry: while the window
+  // is still there, the record keeps its own numbers, which a scale factor
+  // may not reproduce exactly.
+  QRect applied_;
 
   QFrame* panel_ = nullptr;
   QLabel* caption_ = nullptr;

@@ -319,18 +319,19 @@ void TFrmNotesMain::newNoteFromTemplate(int number) {
   TFrmNote* note = createNoteWindow();
   QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  // Templates place notes in the screen's own pixels, on its free area.
+  // A template's size is that of its notes at scale 1: under a scale
+  // factor a new note holds as much text as it would without one. Its
+  // place is worked out on the free area of the screen under the mouse.
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QRect deviceArea = ToDevicePixels(area);
   StoreResult result = StoreResult::Done;
-  NoteRecord record = store_.newNoteFromTemplate(number, note->id(), deviceArea.size(), &result);
-  record.geometry.translate(deviceArea.topLeft());
+  NoteRecord record = store_.newNoteFromTemplate(number, note->id(), area.size(), &result);
   // Never exactly on another note, where it could not be seen.
   QList<QPoint> taken;
   for (TFrmNote* other : noteWindows())
     if (other != note) taken.append(other->pos());
-  QRect place = FitOnScreen(FromDevicePixels(record.geometry));
+  QRect place = FitInside(record.geometry.translated(area.topLeft()), area);
   place.moveTopLeft(FreeNotePlace(place.topLeft(), taken, place.size(), area));
+  // Stored, like every place, in the screen's own pixels.
   record.geometry = ToDevicePixels(place);
   note->showNew(record);
 }
