@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScreen>
 #include <QThread>
 #include <cstdio>
 
@@ -19,6 +20,7 @@
 #include "app/ui/Alarm.h"
 #include "app/ui/CommandChannel.h"
 #include "app/ui/CommandLine.h"
+#include "app/ui/DesktopScheme.h"
 #include "app/ui/NoteMn.h"
 #include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
   // No display name: on X11 Qt would append it to every window title, and
   // the windows carry their own captions ("Note Alarm", a note's caption).
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop's light or dark scheme, with its unreadable hints mended.
+  if (const QPalette legible = qp::LegiblePalette(QApplication::palette()); legible != QApplication::palette())
+    QApplication::setPalette(legible);
 
   const QString channel = qp::CommandChannelName("Quillpad");
   const bool asked = command.kind != Kind::None;
@@ -117,7 +122,9 @@ int main(int argc, char** argv) {
 
   qp::Clock clock;
   qp::XbNoteStore store(qp::ProgramFolderPath(), clock);
-  store.setWelcomeNote(true);
+  // A new notes folder starts with the welcome note, sized for the screen.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  store.setWelcomeNote(screen ? screen->devicePixelRatio() : 1.0);
   store.readRunStatus();
 
   qp::DesktopSound sound(contentFolder);

@@ -74,9 +74,10 @@ TFormPlace::Numbers TFormPlace::placementOf(const QWidget& window) {
   // not in its normal state; in the normal state it can be stale.
   QRect inner = window.geometry();
   if (show != kShowNormal && window.normalGeometry().isValid()) inner = window.normalGeometry();
-  // The frame as the window manager drew it while the window showed; a
-  // window already hidden is saved with the frame last seen.
-  const QRect outer = qp::ToDevicePixels(inner.marginsAdded(qp::FrameMarginsOf(window)));
+  // The frame as the window manager drew it while the window showed (a
+  // window already hidden is saved with the frame last seen), added in the
+  // screen's own pixels, where it is exact under any scale.
+  const QRect outer = qp::ToDevicePixels(inner).marginsAdded(qp::DeviceFrameMarginsOf(window));
   return {flags,       show,        -1, -1, -1, -1, outer.left(), outer.top(),
           outer.left() + outer.width(), outer.top() + outer.height()};
 }
@@ -103,15 +104,19 @@ void TFormPlace::applyPlacement(QWidget& window, const Numbers& n) {
   const auto span = [](int from, int to) {
     return static_cast<int>(std::clamp<qint64>(qint64{to} - from, 1, QWIDGETSIZE_MAX));
   };
-  const QRect outer = qp::FitOnScreen(qp::FromDevicePixels(QRect(n[6], n[7], span(n[6], n[8]), span(n[7], n[9]))));
+  const QRect outer(n[6], n[7], span(n[6], n[8]), span(n[7], n[9]));
   Qt::WindowStates state = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized |
                                                     Qt::WindowFullScreen);
   if (state != window.windowState()) window.setWindowState(state);
-  // The inner rectangle: Qt then places the window exactly, its frame
-  // around it, wherever the frame's corner would be.
+  // The inner rectangle, which Qt places exactly with the frame around it;
+  // then wholly on a screen, frame included.
   const auto place = [&window, outer] {
-    const QRect inner = outer.marginsRemoved(qp::FrameMarginsOf(window));
-    window.setGeometry(inner.isEmpty() ? outer : inner);
+    QRect inner = qp::FromDevicePixels(outer.marginsRemoved(qp::DeviceFrameMarginsOf(window)));
+    if (inner.isEmpty()) inner = qp::FromDevicePixels(outer);
+    const QMargins frame = qp::FrameMarginsOf(window);
+    const QRect fitted = qp::FitOnScreen(inner.marginsAdded(frame));
+    if (fitted != inner.marginsAdded(frame)) inner = fitted.marginsRemoved(frame);
+    window.setGeometry(inner);
   };
   place();
   if (!qp::FrameKnown(window))

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+#include "components/WindowManagerHints.h"
+
 namespace qp {
 namespace {
 
@@ -18,6 +20,7 @@ namespace {
 // the program's dialogs alike, so they stand in for a window's own until
 // it has a frame.
 QMargins g_last_frame;
+std::optional<QMargins> g_last_device_frame;
 
 qint64 DistanceSquared(const QPoint& p, const QRect& r) {
   const qint64 dx = p.x() < r.left() ? r.left() - p.x() : p.x() > r.right() ? p.x() - r.right() : 0;
@@ -82,6 +85,7 @@ class FrameWatch : public QObject {
         if (FrameKnown(window_) && !(window_.windowFlags() & Qt::FramelessWindowHint)) {
           window_.removeEventFilter(this);
           FrameMarginsOf(window_);  // learnt for the windows after it
+          DeviceFrameMarginsOf(window_);
           auto then = std::move(then_);
           deleteLater();
           then();
@@ -151,6 +155,19 @@ QMargins FrameMarginsOf(const QWidget& window) {
   g_last_frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                   outer.bottom() - inner.bottom()};
   return g_last_frame;
+}
+
+QMargins DeviceFrameMarginsOf(const QWidget& window) {
+  if (window.windowFlags() & Qt::FramelessWindowHint) return {};
+  if (std::optional<QMargins> extents = FrameExtents(window)) {
+    g_last_device_frame = extents;
+    return *extents;
+  }
+  if (g_last_device_frame) return *g_last_device_frame;
+  QScreen* screen = window.screen();
+  const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
+  const QMargins m = FrameMarginsOf(window);
+  return {qRound(m.left() * dpr), qRound(m.top() * dpr), qRound(m.right() * dpr), qRound(m.bottom() * dpr)};
 }
 
 void KeepOnScreen(QWidget& window) {

@@ -42,8 +42,10 @@ QRect FitInside(const QRect& rect, const QRect& area);
 // ScreenFor(outer); unchanged when there is no screen.
 QRect FitOnScreen(const QRect& outer);
 
-// The margins the window's frame adds around it (see promise 3).
+// The margins the window's frame adds around it (see promise 3), in
+// logical pixels, and in the screen's own, exactly (for stored places).
 QMargins FrameMarginsOf(const QWidget& window);
+QMargins DeviceFrameMarginsOf(const QWidget& window);
 // True once the window manager has framed the window (a frameless window
 // counts as framed once it is visible).
 bool FrameKnown(const QWidget& window);

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "components/TaskbarState.h"
+#include "components/WindowManagerHints.h"
 
 namespace qp {
 namespace {

@@ -120,7 +120,7 @@ class TTrayNotifyIcon : public QObject {
   // Gives one window the taskbar treatment HideTask asks for, now and
   // whenever it is shown again, for as long as it lives.
   void applyHideTask(QWidget* window);
-  // How a window is kept off the task bar (TaskbarState.h); tests record.
+  // How a window is kept off the task bar (WindowManagerHints.h); tests record.
   std::function<void(QWidget& window, bool skip)> setSkipTaskbar;
   // Looks whether a status area has appeared or gone since the last look.
   void recheckTray();

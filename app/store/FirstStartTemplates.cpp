@@ -42,12 +42,14 @@ const char kWelcomeText[] =
 
 }  // namespace
 
-bool AddWelcomeNote(xb::TXbDbf& notes, const QDate& today) {
+bool AddWelcomeNote(xb::TXbDbf& notes, const QDate& today, double scale) {
   NoteRecord welcome;
   welcome.caption = QStringLiteral("Welcome to Quillpad");
   welcome.rtf = Rtf(kWelcomeText);
-  // Screen pixels; the window moves it wholly onto the screen it opens on.
-  welcome.geometry = QRect(360, 80, 360, 340);
+  // The screen's own pixels; the window moves it wholly onto the screen it
+  // opens on.
+  const auto px = [scale](int logical) { return static_cast<int>(logical * scale + 0.5); };
+  welcome.geometry = QRect(px(360), px(80), px(360), px(340));
   welcome.capFontName = QString::fromLatin1(kFontName);
   welcome.capFontSize = 9;
   welcome.alarmDate = welcome.expireDate = today;

@@ -111,10 +111,11 @@ bool XbNoteStore::open(QStringList* failedPaths) {
       table->SetDbfFileName(path.toStdString());
       table->Open();
       table->SetIndexTo("");
-      if (made && table == notes_.get() && welcome_note_) {
+      if (made && table == notes_.get() && welcome_scale_ > 0) {
         // Only a note to read: a failure to add it is no reason to stop.
         attempt(QStringLiteral("The welcome note could not be written"), [&] {
-          return AddWelcomeNote(*notes_, clock_.now().date()) ? StoreResult::Done : StoreResult::Locked;
+          return AddWelcomeNote(*notes_, clock_.now().date(), welcome_scale_) ? StoreResult::Done
+                                                                              : StoreResult::Locked;
         });
       }
       return !run_status_.packTables || table->Pack();

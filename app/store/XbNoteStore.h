@@ -35,9 +35,10 @@ class XbNoteStore : public NoteStore {
   void readRunStatus() override;
   const RunStatus& runStatus() const { return run_status_; }
   // A notes folder opened for the first time (its notes table made by
-  // open()) gets the welcome note, showing. The program asks for it; tests
-  // start from empty tables.
-  void setWelcomeNote(bool on) { welcome_note_ = on; }
+  // open()) gets the welcome note, showing, sized for a screen of `scale`
+  // (its device pixels per logical pixel); 0, the default, adds none. The
+  // program asks for it; tests start from empty tables.
+  void setWelcomeNote(double scale) { welcome_scale_ = scale; }
   bool open(QStringList* failedPaths) override;
   bool isOpen() const override;
   QList<NoteRecord> showingNotes() override;
@@ -89,7 +90,7 @@ class XbNoteStore : public NoteStore {
   std::unique_ptr<NoteTextIndex> text_index_;
   QString last_error_;
   bool busy_ = false;
-  bool welcome_note_ = false;
+  double welcome_scale_ = 0;
 };
 
 }  // namespace qp

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/model/ColorRef.h"
+#include "app/model/NoteTitle.h"
 #include "app/ui/MinuteLength.h"
 #include "components/IniFile.h"
 #include "components/ScreenPlace.h"
@@ -33,7 +34,7 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   intro_ = new QLabel("The following alarm has activated:", this);
   intro_->setObjectName("Label1");
   intro_->setWordWrap(true);
-  caption_ = new QLabel(note.caption, this);
+  caption_ = new QLabel(this);
   caption_->setObjectName("LblCaption");
   caption_->setAlignment(Qt::AlignCenter);
   caption_->setWordWrap(true);
@@ -47,6 +48,8 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   text_->setPrintJobName("Quillpad");
   text_->setColor(FromColorRef(note.color));
   text_->setRtf(note.rtf);
+  // An untitled note is called by its first words.
+  caption_->setText(NoteTitle(note.caption, text_->toPlainText()));
   snooze_ = new QPushButton("Snooze", this);
   snooze_->setObjectName("BtnSnooze");
   ok_ = new QPushButton("Ok", this);

@@ -7,7 +7,8 @@ user drives it: the mouse and keyboard through xdotool, and the command line
 of desktop shortcuts. What it stored is read back with xbtool; where windows
 are is read from the X server.
 
-  1. first start: a note from a double click on the tray icon, text typed,
+  1. first start: the welcome note, thrown away with Ctrl+T; a note from a
+     double click on the tray icon, text typed,
      the note dragged; a second note from `--new`; the first collapsed;
      the tray menu; `--quit`
   2. next start: both notes back where they were, the first collapsed, the
@@ -131,7 +132,20 @@ class Scenario:
             assert os.path.exists(self.store.path(table)), f"first start did not create {table}"
         templates = self.store.rows("defaults.dbf")
         assert len(templates) == 10, f"defaults.dbf holds {len(templates)} templates, not 10"
-        assert app.note_windows() == [], "an empty program folder opened note windows"
+
+        self.step("the welcome note says what to do, and goes to the trash with Ctrl+T")
+        welcome = app.wait_for_note_count(1)[0]
+        assert "Welcome to Quillpad" in self.x.window_name(welcome), self.x.window_name(welcome)
+        place = settle(self.x, welcome)
+        free = self.x.work_area()
+        assert free.contains(place.x, place.y) and free.contains(place.right - 1, place.bottom - 1), \
+            f"the welcome note at {place} is not wholly on the free area {free}"
+        self.x.screenshot(os.path.join(self.shots, "welcome-note.png"), place, margin=12)
+        self.focus(welcome)
+        self.x.key("ctrl+t")
+        app.wait_for_note_count(0)
+        xsession.wait_until("the welcome note in the trash",
+                            lambda: any("Welcome to Quillpad" in r["DESC"] for r in self.store.rows("Trash.dbf")))
 
         self.step("double click on the tray icon makes a note")
         tray = self.x.geometry(app.tray_icon(self.panel))
@@ -370,7 +384,7 @@ class Scenario:
         known = set(self.x.search("--pid", str(app.pid)))
         self.x.click(tray.x + tray.width // 2, tray.y + tray.height // 2, button=3)
         xsession.wait_until("the tray menu", lambda: app.popup_windows(known))
-        self.x.key("Down", "Down", "Return")  # New Note, then Notes & Reminders...
+        self.x.key("Down", "Down", "Down", "Return")  # New Note, Notes, then Notes & Reminders...
         window = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Notes & Reminders$")
         area = settle(self.x, window)
         known = set(self.x.search("--pid", str(app.pid)))

@@ -191,14 +191,24 @@ class XSession:
     def set_monitors(self, monitors):
         """Lays the screen out as these monitors, each (name, width, height,
         x, y), the first holding the server's one output: programs see as
-        many screens, added and removed while they run. The frame buffer
-        keeps its size; what no monitor covers is no screen's. Only on Xvnc."""
-        existing = self.run(["xrandr", "--listmonitors"])
-        for line in existing.splitlines()[1:]:
-            name = line.split()[1].lstrip("+*")
-            if name not in [m[0] for m in monitors] and name != "VNC-0":
+        many screens, added and removed while they run. The screen takes
+        the size of the monitors together, which must be one of the server's
+        modes. Only on Xvnc."""
+        existing = {m[0]: m[1:] for m in self.monitors()}
+        wanted = {name: (w, h, x, y) for name, w, h, x, y in monitors}
+        for name, place in existing.items():
+            if name != "VNC-0" and wanted.get(name) != place:
                 self.run(["xrandr", "--delmonitor", name])
+        # The screen is as large as the monitors together, so panels and
+        # windows can only be where a monitor is.
+        width = max(x + w for _, w, _, x, _ in monitors)
+        height = max(y + h for _, _, h, _, y in monitors)
+        if (width, height) != (self.width, self.height):
+            self.run(["xrandr", "--fb", f"{width}x{height}", "--output", "VNC-0", "--mode", f"{width}x{height}"])
+            self.width, self.height = width, height
         for number, (name, w, h, x, y) in enumerate(monitors):
+            if existing.get(name) == (w, h, x, y):
+                continue
             # The millimetre sizes only make a plausible dot pitch.
             self.run(["xrandr", "--setmonitor", ("*" if number == 0 else "") + name,
                       f"{w}/{w * 254 // 960}x{h}/{h * 254 // 960}+{x}+{y}", "VNC-0" if number == 0 else "none"])

@@ -42,7 +42,7 @@ TEST_F(NoteStoreTest, ANewNotesFolderGetsTheWelcomeNoteOnce) {
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE(start);
     XbNoteStore store(folder(), clock_);
-    store.setWelcomeNote(true);
+    store.setWelcomeNote(1.0);
     store.readRunStatus();
     ASSERT_TRUE(store.open(nullptr));
     const QList<NoteRecord> showing = store.showingNotes();

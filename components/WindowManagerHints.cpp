@@ -1,4 +1,4 @@
-#include "components/TaskbarState.h"
+#include "components/WindowManagerHints.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -15,6 +15,14 @@ namespace {
 constexpr uint32_t kRemove = 0;
 constexpr uint32_t kAdd = 1;
 constexpr uint32_t kFromApplication = 1;
+
+// The X connection of Qt's X11 platform; none on other platforms (the
+// offscreen one offers the interface without a connection).
+xcb_connection_t* Connection() {
+  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
@@ -66,10 +74,24 @@ void AskWindowManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t state, con
 
 }  // namespace
 
+std::optional<QMargins> FrameExtents(const QWidget& window) {
+  xcb_connection_t* c = Connection();
+  if (!c || !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()), extents,
+                                                 XCB_ATOM_CARDINAL, 0, 4),
+                             nullptr),
+      &free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return std::nullopt;
+  // left, right, top, bottom
+  const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+}
+
 void SetSkipTaskbar(QWidget& window, bool skip) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !window.isWindow()) return;
-  xcb_connection_t* c = x11->connection();
+  xcb_connection_t* c = Connection();
+  if (!c || !window.isWindow()) return;
   const xcb_window_t w = static_cast<xcb_window_t>(window.winId());
   const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
   const xcb_atom_t hints[2] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
