@@ -204,11 +204,11 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
     };
     QPushButton* newNote = addButton("New Note", "BtnNewNote");
     newNote->setMenu(newNoteMenu_);
+    addButton("Notes", "BtnNotes")->setMenu(notesMenu_);
     connect(addButton("Notes && Reminders...", "BtnNotesReminders"), &QPushButton::clicked, this,
             &TFrmNotesMain::openManager);
     connect(addButton("Hide All Notes", "BtnHideAll"), &QPushButton::clicked, this, &TFrmNotesMain::hideAllNotes);
     connect(addButton("Show All Notes", "BtnShowAll"), &QPushButton::clicked, this, &TFrmNotesMain::showAllNotes);
-    addButton("Notes", "BtnNotes")->setMenu(notesMenu_);
     connect(addButton("Help...", "BtnHelp"), &QPushButton::clicked, this, [this] {
       services_.help.show(0);
     });
