@@ -34,13 +34,12 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import xsession  # noqa: E402
-from quillpad_app import Geometry, caption_point, settle, text_area_point  # noqa: E402
+from quillpad_app import Geometry, caption_point, report_failure, settle  # noqa: E402
 from quillpad_e2e import Scenario  # noqa: E402
 
 SKIP = 77
@@ -424,19 +423,7 @@ def main():
         scenario.step("done")
         return 0
     except Exception:
-        traceback.print_exc()
-        if x is not None:
-            try:
-                x.screenshot(os.path.join(options.out, f"failure-{options.scenario}.png"))
-                print(f"screen at the failure: {os.path.join(options.out, f'failure-{options.scenario}.png')}")
-            except Exception as error:  # the X server itself may be gone
-                print(f"no screenshot: {error}")
-        for name in sorted(os.listdir(work)):
-            if name.endswith(".log") and name.startswith("quillpad"):
-                with open(os.path.join(work, name), errors="replace") as f:
-                    tail = f.read()[-1500:]
-                if tail.strip():
-                    print(f"--- {name} (end)\n{tail}")
+        report_failure(x, os.path.join(options.out, f"failure-{options.scenario}.png"), work)
         options.keep = True
         return 1
     finally:

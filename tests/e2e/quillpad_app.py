@@ -4,6 +4,7 @@ titles, with the places on a note a user clicks."""
 import os
 import subprocess
 import time
+import traceback
 
 from xsession import Geometry, Timeout, wait_until
 
@@ -160,5 +161,23 @@ def settle(x, wid, timeout=5):
     return wait_until("a window to stop moving", steady, timeout=timeout)
 
 
-__all__ = ["Quillpad", "Geometry", "caption_point", "collapse_button", "hide_button",
+def report_failure(x, picture, work):
+    """After a failed step: the exception, a picture of the screen and the
+    end of each program log of the work folder."""
+    traceback.print_exc()
+    if x is not None:
+        try:
+            x.screenshot(picture)
+            print(f"screen at the failure: {picture}")
+        except Exception as error:  # the X server itself may be gone
+            print(f"no screenshot: {error}")
+    for name in sorted(os.listdir(work)):
+        if name.endswith(".log") and name.startswith("quillpad"):
+            with open(os.path.join(work, name), errors="replace") as f:
+                tail = f.read()[-1500:]
+            if tail.strip():
+                print(f"--- {name} (end)\n{tail}")
+
+
+__all__ = ["Quillpad", "report_failure", "Geometry", "caption_point", "collapse_button", "hide_button",
            "text_area_point", "same_place", "settle"]

@@ -34,14 +34,13 @@ import shutil
 import sys
 import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
 from quillpad_app import (Quillpad, caption_point, collapse_button, hide_button,  # noqa: E402
-                          same_place, settle, text_area_point)
+                          report_failure, same_place, settle, text_area_point)
 
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -535,19 +534,7 @@ def main():
         scenario.step("done")
         return 0
     except Exception:
-        traceback.print_exc()
-        if x is not None:
-            try:
-                x.screenshot(os.path.join(options.out, "failure.png"))
-                print(f"screen at the failure: {os.path.join(options.out, 'failure.png')}")
-            except Exception as error:  # the X server itself may be gone
-                print(f"no screenshot: {error}")
-        for name in sorted(os.listdir(work)):
-            if name.endswith(".log") and name.startswith("quillpad"):
-                with open(os.path.join(work, name), errors="replace") as f:
-                    tail = f.read()[-1500:]
-                if tail.strip():
-                    print(f"--- {name} (end)\n{tail}")
+        report_failure(x, os.path.join(options.out, "failure.png"), work)
         options.keep = True
         return 1
     finally:
