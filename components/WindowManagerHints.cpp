@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -24,10 +27,16 @@ xcb_connection_t* Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// Atoms never change for a connection: each is asked for once, not at
+// every note shown.
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+  auto [at, added] = known.try_emplace({c, name}, XCB_ATOM_NONE);
+  if (!added) return at->second;
   const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
   std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  at->second = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  return at->second;
 }
 
 bool IsMapped(xcb_connection_t* c, xcb_window_t w) {
