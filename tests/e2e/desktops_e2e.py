@@ -29,17 +29,15 @@ the program stored is read with xbtool. Exit status 77: tools missing.
 import argparse
 import configparser
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import xsession  # noqa: E402
-from quillpad_app import Geometry, caption_point, report_failure, settle  # noqa: E402
+from quillpad_app import Geometry, caption_point, run_in_session, settle  # noqa: E402
 from quillpad_e2e import Scenario  # noqa: E402
 
 SKIP = 77
@@ -400,14 +398,11 @@ def main():
     if xsession.say_skipped_without_tools(extra_tools):
         return SKIP
 
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix=f"quillpad-{options.scenario}-", dir=options.out)
-    home = os.path.join(work, "home")
-    os.makedirs(home)
-    x = None
-    try:
-        x = xsession.XSession(work, width=width, height=height, tint2rc=os.path.join(HERE, "tint2rc"),
-                              server=server, monitors=monitors)
+    def open_session(work):
+        return xsession.XSession(work, width=width, height=height, tint2rc=os.path.join(HERE, "tint2rc"),
+                                 server=server, monitors=monitors)
+
+    def run(x, work, home):
         # The user's own home, and a PATH with no browser or mail program.
         user_home = os.path.join(work, "user")
         empty_path = os.path.join(work, "no-programs")
@@ -421,19 +416,9 @@ def main():
         scenario = Desktops(x, options, home, env, scale)
         getattr(scenario, options.scenario.replace("-", "_"))()
         scenario.step("done")
-        return 0
-    except Exception:
-        report_failure(x, os.path.join(options.out, f"failure-{options.scenario}.png"), work)
-        options.keep = True
-        return 1
-    finally:
-        if x is not None:
-            x.close()
-        if options.keep:
-            print(f"work folder kept: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
 
+    return run_in_session(options, f"quillpad-{options.scenario}-",
+                          os.path.join(options.out, f"failure-{options.scenario}.png"), open_session, run)
 
 if __name__ == "__main__":
     sys.exit(main())

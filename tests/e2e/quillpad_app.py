@@ -2,7 +2,9 @@
 program folder, its tray icon in the panel, and note windows found by their
 titles, with the places on a note a user clicks."""
 import os
+import shutil
 import subprocess
+import tempfile
 import time
 import traceback
 
@@ -179,5 +181,32 @@ def report_failure(x, picture, work):
                 print(f"--- {name} (end)\n{tail}")
 
 
-__all__ = ["Quillpad", "report_failure", "Geometry", "caption_point", "collapse_button", "hide_button",
+def run_in_session(options, prefix, failure_picture, open_session, body):
+    """Runs body(x, work, home) in a new work folder under options.out, on
+    the X session open_session(work) starts, and returns the exit status.
+    A failure prints its exception, a picture of the screen and the end of
+    the program logs, and keeps the folder (as --keep does)."""
+    os.makedirs(options.out, exist_ok=True)
+    work = tempfile.mkdtemp(prefix=prefix, dir=options.out)
+    home = os.path.join(work, "home")
+    os.makedirs(home)
+    x = None
+    try:
+        x = open_session(work)
+        body(x, work, home)
+        return 0
+    except Exception:
+        report_failure(x, failure_picture, work)
+        options.keep = True
+        return 1
+    finally:
+        if x is not None:
+            x.close()
+        if options.keep:
+            print(f"work folder kept: {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+__all__ = ["Quillpad", "report_failure", "run_in_session", "Geometry", "caption_point", "collapse_button", "hide_button",
            "text_area_point", "same_place", "settle"]

@@ -30,9 +30,7 @@ Exit status 77 means the X tools are missing and the test was skipped.
 """
 import argparse
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -40,7 +38,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
 from quillpad_app import (Quillpad, caption_point, collapse_button, hide_button,  # noqa: E402
-                          report_failure, same_place, settle, text_area_point)
+                          run_in_session, same_place, settle, text_area_point)
 
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -518,13 +516,7 @@ def main():
     if xsession.say_skipped_without_tools():
         return SKIP
 
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="quillpad-e2e-", dir=options.out)
-    home = os.path.join(work, "home")
-    os.makedirs(home)
-    x = None
-    try:
-        x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
+    def day_in_the_life(x, work, home):
         scenario = Scenario(x, options, home)
         scenario.first_start()
         scenario.next_start()
@@ -532,19 +524,10 @@ def main():
         scenario.manager()
         scenario.no_tray()
         scenario.step("done")
-        return 0
-    except Exception:
-        report_failure(x, os.path.join(options.out, "failure.png"), work)
-        options.keep = True
-        return 1
-    finally:
-        if x is not None:
-            x.close()
-        if options.keep:
-            print(f"work folder kept: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
 
+    return run_in_session(options, "quillpad-e2e-", os.path.join(options.out, "failure.png"),
+                          lambda work: xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc")),
+                          day_in_the_life)
 
 if __name__ == "__main__":
     sys.exit(main())
