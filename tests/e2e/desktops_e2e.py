@@ -224,10 +224,13 @@ class Desktops(Scenario):
             places.append(place)
             self.assert_inside(place, "the manager", margin=1)
             if round_ == 0:
-                self.x.screenshot(os.path.join(self.shots, "dark-scheme.png"))
                 shot = self.x.screenshot(os.path.join(self.shots, "dark-manager.png"), place)
                 face = histogram(shot)[0][1]
                 assert luminance(face) < 0.1, f"the manager should be dark under a dark scheme, its face is {face}"
+                # The typed note in front, beside the dark manager.
+                self.x.run(["xdotool", "windowraise", str(note)])
+                time.sleep(0.3)
+                self.x.screenshot(os.path.join(self.shots, "dark-scheme.png"))
             self.x.activate(window)
             self.x.key("Escape")
             self.x.wait_for_no_window("--pid", str(app.pid), "--name", "^Notes & Reminders$", timeout=5)
