@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cmath>
 
+#include "app/store/WriteProtocol.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/dates.h"
@@ -96,7 +97,7 @@ bool IsTemplateUnused(const QString& trimmedName, int number) {
 }
 
 void CopyNoteRecord(xb::TXbDbf& source, xb::TXbDbf& target) {
-  target.ClearRecord();
+  BlankForAppend(target);
   for (int i = 0; i < source.FieldCount(); ++i) {
     xb::TField* from = source.Fields(i);
     const std::string name = from->FieldName();

@@ -37,6 +37,11 @@ void DropPendingEdit(xb::TXbDbf& table) {
   if (state == xb::TDataSetState::dsEdit || state == xb::TDataSetState::dsInsert) table.Cancel();
 }
 
+void BlankForAppend(xb::TXbDbf& table) {
+  if (table.IsEOF()) table.GoTop();
+  table.ClearRecord();
+}
+
 WriteOutcome AppendWithLock(xb::TXbDbf& table) {
   if (!table.ALock()) {
     DropPendingEdit(table);

@@ -15,6 +15,10 @@ enum class WriteOutcome {
   Failed,       // the engine refused the write; its error state says why
 };
 
+// Blanks the record buffer for a new record. The engine blanks the current
+// record's buffer, and a listing that ran to the end of the table leaves no
+// current record: the table is first moved onto its first one.
+void BlankForAppend(xb::TXbDbf& table);
 // The record buffer is filled; append it under the append lock.
 WriteOutcome AppendWithLock(xb::TXbDbf& table);
 // The current record's fields are put; write it back under its lock. When

@@ -79,6 +79,35 @@ TEST_F(NoteStoreTest, ANewNoteTakesItsTemplateAndItsPlace) {
   EXPECT_EQ(store->newNoteFromTemplate(11, 43, QSize(1000, 800), &result).board, "1");
 }
 
+// A listing that ran to the end of the table (the tray's Notes menu, the
+// notes to show) once left no current record to blank for the next new
+// note: "The note could not be made: Dataset error: 1403".
+TEST_F(NoteStoreTest, ANewNoteIsMadeAfterAListingRanToTheEndOfTheTable) {
+  const std::pair<const char*, std::function<void(XbNoteStore&)>> listings[] = {
+      {"noteList", [](XbNoteStore& s) { s.noteList(0); }},
+      {"showingNotes", [](XbNoteStore& s) { s.showingNotes(); }},
+  };
+  auto store = OpenStore();
+  NewNote(*store);
+  for (const auto& [name, list] : listings) {
+    SCOPED_TRACE(name);
+    list(*store);
+    StoreResult result = StoreResult::Failed;
+    const NoteRecord made = store->newNoteFromTemplate(1, 7, QSize(1000, 800), &result);
+    EXPECT_EQ(result, StoreResult::Done) << store->lastError().toStdString();
+    EXPECT_GT(made.recNo, 0);
+  }
+  EXPECT_EQ(store->noteList(0).size(), 3);
+  // Every note in the trash: the listing finds no record at all.
+  for (const NoteListEntry& note : store->noteList(0))
+    ASSERT_EQ(store->trashNote(*store->readNote(note.recNo)), StoreResult::Done);
+  EXPECT_TRUE(store->noteList(0).isEmpty());
+  StoreResult result = StoreResult::Failed;
+  store->newNoteFromTemplate(1, 8, QSize(1000, 800), &result);
+  EXPECT_EQ(result, StoreResult::Done) << store->lastError().toStdString();
+  EXPECT_EQ(store->noteList(0).size(), 1);
+}
+
 TEST_F(NoteStoreTest, StoringAWindowWritesEachOfItsFields) {
   auto store = OpenStore();
   NoteRecord note = NewNote(*store);
