@@ -17,6 +17,7 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "tint2", "xdotool", "xwininfo", "xprop", "xmessage", "import", "display")
@@ -125,7 +126,7 @@ class XSession:
                      "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY"):
             self.env.pop(name, None)
         self.env.update(XDG_CONFIG_HOME=config_home, XDG_CACHE_HOME=os.path.join(workdir, "cache"),
-                        XDG_RUNTIME_DIR=self._runtime_dir(workdir), LANG="C.UTF-8", LC_ALL="C.UTF-8")
+                        XDG_RUNTIME_DIR=self._runtime_dir(), LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.server = server
         self.display = self._start_server()
         self.env["DISPLAY"] = self.display
@@ -137,11 +138,12 @@ class XSession:
 
     # --- starting and stopping -------------------------------------------
 
-    @staticmethod
-    def _runtime_dir(workdir):
-        path = os.path.join(workdir, "runtime")
-        os.makedirs(path, mode=0o700, exist_ok=True)
-        return path
+    def _runtime_dir(self):
+        # The programs' sockets live here, and a socket's whole path must fit
+        # in 108 bytes: a short folder of its own, as /run/user/UID is on a
+        # desktop, rather than one deep in the build tree. Removed by close().
+        self._runtime = tempfile.mkdtemp(prefix="qp-run-")
+        return self._runtime
 
     def spawn(self, argv, env=None, log_name=None, **kwargs):
         """Starts a program on this display. Its output goes to a log file in
@@ -259,6 +261,7 @@ class XSession:
                 child.kill()
                 child.wait()
         self._children.clear()
+        shutil.rmtree(self._runtime, ignore_errors=True)
 
     def __enter__(self):
         return self
