@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include "app/store/EngineUiHooks.h"
 #include "app/store/ExportCommand.h"
 #include "app/store/NoteTextIndex.h"
+#include "app/store/NotesFolderMove.h"
+#include "app/model/NotesFolderChoice.h"
 #include "app/model/ProgramFolder.h"
 #include "app/store/XbManagerStore.h"
 #include "app/store/XbNoteStore.h"
@@ -46,8 +49,10 @@ const char kUsage[] =
     "\n"
     "Qt's standard options (-style NAME, -platform NAME, -reverse...) are\n"
     "accepted as well.\n"
-    "Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad\n"
-    "(~/.local/share/Quillpad).\n";
+    "Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in\n"
+    "Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).\n"
+    "One copy runs per notes folder, and the\n"
+    "options reach the copy on the same folder.\n";
 
 // Wayland lets no window place itself, and notes must reopen where they
 // were: run through XWayland when it is there.
@@ -55,6 +60,38 @@ void PreferX11UnderWayland() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
   if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) return;
   qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// Starts the program again when armed, at the end of main, once the
+// guard and the command channel of this run are gone.
+struct StartAgainAtEnd {
+  bool armed = false;
+  ~StartAgainAtEnd() {
+    if (armed) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+  }
+};
+
+// Opens or moves to the notes folder asked for in Configure, with every
+// table closed; true when the program is to start again. The choice is
+// kept before a move and taken back when the move fails, so the next start
+// always finds every note in one folder.
+bool ChangeNotesFolder(const qp::NotesFolderRequest& request, const QString& current, qp::Ask& ask) {
+  using Kind = qp::NotesFolderRequest::Kind;
+  if (request.kind == Kind::None) return false;
+  QString error;
+  if (!qp::ChooseNotesFolder(request.folder, &error)) {
+    ask.warning(nullptr, "Quillpad", "The notes folder could not be changed: " + error);
+    return true;
+  }
+  if (request.kind == Kind::Open) return true;
+  const qp::FolderMove move = qp::MoveNotesFolder(current, request.folder);
+  if (!move.moved) {
+    qp::ChooseNotesFolder(current, &error);
+    ask.warning(nullptr, "Quillpad", "The notes could not be moved: " + move.message);
+  } else if (!move.message.isEmpty()) {
+    ask.warning(nullptr, "Quillpad", move.message);
+  }
+  return true;
 }
 
 }  // namespace
@@ -95,13 +132,23 @@ int main(int argc, char** argv) {
   if (const QPalette legible = qp::LegiblePalette(QApplication::palette()); legible != QApplication::palette())
     QApplication::setPalette(legible);
 
-  const QString channel = qp::CommandChannelName("Quillpad");
+  // Declared before the guard and the command channel, so that a start on
+  // another notes folder comes after they are gone.
+  StartAgainAtEnd startAgain;
+
+  // One running copy per notes folder: QUILLPAD_HOME=~/work-notes runs
+  // beside the copy on the usual folder, and a command goes to the copy on
+  // the folder it names.
+  const QString programFolder = qp::ProgramFolderPath();
+  const QString title = qp::InstanceTitle(programFolder);
+  const QString channel = qp::CommandChannelName(title);
   const bool asked = command.kind != Kind::None;
   if (asked && qp::SendCommand(channel, command)) return 0;
   if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
 
-  // A plain second start brings the running copy forward and ends.
-  TXbOnlyOne guard("Quillpad", nullptr);
+  // A plain second start on the same folder brings the running copy
+  // forward and ends.
+  TXbOnlyOne guard(title, nullptr);
   if (guard.otherCopyRunning()) {
     // The running copy may still be starting, before its command channel
     // listens: keep trying for a few seconds rather than drop the command.
@@ -121,7 +168,7 @@ int main(int argc, char** argv) {
   if (haveIcon) QApplication::setWindowIcon(QIcon(iconFile));
 
   qp::Clock clock;
-  qp::XbNoteStore store(qp::ProgramFolderPath(), clock);
+  qp::XbNoteStore store(programFolder, clock);
   // A new notes folder starts with the welcome note, sized for the screen.
   QScreen* screen = QGuiApplication::primaryScreen();
   store.setWelcomeNote(screen ? screen->devicePixelRatio() : 1.0);
@@ -167,5 +214,6 @@ int main(int argc, char** argv) {
   if (asked) controller.runCommand(command);
   const int result = app.exec();
   controller.shutdown();  // any other way out of the loop still stores the notes
+  startAgain.armed = ChangeNotesFolder(controller.folderRequest(), store.programFolder(), ask);
   return result;
 }

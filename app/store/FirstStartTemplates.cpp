@@ -1,7 +1,6 @@
 #include "app/store/FirstStartTemplates.h"
 
 #include "app/model/NoteRecord.h"
-#include "app/store/NoteFuncs.h"
 #include "app/store/NoteTable.h"
 #include "app/store/WriteProtocol.h"
 #include "engine/dataset/uxbfds.h"
@@ -42,7 +41,7 @@ const char kWelcomeText[] =
 
 }  // namespace
 
-bool AddWelcomeNote(xb::TXbDbf& notes, const QDate& today, double scale) {
+NoteRecord WelcomeNote(const QDate& today, double scale) {
   NoteRecord welcome;
   welcome.caption = QStringLiteral("Welcome to Quillpad");
   welcome.rtf = Rtf(kWelcomeText);
@@ -54,11 +53,9 @@ bool AddWelcomeNote(xb::TXbDbf& notes, const QDate& today, double scale) {
   welcome.capFontSize = 9;
   welcome.alarmDate = welcome.expireDate = today;
   welcome.alarmTime = welcome.expireTime = QTime(0, 0);
-  notes.ClearRecord();
-  PutNoteFields(notes, welcome, Showing::Shown);
-  notes.PutFieldStr(field::kDateCreate, DateToTableText(today));
-  notes.PutField(field::kNoteBoard, "1");
-  return AppendWithLock(notes) == WriteOutcome::Written;
+  welcome.showing = true;
+  welcome.board = QStringLiteral("1");
+  return welcome;
 }
 
 std::vector<TemplateContent> FirstStartTemplates() {

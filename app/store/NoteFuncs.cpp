@@ -3,7 +3,6 @@
 #include <QFile>
 #include <cmath>
 
-#include "app/store/WriteProtocol.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/dates.h"
@@ -96,8 +95,17 @@ bool IsTemplateUnused(const QString& trimmedName, int number) {
   return trimmedName == QStringLiteral("Template %1 - Not Set").arg(number);
 }
 
+void StartNewRecord(xb::TXbDbf& table) {
+  // A scan that ran past the last record (the showing notes, the checks)
+  // leaves no record whose buffer the engine lets be cleared: the new
+  // record is built over the first one instead, which the append leaves as
+  // it was.
+  if (table.IsEOF()) table.GoTop();
+  table.ClearRecord();
+}
+
 void CopyNoteRecord(xb::TXbDbf& source, xb::TXbDbf& target) {
-  BlankForAppend(target);
+  StartNewRecord(target);
   for (int i = 0; i < source.FieldCount(); ++i) {
     xb::TField* from = source.Fields(i);
     const std::string name = from->FieldName();

@@ -66,6 +66,12 @@ def _selection_owner(display, selection):
         xlib.XCloseDisplay(connection)
 
 
+def short_private_dir():
+    """A new folder only this user may enter, with a short path (for
+    XDG_RUNTIME_DIR); the caller removes it."""
+    return tempfile.mkdtemp(prefix="qp-")
+
+
 class Timeout(AssertionError):
     pass
 
@@ -126,7 +132,7 @@ class XSession:
                      "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY"):
             self.env.pop(name, None)
         self.env.update(XDG_CONFIG_HOME=config_home, XDG_CACHE_HOME=os.path.join(workdir, "cache"),
-                        XDG_RUNTIME_DIR=self._runtime_dir(), LANG="C.UTF-8", LC_ALL="C.UTF-8")
+                        XDG_RUNTIME_DIR=self._runtime_dir(workdir), LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.server = server
         self.display = self._start_server()
         self.env["DISPLAY"] = self.display
@@ -138,12 +144,12 @@ class XSession:
 
     # --- starting and stopping -------------------------------------------
 
-    def _runtime_dir(self):
-        # The programs' sockets live here, and a socket's whole path must fit
-        # in 108 bytes: a short folder of its own, as /run/user/UID is on a
-        # desktop, rather than one deep in the build tree. Removed by close().
-        self._runtime = tempfile.mkdtemp(prefix="qp-run-")
-        return self._runtime
+    def _runtime_dir(self, workdir):
+        """A short private folder in the system's temporary folder, not under
+        the work folder: a local socket's path may not pass 107 bytes, and a
+        build tree can lie deep enough for the program's sockets to pass it."""
+        self.runtime_dir = short_private_dir()
+        return self.runtime_dir
 
     def spawn(self, argv, env=None, log_name=None, **kwargs):
         """Starts a program on this display. Its output goes to a log file in
@@ -261,7 +267,7 @@ class XSession:
                 child.kill()
                 child.wait()
         self._children.clear()
-        shutil.rmtree(self._runtime, ignore_errors=True)
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def __enter__(self):
         return self
