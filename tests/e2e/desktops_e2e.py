@@ -26,7 +26,6 @@ monitors side by side (RandR monitors, which Xvfb does not keep):
 Screenshots go to OUT/screenshots/ (docs/screenshots keeps copies); what
 the program stored is read with xbtool. Exit status 77: tools missing.
 """
-import argparse
 import configparser
 import os
 import subprocess
@@ -36,11 +35,11 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import scenario_main  # noqa: E402
 import xsession  # noqa: E402
-from quillpad_app import Geometry, caption_point, run_in_session, settle  # noqa: E402
+from quillpad_app import Geometry, caption_point, settle  # noqa: E402
 from quillpad_e2e import Scenario  # noqa: E402
 
-SKIP = 77
 TEST_MINUTE_MS = "1000"
 TYPED = "Readable on a dark desktop"
 
@@ -386,42 +385,38 @@ SCENARIOS = {
 }
 
 
-def main():
-    arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def add_arguments(arguments):
     arguments.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
-    arguments.add_argument("--quillpad", required=True)
-    arguments.add_argument("--xbtool", required=True)
-    arguments.add_argument("--out", required=True, help="folder for screenshots and logs")
-    arguments.add_argument("--keep", action="store_true", help="keep the work folder")
-    arguments.add_argument("--verbose", action="store_true", help="time every small step")
-    options = arguments.parse_args()
 
-    width, height, server, monitors, scale = SCENARIOS[options.scenario]
-    extra_tools = ["pdftotext", "convert"] + (list(xsession.SCREENS_TOOLS) if server == "Xvnc" else [])
-    if xsession.say_skipped_without_tools(extra_tools):
-        return SKIP
 
-    def open_session(work):
-        return xsession.XSession(work, width=width, height=height, tint2rc=os.path.join(HERE, "tint2rc"),
-                                 server=server, monitors=monitors)
+def tools(options):
+    server = SCENARIOS[options.scenario][2]
+    return ["pdftotext", "convert"] + (list(xsession.SCREENS_TOOLS) if server == "Xvnc" else [])
 
-    def run(x, work, home):
-        # The user's own home, and a PATH with no browser or mail program.
-        user_home = os.path.join(work, "user")
-        empty_path = os.path.join(work, "no-programs")
-        os.makedirs(user_home)
-        os.makedirs(empty_path)
-        env = {"HOME": user_home, "PATH": empty_path}
-        if options.scenario == "dark-scale":
-            with open(os.path.join(x.env["XDG_CONFIG_HOME"], "kdeglobals"), "w") as f:
-                f.write(KDE_DARK)
-            env.update(QT_SCALE_FACTOR="2", XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5")
-        scenario = Desktops(x, options, home, env, scale)
-        getattr(scenario, options.scenario.replace("-", "_"))()
-        scenario.step("done")
 
-    return run_in_session(options, f"quillpad-{options.scenario}-",
-                          os.path.join(options.out, f"failure-{options.scenario}.png"), open_session, run)
+def session(work, options):
+    width, height, server, monitors, _ = SCENARIOS[options.scenario]
+    return xsession.XSession(work, width=width, height=height, tint2rc=os.path.join(HERE, "tint2rc"),
+                             server=server, monitors=monitors)
+
+
+def steps(x, options, work):
+    home = os.path.join(work, "home")
+    # The user's own home, and a PATH with no browser or mail program.
+    user_home = os.path.join(work, "user")
+    empty_path = os.path.join(work, "no-programs")
+    for folder in (home, user_home, empty_path):
+        os.makedirs(folder)
+    env = {"HOME": user_home, "PATH": empty_path}
+    if options.scenario == "dark-scale":
+        with open(os.path.join(x.env["XDG_CONFIG_HOME"], "kdeglobals"), "w") as f:
+            f.write(KDE_DARK)
+        env.update(QT_SCALE_FACTOR="2", XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5")
+    scenario = Desktops(x, options, home, env, SCENARIOS[options.scenario][4])
+    getattr(scenario, options.scenario.replace("-", "_"))()
+    scenario.step("done")
+
 
 if __name__ == "__main__":
-    sys.exit(main())
+    scenario_main.main(__doc__, lambda options: options.scenario, steps, add_arguments=add_arguments,
+                       session=session, tools=tools)

@@ -2,11 +2,8 @@
 program folder, its tray icon in the panel, and note windows found by their
 titles, with the places on a note a user clicks."""
 import os
-import shutil
 import subprocess
-import tempfile
 import time
-import traceback
 
 from xsession import Geometry, Timeout, wait_until
 
@@ -163,50 +160,5 @@ def settle(x, wid, timeout=5):
     return wait_until("a window to stop moving", steady, timeout=timeout)
 
 
-def report_failure(x, picture, work):
-    """After a failed step: the exception, a picture of the screen and the
-    end of each program log of the work folder."""
-    traceback.print_exc()
-    if x is not None:
-        try:
-            x.screenshot(picture)
-            print(f"screen at the failure: {picture}")
-        except Exception as error:  # the X server itself may be gone
-            print(f"no screenshot: {error}")
-    for name in sorted(os.listdir(work)):
-        if name.endswith(".log") and name.startswith("quillpad"):
-            with open(os.path.join(work, name), errors="replace") as f:
-                tail = f.read()[-1500:]
-            if tail.strip():
-                print(f"--- {name} (end)\n{tail}")
-
-
-def run_in_session(options, prefix, failure_picture, open_session, body):
-    """Runs body(x, work, home) in a new work folder under options.out, on
-    the X session open_session(work) starts, and returns the exit status.
-    A failure prints its exception, a picture of the screen and the end of
-    the program logs, and keeps the folder (as --keep does)."""
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix=prefix, dir=options.out)
-    home = os.path.join(work, "home")
-    os.makedirs(home)
-    x = None
-    try:
-        x = open_session(work)
-        body(x, work, home)
-        return 0
-    except Exception:
-        report_failure(x, failure_picture, work)
-        options.keep = True
-        return 1
-    finally:
-        if x is not None:
-            x.close()
-        if options.keep:
-            print(f"work folder kept: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
-
-
-__all__ = ["Quillpad", "report_failure", "run_in_session", "Geometry", "caption_point", "collapse_button", "hide_button",
+__all__ = ["Quillpad", "Geometry", "caption_point", "collapse_button", "hide_button",
            "text_area_point", "same_place", "settle"]

@@ -28,20 +28,18 @@ manager, the no-tray window and an alarm window go to OUT/screenshots/; on
 a failure OUT/failure.png shows the screen.
 Exit status 77 means the X tools are missing and the test was skipped.
 """
-import argparse
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
 from quillpad_app import (Quillpad, caption_point, collapse_button, hide_button,  # noqa: E402
-                          run_in_session, same_place, settle, text_area_point)
+                          same_place, settle, text_area_point)
 
-SKIP = 77
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 FIRST_TEXT = "Buy milk & eggs #42, then 50% off?"
 CAPTION = "Groceries"
@@ -507,30 +505,17 @@ class Scenario:
             f"the expired note should be in the trash, hidden: {[r.fields for r in trashed]}"
 
 
-def main():
-    arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    arguments.add_argument("--quillpad", required=True)
-    arguments.add_argument("--xbtool", required=True)
-    arguments.add_argument("--out", required=True, help="folder for screenshots and logs")
-    arguments.add_argument("--keep", action="store_true", help="keep the work folder")
-    arguments.add_argument("--verbose", action="store_true", help="time every small step")
-    options = arguments.parse_args()
+def day_in_the_life(x, options, work):
+    home = os.path.join(work, "home")
+    os.makedirs(home)
+    scenario = Scenario(x, options, home)
+    scenario.first_start()
+    scenario.next_start()
+    scenario.crash()
+    scenario.manager()
+    scenario.no_tray()
+    scenario.step("done")
 
-    if xsession.say_skipped_without_tools():
-        return SKIP
-
-    def day_in_the_life(x, work, home):
-        scenario = Scenario(x, options, home)
-        scenario.first_start()
-        scenario.next_start()
-        scenario.crash()
-        scenario.manager()
-        scenario.no_tray()
-        scenario.step("done")
-
-    return run_in_session(options, "quillpad-e2e-", os.path.join(options.out, "failure.png"),
-                          lambda work: xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc")),
-                          day_in_the_life)
 
 if __name__ == "__main__":
-    sys.exit(main())
+    scenario_main.main(__doc__, "e2e", day_in_the_life)
