@@ -15,7 +15,12 @@ echo "Building $targets (the first build takes several minutes)..."
 ninja -C build -j "$(nproc)" $targets
 
 if [ -x build/app/quillpad ]; then
-  notes=${QUILLPAD_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/Quillpad}
+  # As the program finds it: QUILLPAD_HOME, else the folder chosen in
+  # Configure, else the usual one.
+  chosen=$(sed -n '/^\[Notes\]/,/^\[/s/^Folder=//p' \
+    "${XDG_CONFIG_HOME:-$HOME/.config}/Quillpad/Quillpad.cfg" 2>/dev/null | head -n 1 || true)
+  case $chosen in /*) ;; *) chosen= ;; esac
+  notes=${QUILLPAD_HOME:-${chosen:-${XDG_DATA_HOME:-$HOME/.local/share}/Quillpad}}
   cat <<EOT
 
 Quillpad is starting. It has no main window: its icon, a yellow note, is in
