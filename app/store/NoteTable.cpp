@@ -32,7 +32,13 @@ void PutFieldFlag(xb::TXbDbf& t, const char* name, bool on) { t.PutField(name, o
 
 QString NoteTitleOf(xb::TXbDbf& t) {
   const QString caption = FieldText(t, field::kDesc);
-  return caption.isEmpty() ? NoteTitle(caption, PlainTextOfMemo(Memo(t))) : caption;
+  if (!caption.isEmpty()) return caption;
+  try {
+    return NoteTitle(caption, PlainTextOfMemo(Memo(t)));
+  } catch (const std::exception&) {
+    // A memo file cut short: the note is still listed, and can be opened.
+    return QStringLiteral("(text cannot be read)");
+  }
 }
 
 NoteRecord ReadNoteRecord(xb::TXbDbf& t) {

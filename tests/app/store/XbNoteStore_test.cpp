@@ -114,6 +114,35 @@ TEST_F(NoteStoreTest, ANewNoteIsMadeAfterTheNotesMenuListedThemAll) {
   EXPECT_EQ(store->noteList(0).size(), 1);
 }
 
+// The Notes menu and the manager call an untitled note by its first words;
+// one whose text a memo file cut short lost is listed all the same.
+TEST_F(NoteStoreTest, TheNoteListCallsUntitledNotesByTheirFirstWords) {
+  auto store = OpenStore();
+  NoteRecord words = NewNote(*store);
+  words.caption.clear();
+  words.rtf = "{\\rtf1 Pick up the   parcel\\par before noon}";
+  ASSERT_EQ(store->updateNote(words, Showing::Shown), StoreResult::Done);
+  NoteRecord lost = NewNote(*store);
+  lost.caption.clear();
+  lost.rtf = "{\\rtf1 " + QByteArray(2000, 'x') + "}";
+  ASSERT_EQ(store->updateNote(lost, Showing::Hidden), StoreResult::Done);
+  std::vector<QString> titles;
+  for (const NoteListEntry& note : store->noteList(0)) titles.push_back(note.title);
+  EXPECT_EQ(titles[0], "Pick up the parcel before noon");
+  ASSERT_EQ(titles.size(), 2u);
+  // The last memo, cut short.
+  store.reset();
+  xb::CloseAll();
+  QFile dbt(folder() + "notes.dbt");
+  ASSERT_TRUE(dbt.resize(dbt.size() - 1500));
+  store = OpenStore();
+  const QList<NoteListEntry> listed = store->noteList(0);
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_EQ(listed[0].title, "Pick up the parcel before noon");
+  EXPECT_EQ(listed[1].title, "(text cannot be read)");
+  EXPECT_FALSE(listed[1].showing);
+}
+
 TEST_F(NoteStoreTest, StoringAWindowWritesEachOfItsFields) {
   auto store = OpenStore();
   NoteRecord note = NewNote(*store);
