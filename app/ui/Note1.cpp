@@ -331,11 +331,13 @@ void TFrmNote::showRecord(const NoteRecord& note) {
   show();
 }
 
-void TFrmNote::showNew(const NoteRecord& note) {
+void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
   applyRecord(note);
-  // The record holds the template's caption and text; what follows is the
-  // window's own change of them, stored soon.
+  // The record holds the template's caption, text and place; what follows
+  // is the window's own change of them, stored soon (the store writes only
+  // what the window changed).
   saver_->takeAsStored(note);
+  this->place(place, false);
   // A new note starts without a caption; the template's name is not one.
   setCaption(QString());
   const QDateTime now = services_.clock.now();

@@ -74,9 +74,10 @@ class TFrmNote : public QWidget {
 
   // Builds the window from a stored note (reopened at start or shown again).
   void showRecord(const NoteRecord& note);
-  // Builds the window for a note just made from a template and fills in the
-  // template's placeholders.
-  void showNew(const NoteRecord& note);
+  // Builds the window for a note just made from a template, as the record
+  // holds it, at `place` (the screen's own pixels) on the screen it opens
+  // on, and fills in the template's placeholders.
+  void showNew(const NoteRecord& note, const QRect& place);
 
   // The controller's messages.
   void hideNote();      // store with SHOWING "N" and close

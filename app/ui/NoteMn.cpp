@@ -341,7 +341,7 @@ void TFrmNotesMain::newNoteFromTemplate(int number) {
   // place is worked out on the free area of the screen under the mouse.
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   StoreResult result = StoreResult::Done;
-  NoteRecord record = store_.newNoteFromTemplate(number, note->id(), area.size(), &result);
+  const NoteRecord record = store_.newNoteFromTemplate(number, note->id(), area.size(), &result);
   // Never exactly on another note, where it could not be seen.
   QList<QPoint> taken;
   for (TFrmNote* other : noteWindows())
@@ -349,8 +349,7 @@ void TFrmNotesMain::newNoteFromTemplate(int number) {
   QRect place = FitInside(record.geometry.translated(area.topLeft()), area);
   place.moveTopLeft(FreeNotePlace(place.topLeft(), taken, place.size(), area));
   // Stored, like every place, in the screen's own pixels.
-  record.geometry = ToDevicePixels(place);
-  note->showNew(record);
+  note->showNew(record, ToDevicePixels(place));
 }
 
 void TFrmNotesMain::noteClosed(int id) { notes_.remove(id); }

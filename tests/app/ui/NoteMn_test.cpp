@@ -91,7 +91,8 @@ TEST_F(ControllerNotesTest, APlainSecondStartWithNothingShowingOpensTheManager) 
   EXPECT_FALSE(opened);
 }
 
-// Two plain notes once opened exactly on top of each other.
+// Two plain notes once opened exactly on top of each other; and, stored,
+// went back to the template's place, which the table kept.
 TEST_F(ControllerNotesTest, NewNotesFromOneTemplateNeverLandOnEachOther) {
   Start();
   controller_->newNoteFromTemplate(1);
@@ -99,8 +100,12 @@ TEST_F(ControllerNotesTest, NewNotesFromOneTemplateNeverLandOnEachOther) {
   controller_->newNoteFromTemplate(1);
   const QList<TFrmNote*> notes = controller_->noteWindows();
   ASSERT_EQ(notes.size(), 3);
+  for (TFrmNote* note : notes) ASSERT_EQ(note->storeNote(Showing::Unchanged), StoreResult::Done);
   QList<QPoint> corners;
-  for (TFrmNote* note : notes) corners.append(note->pos());
+  for (TFrmNote* note : notes) {
+    corners.append(note->pos());
+    EXPECT_EQ(store_->readNote(note->tag())->geometry, note->geometry());
+  }
   EXPECT_NE(corners[0], corners[1]);
   EXPECT_NE(corners[1], corners[2]);
   EXPECT_NE(corners[0], corners[2]);
