@@ -74,7 +74,12 @@ class Scenario:
     def daily_backup(self):
         self.step("a first start makes the tables; two notes are added as another program would")
         self.quit(self.start())
-        shutil.rmtree(self.store.path("Backup"), ignore_errors=True)  # the backup of an empty folder
+        # The welcome note of the first start, thrown away; and the backup
+        # of a folder that held only it.
+        for row in self.store.live_notes(memo=False):
+            self.store.xbtool_run("delete", self.store.path("notes.dbf"), str(row.number))
+        self.store.xbtool_run("pack", self.store.path("notes.dbf"))
+        shutil.rmtree(self.store.path("Backup"), ignore_errors=True)
         self.store.add_note("Groceries", "milk, eggs and bread", showing="N")
         self.store.add_note("Garage", "call about the tyres", showing="N")
 

@@ -225,19 +225,26 @@ std::string MemoOf(int n) {
   char byte;
   while (read(stopFd, &byte, 1) < 0) {
     ++n;
-    if (n % 3 == 0) {
-      notes.ClearRecord();
-      notes.PutField("DESC", std::to_string(n));
-      notes.PutField("SHOWING", "N");
-      notes.FieldByName("MEMO")->SetAsString(MemoOf(n));
-      (void)AppendWithLock(notes);
-    } else {
-      notes.Go(1 + n % std::max(1, notes.RecordCount()));
-      (void)RewriteWithLock(notes, [&] {
+    try {
+      if (n % 3 == 0) {
+        notes.ClearRecord();
         notes.PutField("DESC", std::to_string(n));
+        notes.PutField("SHOWING", "N");
         notes.FieldByName("MEMO")->SetAsString(MemoOf(n));
-        return true;
-      });
+        (void)AppendWithLock(notes);
+      } else {
+        notes.Go(1 + n % std::max(1, notes.RecordCount()));
+        (void)RewriteWithLock(notes, [&] {
+          notes.PutField("DESC", std::to_string(n));
+          notes.FieldByName("MEMO")->SetAsString(MemoOf(n));
+          return true;
+        });
+      }
+    } catch (const std::exception& e) {
+      // A write the engine refused under the other side's locks is this
+      // program's business, not the backup's: said, and the next one tried.
+      std::fprintf(stderr, "writer: %s\n", e.what());
+      DropPendingEdit(notes);
     }
   }
   notes.Close();
