@@ -109,7 +109,6 @@ bool ReadTableSnapshot(const QString& tablePath, int waitMs, TableSnapshot& out,
   bool ok = true;
   std::vector<platform::File*> memoLocked;
   for (OpenFile& f : files) {
-    if (!ok) break;
     const bool isMemo = f.name.endsWith(".dbt", Qt::CaseInsensitive) || f.name.endsWith(".fpt", Qt::CaseInsensitive);
     if (isMemo) {
       if (Retry(waitMs, [&] { return f.file->Lock(xb::kMemoLockOffset, 1); }) != 0) {
