@@ -1,5 +1,7 @@
 #include "app/ui/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace qp {
 
 namespace {
@@ -80,7 +82,7 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
       command = {Command::Kind::RestoreList};
     } else if (arg == "--restore") {
       if (i + 1 >= args.size() || args[i + 1].startsWith("--")) {
-        error = "--restore needs the name of a backup (--restore-list shows them)";
+        error = QCoreApplication::translate("CommandLine", "--restore needs the name of a backup (--restore-list shows them)");
         return false;
       }
       command = {Command::Kind::Restore};
@@ -89,7 +91,8 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
         bool isNumber = false;
         const int n = args[i + 1].toInt(&isNumber);
         if (!isNumber || n < 1) {
-          error = "--restore takes note numbers (as --restore " + command.generation + " lists them), not " + args[i + 1];
+          error = QCoreApplication::translate("CommandLine", "--restore takes note numbers (as --restore %1 lists them), not %2")
+                      .arg(command.generation, args[i + 1]);
           return false;
         }
         command.notes.append(n);
