@@ -79,7 +79,18 @@ QList<BackupGenerationInfo> XbBackupStore::generations() {
   QList<BackupGenerationInfo> list;
   for (const GenerationFolder& g : BackupGenerations(folder_).list()) {
     BackupGenerationInfo info{g.name, g.date, -1};
-    if (std::optional<QList<BackupNote>> notes = this->notes(g.name)) info.notes = static_cast<int>(notes->size());
+    // Counted without reading a memo: a week of large backups is listed
+    // as fast as the records go by.
+    if (std::unique_ptr<xb::TXbDbf> table = openGeneration(g.name)) {
+      try {
+        int count = 0;
+        for (; !table->IsEOF(); table->Skip(1))
+          if (!table->Deleted()) ++count;
+        info.notes = count;
+      } catch (const std::exception& e) {
+        last_error_ = WithEngineError(tr("The backup %1 could not be read").arg(g.name), e);
+      }
+    }
     list.prepend(info);
   }
   return list;
