@@ -24,7 +24,14 @@ bool IsText(const uint8_t* p, size_t n) {
 
 }  // namespace
 
-void BlobDescriptor::Reset() { *this = BlobDescriptor(); }
+void BlobDescriptor::Reset() {
+  // The buffers keep their room for the next memo.
+  std::vector<uint8_t> held = std::move(held_), image = std::move(image_);
+  *this = BlobDescriptor();
+  held_ = std::move(held);
+  held_.clear();
+  image_ = std::move(image);
+}
 
 void BlobDescriptor::Decide(const uint8_t* piece, size_t count) {
   if (convert_ == -1) convert_ = IsText(piece, count) ? 1 : 0;
@@ -71,7 +78,7 @@ Result<uint32_t> BlobDescriptor::OpenWrite(MemoFile& file, bool convert, int32_t
 }
 
 Result<uint32_t> BlobDescriptor::OpenHeld(MemoFile& file, bool convert) {
-  const std::string caller = "CreateBlobDescriptor";
+  static const std::string caller = "CreateBlobDescriptor";
   Result<MemoFile::AppendPoint> end = file.LockAndFindEnd(caller);
   if (!end.ok()) return end.status();
   Result<uint32_t> block = file.PlaceMemo(kOpenEnded, 0, static_cast<uint32_t>(end->start / file.block_size()),
@@ -122,10 +129,11 @@ Status BlobDescriptor::StopHolding(MemoFile& file) {
 // The held memo in its final form, after the zeros that pad the file up
 // to its block, in one write.
 Status BlobDescriptor::WriteHeld(MemoFile& file) {
+  static const std::string caller = "DestroyBlobDescriptor";
   const uint64_t at = uint64_t{block_} * file.block_size();
   const uint32_t length = static_cast<uint32_t>(written_);
-  std::vector<uint8_t> image(at - write_from_, 0);
-  image.reserve(image.size() + 8 + written_ + 2);
+  std::vector<uint8_t>& image = image_;
+  image.assign(at - write_from_, 0);
   const bool plain_dbase3 = file.flavor() == MemoFlavor::kDbase3 && !needs_header_;
   if (!plain_dbase3) {
     uint8_t head[8];
@@ -135,7 +143,7 @@ Status BlobDescriptor::WriteHeld(MemoFile& file) {
   image.insert(image.end(), held_.begin(), held_.begin() + written_);
   if (plain_dbase3) image.insert(image.end(), std::begin(kDbase3End), std::end(kDbase3End));
   if (int rc = file.file().WriteAt(write_from_, image); rc != 0) return Status(rc, file.path());
-  return file.FinishAppend("DestroyBlobDescriptor", write_from_ + image.size());
+  return file.FinishAppend(caller, write_from_ + image.size());
 }
 
 Result<int32_t> BlobDescriptor::Read(MemoFile& file, uint8_t* out, int32_t count) {
@@ -187,14 +195,18 @@ Result<int32_t> BlobDescriptor::Write(MemoFile& file, const uint8_t* data, int32
   if (holding_ && static_cast<uint64_t>(position_) + want > kHeldBytes) {
     if (Status s = StopHolding(file); !s.ok()) return s;
   }
-  std::vector<uint8_t> piece;
+  std::vector<uint8_t> converted;
   int32_t total = 0;
   while (want > 0) {
     size_t n = static_cast<size_t>(std::min<uint64_t>(want, kPiece));
-    // Converted in a copy: the caller's buffer stays as it was.
-    piece.assign(data + total, data + total + n);
-    Decide(piece.data(), n);
-    if (convert_ == 1) platform::CharToOem(piece);
+    Decide(data + total, n);
+    std::span<const uint8_t> piece(data + total, n);
+    if (convert_ == 1) {
+      // Converted in a copy: the caller's buffer stays as it was.
+      converted.assign(piece.begin(), piece.end());
+      platform::CharToOem(converted);
+      piece = converted;
+    }
     if (file.flavor() == MemoFlavor::kDbase3 &&
         std::any_of(piece.begin(), piece.end(), [](uint8_t c) { return c == 0 || c == 0x1A; }))
       needs_header_ = true;

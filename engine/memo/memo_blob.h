@@ -86,6 +86,7 @@ class BlobDescriptor {
   bool holding_ = false;         // (1): the memo's bytes are in held_
   std::vector<uint8_t> held_;
   uint64_t write_from_ = 0;      // holding: where the file ended at Open
+  std::vector<uint8_t> image_;   // the held memo as Finish writes it
 };
 
 // Commands on the current work area's memo file. Failures are recorded in
