@@ -30,7 +30,8 @@ std::vector<NoteRow> MakeRows(int count, uint32_t seed) {
     row.created = buf;
     row.memo = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans;}}\\f0\\fs18 Note " +
                std::to_string(row.handle) + ": " + row.board +
-               ", call the garage about the brakes and buy milk, eggs and bread.\\par}";
+               ", call the garage about the brakes and buy milk, eggs and bread.\\par "
+               "Remember the dentist on Friday at ten, and the parcel.\\par}";
   }
   return rows;
 }

@@ -57,7 +57,7 @@ class QuillpadSide : public Side {
   }
   const char* name() const override { return "quillpad"; }
 
-  Timed AppendPlain(const std::vector<NoteRow>& rows) override {
+  Timed AppendPlain(std::span<const NoteRow> rows) override {
     if (!Create(plain_, false)) return Failed("create plain");
     return Append(plain_, false, rows);
   }
@@ -86,7 +86,7 @@ class QuillpadSide : public Side {
     return t;
   }
 
-  Timed AppendIndexed(const std::vector<NoteRow>& rows) override {
+  Timed AppendIndexed(std::span<const NoteRow> rows) override {
     if (!Create(tagged_, true)) return Failed("create tagged");
     return Append(tagged_, true, rows);
   }
@@ -149,7 +149,7 @@ class QuillpadSide : public Side {
     return ok;
   }
 
-  static Timed Append(const std::string& table, bool indexed, const std::vector<NoteRow>& rows) {
+  static Timed Append(const std::string& table, bool indexed, std::span<const NoteRow> rows) {
     if (!xb::Use(table)) return Failed("open for appends");
     if (indexed && !xb::SetIndexTo("")) return Failed("open the index");
     const auto start = Clock::now();

@@ -8,6 +8,7 @@
 // indexed by the tag build and searched; "tagged" is created empty with
 // the five tags, gets the appends with keys maintained, and is packed.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class Side {
   // Each record is appended as a program that shares the table does: the
   // append lock taken, the memo written, the record appended, the lock
   // released.
-  virtual Timed AppendPlain(const std::vector<NoteRow>& rows) = 0;
+  virtual Timed AppendPlain(std::span<const NoteRow> rows) = 0;
   // First record to last, every field read.
   virtual Timed ScanRecords() = 0;
   // First record to last, every memo read whole (check: memo bytes).
@@ -38,7 +39,7 @@ class Side {
   virtual Timed BuildTags() = 0;
   // Exact finds on the BOARD tag of the plain table (check: found).
   virtual Timed Finds(const std::vector<std::string>& keys) = 0;
-  virtual Timed AppendIndexed(const std::vector<NoteRow>& rows) = 0;
+  virtual Timed AppendIndexed(std::span<const NoteRow> rows) = 0;
   // Every tenth record of the tagged table deleted, then the table packed
   // with its memo file and tags.
   virtual Timed Pack() = 0;

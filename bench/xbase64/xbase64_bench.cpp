@@ -75,7 +75,7 @@ double Median(std::vector<double> v) {
 }
 
 Timed Run(Side& side, Workload w, const std::vector<bench::NoteRow>& rows,
-          const std::vector<bench::NoteRow>& indexed_rows, const std::vector<std::string>& keys) {
+          std::span<const bench::NoteRow> indexed_rows, const std::vector<std::string>& keys) {
   switch (w) {
     case kAppendPlain:
       return side.AppendPlain(rows);
@@ -123,8 +123,7 @@ bool Round(int round, const Options& options, const std::vector<bench::NoteRow>&
   const size_t indexed = options.indexed_appends < 0
                              ? rows.size()
                              : std::min(rows.size(), static_cast<size_t>(options.indexed_appends));
-  const std::vector<bench::NoteRow> indexed_rows(rows.begin(),
-                                                 rows.begin() + static_cast<long>(indexed));
+  const std::span<const bench::NoteRow> indexed_rows(rows.data(), indexed);
   const std::vector<std::string> keys =
       bench::FindKeys(rows, options.finds, 1000u + static_cast<uint32_t>(round));
 

@@ -154,7 +154,7 @@ class Xbase64Side : public Side {
       : plain_(folder + "/xb_plain"), tagged_(folder + "/xb_tagged") {}
   const char* name() const override { return "xbase64"; }
 
-  Timed AppendPlain(const std::vector<NoteRow>& rows) override {
+  Timed AppendPlain(std::span<const NoteRow> rows) override {
     Table table;
     xbShort rc = Table::Create(plain_ + ".dbf");
     if (rc == XB_NO_ERROR) rc = table.Open(plain_ + ".dbf");
@@ -187,7 +187,7 @@ class Xbase64Side : public Side {
     return {Since(start), static_cast<long>(keys.size()), found};
   }
 
-  Timed AppendIndexed(const std::vector<NoteRow>& rows) override {
+  Timed AppendIndexed(std::span<const NoteRow> rows) override {
     Table table;
     xbShort rc = Table::Create(tagged_ + ".dbf");
     if (rc == XB_NO_ERROR) rc = table.Open(tagged_ + ".dbf");
@@ -214,7 +214,7 @@ class Xbase64Side : public Side {
   }
 
  private:
-  static Timed Append(Table& table, const std::vector<NoteRow>& rows) {
+  static Timed Append(Table& table, std::span<const NoteRow> rows) {
     table.dbf().AutoLockOn();
     const auto start = Clock::now();
     for (const NoteRow& row : rows)
