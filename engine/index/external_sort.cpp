@@ -18,9 +18,13 @@ constexpr size_t kRunIoBytes = size_t{256} << 10;
 int32_t RecnoOf(const uint8_t* item, int key_length) { return Get32(item + key_length); }
 
 uint64_t CharPrefix(const uint8_t* key, int length) {
+  if (length >= 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, key, 8);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
+  }
   uint64_t prefix = 0;
-  const int n = std::min(length, 8);
-  for (int i = 0; i < n; ++i) prefix |= static_cast<uint64_t>(key[i]) << (56 - 8 * i);
+  for (int i = 0; i < length; ++i) prefix |= static_cast<uint64_t>(key[i]) << (56 - 8 * i);
   return prefix;
 }
 
@@ -81,11 +85,37 @@ int ExternalSort::CompareKeys(uint64_t prefix_a, const uint8_t* a, uint64_t pref
   return exact_prefix_ ? 0 : order_.Compare(a, b);
 }
 
+// Entries added in ascending record order whose prefixes are their whole
+// keys: a stable radix sort on the prefix bytes that differ between them
+// leaves them in (key, record) order in a pass or two over the entries
+// (one for the one-letter keys of many tags), where a comparison sort
+// needs some twenty.
+void ExternalSort::RadixSortEntries() {
+  uint64_t any = 0, all = ~uint64_t{0};
+  for (const Entry& e : entries_) {
+    any |= e.prefix;
+    all &= e.prefix;
+  }
+  const uint64_t varying = any ^ all;
+  std::vector<Entry> other;
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((varying >> shift) & 0xFF) == 0) continue;
+    size_t start[257] = {};
+    for (const Entry& e : entries_) ++start[((e.prefix >> shift) & 0xFF) + 1];
+    for (int b = 0; b < 256; ++b) start[b + 1] += start[b];
+    other.resize(entries_.size());
+    for (const Entry& e : entries_) other[start[(e.prefix >> shift) & 0xFF]++] = e;
+    entries_.swap(other);
+  }
+}
+
 void ExternalSort::SortEntries() {
   const uint8_t* keys = keys_.data();
   const size_t length = static_cast<size_t>(key_length_);
   auto by_recno = [](const Entry& a, const Entry& b) { return a.recno < b.recno; };
-  if (exact_prefix_) {
+  if (exact_prefix_ && recnos_ascending_) {
+    RadixSortEntries();
+  } else if (exact_prefix_) {
     std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
       return a.prefix != b.prefix ? a.prefix < b.prefix : by_recno(a, b);
     });
@@ -109,15 +139,20 @@ void ExternalSort::SortEntries() {
 void ExternalSort::Reserve(size_t items) {
   items = std::min(items, items_per_run_);
   entries_.reserve(items);
-  keys_.reserve(items * static_cast<size_t>(key_length_));
+  if (keys_.size() < items * static_cast<size_t>(key_length_))
+    keys_.resize(items * static_cast<size_t>(key_length_));
 }
 
 Status ExternalSort::Add(const uint8_t* key, int32_t recno) {
   if (entries_.size() == items_per_run_) {
     if (Status s = WriteRun(); !s.ok()) return s;
   }
+  if (!entries_.empty() && recno <= entries_.back().recno) recnos_ascending_ = false;
   const uint32_t index = static_cast<uint32_t>(entries_.size());
-  keys_.insert(keys_.end(), key, key + key_length_);
+  const size_t length = static_cast<size_t>(key_length_);
+  const size_t at = index * length;
+  if (at + length > keys_.size()) keys_.resize(std::max(at + length, keys_.size() * 2));
+  std::memcpy(keys_.data() + at, key, length);
   entries_.push_back({Prefix(key), recno, index});
   return Status::OK();
 }
@@ -158,7 +193,7 @@ Status ExternalSort::WriteRun() {
     if (Status s = write_out(); !s.ok()) return s;
   }
   entries_.clear();
-  keys_.clear();
+  recnos_ascending_ = true;
   return Status::OK();
 }
 

@@ -102,6 +102,7 @@ class ExternalSort {
   // Moves run r to its next item and puts it back in the merge order.
   Status Advance(int r);
   void SortEntries();
+  void RadixSortEntries();
   Status WriteRun();
   Status FillRun(int r);
 
@@ -113,7 +114,8 @@ class ExternalSort {
   bool exact_prefix_;
 
   std::vector<Entry> entries_;
-  std::vector<uint8_t> keys_;
+  std::vector<uint8_t> keys_;     // entry i's key at i * key length; sized ahead
+  bool recnos_ascending_ = true;  // entries_ came in ascending record order
 
   std::string run_path_;
   std::unique_ptr<platform::File> run_file_;

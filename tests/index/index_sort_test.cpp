@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,7 +60,8 @@ TEST(ExternalSort, RunsMergeIntoTheSameSequenceAsAnInMemorySort) {
 // character keys longer than 8 bytes that share their first 8, numeric
 // keys of every sign, size and precision, dates with -0 and the blank date.
 // Each kind sorts in the order of the tag's own comparison, ascending and
-// descending, in memory and through runs.
+// descending, in memory and through runs, its records added in order (as a
+// build adds them) or not.
 TEST(ExternalSort, EveryKeyKindSortsInItsComparisonsOrder) {
   const uint32_t seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -88,34 +90,48 @@ TEST(ExternalSort, EveryKeyKindSortsInItsComparisonsOrder) {
     xb::KeyType type;
     int length;
   } kinds[] = {{xb::KeyType::kChar, 12}, {xb::KeyType::kNumeric, 12}, {xb::KeyType::kDate, 8}};
-  for (const auto& kind : kinds) {
-    for (const bool descending : {false, true}) {
-      for (const size_t memory : {xb::kSortMemoryBytes, size_t{3000}}) {
-        SCOPED_TRACE(std::string(1, static_cast<char>(kind.type)) +
-                     (descending ? " descending" : "") +
-                     (memory < xb::kSortMemoryBytes ? " through runs" : ""));
-        const xb::KeyOrder order{kind.type, descending, kind.length};
-        xb::ExternalSort sorter(order, kind.length, memory);
-        std::vector<std::pair<std::vector<uint8_t>, int32_t>> model;
-        for (int32_t recno = 1; recno <= 2000; ++recno) {
-          model.emplace_back(random_key(kind.type, kind.length), recno);
-          ASSERT_TRUE(sorter.Add(model.back().first.data(), recno).ok());
-        }
-        ASSERT_TRUE(sorter.Finish().ok());
-        EXPECT_EQ(sorter.runs() > 0, memory < xb::kSortMemoryBytes);
-        std::sort(model.begin(), model.end(), [&](const auto& a, const auto& b) {
-          const int r = order.Compare(a.first.data(), b.first.data());
-          return r != 0 ? r < 0 : a.second < b.second;
-        });
-        for (const auto& [key, recno] : model) {
-          const uint8_t* got_key = nullptr;
-          int32_t got_recno = 0;
-          xb::Result<bool> more = sorter.Next(got_key, got_recno);
-          ASSERT_TRUE(more.ok() && *more);
-          ASSERT_EQ(got_recno, recno);
-          ASSERT_EQ(std::vector<uint8_t>(got_key, got_key + kind.length), key);
-        }
-      }
+  // Builds add their records in ascending order; other callers need not.
+  std::vector<int32_t> shuffled(2000);
+  std::iota(shuffled.begin(), shuffled.end(), 1);
+  std::shuffle(shuffled.begin(), shuffled.end(), rng);
+  struct Case {
+    xb::KeyType type;
+    int length;
+    bool descending;
+    size_t memory;
+    bool in_order;
+  };
+  std::vector<Case> cases;
+  for (const auto& kind : kinds)
+    for (const bool descending : {false, true})
+      for (const size_t memory : {xb::kSortMemoryBytes, size_t{3000}})
+        for (const bool in_order : {true, false})
+          cases.push_back({kind.type, kind.length, descending, memory, in_order});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.type)) + (c.descending ? " descending" : "") +
+                 (c.memory < xb::kSortMemoryBytes ? " through runs" : "") +
+                 (c.in_order ? "" : " shuffled"));
+    const xb::KeyOrder order{c.type, c.descending, c.length};
+    xb::ExternalSort sorter(order, c.length, c.memory);
+    std::vector<std::pair<std::vector<uint8_t>, int32_t>> model;
+    for (size_t i = 0; i < shuffled.size(); ++i) {
+      const int32_t recno = c.in_order ? static_cast<int32_t>(i + 1) : shuffled[i];
+      model.emplace_back(random_key(c.type, c.length), recno);
+      ASSERT_TRUE(sorter.Add(model.back().first.data(), recno).ok());
+    }
+    ASSERT_TRUE(sorter.Finish().ok());
+    EXPECT_EQ(sorter.runs() > 0, c.memory < xb::kSortMemoryBytes);
+    std::sort(model.begin(), model.end(), [&](const auto& a, const auto& b) {
+      const int r = order.Compare(a.first.data(), b.first.data());
+      return r != 0 ? r < 0 : a.second < b.second;
+    });
+    for (const auto& [key, recno] : model) {
+      const uint8_t* got_key = nullptr;
+      int32_t got_recno = 0;
+      xb::Result<bool> more = sorter.Next(got_key, got_recno);
+      ASSERT_TRUE(more.ok() && *more);
+      ASSERT_EQ(got_recno, recno);
+      ASSERT_EQ(std::vector<uint8_t>(got_key, got_key + c.length), key);
     }
   }
 }
