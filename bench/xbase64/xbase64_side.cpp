@@ -1,8 +1,10 @@
 // xbase64 (Debian's libxbase64) in xbase64_bench, through its public
 // classes only: a dBASE IV table with a .dbt memo file, and for the tags one
-// .ndx file per tag (xbase64 has no multiple-index files). Locking is on
-// (the library's automatic locks around each append and memo write), as a
-// program sharing its tables would run it.
+// .ndx file per tag (xbase64 has no multiple-index files). Its automatic
+// locking is switched on, as a program sharing its tables would run it,
+// but this build takes no lock at all (an strace shows no fcntl), and it
+// never flushes a file to disk: its appends do less than ours, which take
+// the append and memo locks and flush each memo before its record.
 #include <xbase64/xbase64.h>
 
 #include <chrono>
@@ -36,7 +38,6 @@ Timed Failed(const char* step, xbShort rc) {
   return {};
 }
 
-// A table of the notes layout with its five tags, open while this lives.
 // This build of xbase64 writes 0 for the length of every field into the
 // table's field descriptors (byte 16 of each), so it cannot read back a
 // table it created: the lengths are written in here after the create.
@@ -52,6 +53,7 @@ xbShort WriteFieldLengths(const std::string& path) {
   return std::fclose(file) == 0 && ok ? XB_NO_ERROR : XB_WRITE_ERROR;
 }
 
+// A table of the notes layout with its five tags, open while this lives.
 class Table {
  public:
   Table() : dbf_(&base_) {
