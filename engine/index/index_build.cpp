@@ -195,7 +195,6 @@ Status CheckDiskSpace(const BuildTarget& target, const IndexTag& tag, int32_t re
 struct TagBuild {
   std::string key_text;
   std::string for_text;
-  bool descending = false;
   IndexTag tag;
   std::unique_ptr<ExternalSort> sorter;
   Progress progress;
@@ -211,7 +210,6 @@ Status PrepareTag(WorkArea& area, const TagDefinition& def,
   const std::string name = platform::AnsiUpper(Trim(def.name)).substr(0, 10);
   build.key_text = Trim(def.key_expression);
   build.for_text = Trim(def.for_expression);
-  build.descending = def.descending;
   if (name.empty()) return Status(254, "Tag name missing");
   if (!build.for_text.empty()) {
     if (const int code = CheckExpr(build.for_text, false); code != 0)
@@ -357,8 +355,9 @@ Status RegisterTag(const TagBuild& build, int32_t root) {
   BuildTarget& target = Target();
   TagHeaderFields fields;
   fields.root = root;
-  fields.flags = static_cast<uint8_t>(kTagFlagAlways | (build.descending ? kTagFlagDescending : 0) |
-                                      (build.tag.unique ? kTagFlagUnique : 0));
+  fields.flags =
+      static_cast<uint8_t>(kTagFlagAlways | (build.tag.order.descending ? kTagFlagDescending : 0) |
+                           (build.tag.unique ? kTagFlagUnique : 0));
   fields.key_type = static_cast<char>(build.tag.order.type);
   fields.key_length = build.tag.key_length;
   fields.key_expression = build.key_text;
