@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillpad needs to build and test, when they are
-# missing, and any further packages named as arguments (install-bench-deps.sh
-# names the benchmarks' own). Safe to run again; uses sudo when not run as root.
+# missing, or the packages named on the command line instead. Safe to run
+# again; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -19,8 +19,9 @@ packages=(
   # the .deb: CPack's dependency scan and file checks, then the checks of
   # the installed files (AppStream, manual pages) and of the package
   dpkg-dev file appstream groff-base lintian
-  "$@"
 )
+
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
