@@ -101,11 +101,13 @@ class Geometry:
 
 
 class XSession:
-    """One X server with a window manager and a tray host.
+    """One X server with a window manager and a tray host, or a bare X
+    server when `desktop` is False (for benchmarks: what a program costs
+    without a window manager pacing it).
 
     REQUIRES: missing_tools() is empty."""
 
-    def __init__(self, workdir, width=1024, height=768, tint2rc=None):
+    def __init__(self, workdir, width=1024, height=768, tint2rc=None, desktop=True):
         # Absolute, because programs refuse a relative XDG_RUNTIME_DIR and
         # each falls back on its own, and then cannot find one another.
         workdir = os.path.abspath(workdir)
@@ -125,9 +127,10 @@ class XSession:
                         XDG_RUNTIME_DIR=self._runtime_dir(workdir), LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.display = self._start_xvfb()
         self.env["DISPLAY"] = self.display
-        self._start_window_manager()
-        self._paint_desktop()
-        self._start_panel(tint2rc)
+        if desktop:
+            self._start_window_manager()
+            self._paint_desktop()
+            self._start_panel(tint2rc)
 
     # --- starting and stopping -------------------------------------------
 
