@@ -252,9 +252,13 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
 }
 
 void TFrmNote::showRecord(const NoteRecord& note) {
+  fillRecord(note);
+  show();
+}
+
+void TFrmNote::fillRecord(const NoteRecord& note) {
   applyRecord(note);
   saver_->takeAsStored();
-  show();
 }
 
 void TFrmNote::showNew(const NoteRecord& note) {
