@@ -173,6 +173,9 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
   NoteRecord note;
   const StoreResult r = run(QStringLiteral("The note could not be made"), [&] {
     if (!isOpen()) return StoreResult::Failed;
+    // A walk that ran to the end of the table (the showing notes read at
+    // start) leaves the dataset refusing the append "at end" (1403).
+    if (notes_->IsEOF()) notes_->GoTop();
     number = templates_->moveToForNewNote(number);
     if (xb::ErrorCode() != 0) {
       fail(QStringLiteral("The template could not be read"));

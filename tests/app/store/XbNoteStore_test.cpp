@@ -3,6 +3,7 @@
 // emptying the trash, and the guard against a nested command.
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "app/store/FirstStartTemplates.h"
 #include "app/store/NoteFuncs.h"
@@ -55,6 +56,27 @@ TEST_F(NoteStoreTest, ANewNoteTakesItsTemplateAndItsPlace) {
   EXPECT_EQ(QByteArray::fromStdString(notes.FieldByName("MEMO")->AsString()), t.rtf);
   // An unknown template number makes a plain note.
   EXPECT_EQ(store->newNoteFromTemplate(11, 43, QSize(1000, 800), &result).board, "1");
+}
+
+TEST_F(NoteStoreTest, ANewNoteIsMadeAfterAnyWalkOverTheTable) {
+  // Each of these walks a tag to its end; the append that follows must
+  // not find the table there (the dataset refuses it "at end").
+  auto store = OpenStore();
+  NewNote(*store, 1);
+  NewNote(*store, 2);
+  const std::pair<const char*, std::function<void()>> walks[] = {
+      {"the showing notes read at start", [&] { EXPECT_EQ(store->showingNotes().size(), 2); }},
+      {"the minute's reminder check", [&] { EXPECT_TRUE(store->checkReminders({})); }},
+      {"the minute's expiry check", [&] { EXPECT_TRUE(store->checkExpiredNotes(ExpiryCheck::Timer, {})); }},
+  };
+  int handle = 10;
+  for (const auto& [what, walk] : walks) {
+    walk();
+    StoreResult result = StoreResult::Failed;
+    const NoteRecord note = store->newNoteFromTemplate(1, ++handle, QSize(1000, 800), &result);
+    EXPECT_EQ(result, StoreResult::Done) << what << ": " << store->lastError().toStdString();
+    EXPECT_NE(note.recNo, 0) << what;
+  }
 }
 
 TEST_F(NoteStoreTest, StoringAWindowWritesEachOfItsFields) {

@@ -66,10 +66,12 @@ TEST_F(NoteWindowTest, AStartAfterAnOrderlyStopWritesNoRecord) {
   EXPECT_EQ(controller_->noteWindow(3)->tag(), a.recNo);
   EXPECT_EQ(controller_->noteWindow(5)->tag(), b.recNo);
   EXPECT_EQ(tableBytes(), before);
-  // A note made now gets an id no open window has.
+  // A note made now gets an id no open window has, and its record.
   controller_->newNoteFromTemplate(1);
   ASSERT_EQ(controller_->noteWindows().size(), 3);
   EXPECT_EQ(controller_->noteWindows().back()->id(), 6);
+  EXPECT_NE(controller_->noteWindows().back()->tag(), 0);
+  EXPECT_TRUE(ask_.warnings.isEmpty()) << ask_.warnings.join("\n").toStdString();
 }
 
 TEST_F(NoteWindowTest, ANoteLeftOnAMissingMonitorComesBack) {
