@@ -195,9 +195,29 @@ def one_run(x, watcher, program, source, count, run_dir):
         if process.poll() is None:
             process.send_signal(signal.SIGKILL)
         process.wait()
-        # Let the window manager and the panel let go of the windows.
-        time.sleep(0.5 + count / 1000)
+        wait_desktop_idle(x)
         watcher.drain()
+
+
+def wait_desktop_idle(x, quiet_ms=10, timeout=600):
+    """Waits until the X server, the window manager and the panel have let
+    go of the last program's windows (each under `quiet_ms` of CPU in 300
+    ms): with a thousand windows they need many seconds after the program
+    ended, and the next run would pay for it."""
+    pids = [pid for pid in x.desktop_pids()]
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        now = []
+        for pid in pids:
+            try:
+                now.append(cpu_ms(pid))
+            except FileNotFoundError:
+                now.append(0)
+        if last is not None and all(b - a < quiet_ms for a, b in zip(last, now)):
+            return
+        last = now
+        time.sleep(0.3)
 
 
 def median_ratio(runs, name, key):
@@ -221,6 +241,7 @@ def run_desktop(options, desktop_key, programs_for):
                   flush=True)
             rounds = []
             for r in range(options.runs):
+                wait_desktop_idle(x)
                 load = os.getloadavg()[0]
                 order = programs[r % len(programs):] + programs[:r % len(programs)]
                 figures = {}

@@ -206,6 +206,11 @@ class XSession:
         is what a tray icon looks for before it docks."""
         return _selection_owner(self.display, b"_NET_SYSTEM_TRAY_S0") != 0
 
+    def desktop_pids(self):
+        """The X server, window manager and panel, and whatever else this
+        session started that still runs."""
+        return [child.pid for child in self._children if child.poll() is None]
+
     def close(self):
         for child in reversed(self._children):
             if child.poll() is None:
