@@ -86,10 +86,11 @@ def resident_mb(pid):
 
 
 class Program:
-    """How to prepare, start and recognise one contender."""
+    """How to start and recognise one contender; `report`: a build of
+    Quillpad, which writes its start-up report."""
 
-    def __init__(self, name, title, argv, prepare=None, report=False):
-        self.name, self.title, self.argv, self.prepare, self.report = name, title, argv, prepare, report
+    def __init__(self, name, title, argv, report=False):
+        self.name, self.title, self.argv, self.report = name, title, argv, report
 
 
 def private_env(x, run_dir):
@@ -159,7 +160,7 @@ def one_run(x, watcher, program, source, count, run_dir):
     shutil.rmtree(run_dir, ignore_errors=True)
     env = private_env(x, run_dir)
     report = os.path.join(run_dir, "startup")
-    if program.name in ("quillpad", "baseline"):
+    if program.report:
         home = os.path.join(run_dir, "notes")
         shutil.copytree(source, home)
         env.update(QUILLPAD_HOME=home, QUILLPAD_STARTUP_REPORT=report)
@@ -204,7 +205,7 @@ def wait_desktop_idle(x, quiet_ms=10, timeout=600):
     go of the last program's windows (each under `quiet_ms` of CPU in 300
     ms): with a thousand windows they need many seconds after the program
     ended, and the next run would pay for it."""
-    pids = [pid for pid in x.desktop_pids()]
+    pids = x.desktop_pids()
     deadline = time.monotonic() + timeout
     last = None
     while time.monotonic() < deadline:
