@@ -2,13 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QCoreApplication>
 
 #include <array>
 #include <climits>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/error_codes.h"
+#include "platform/file.h"
 
 namespace qp {
 namespace {
@@ -194,16 +196,29 @@ bool IniFile::load(Document& doc, bool for_write) const {
 bool IniFile::save(const Document& doc) {
   QString text;
   for (const Line& line : doc.lines) text += line.text + line.eol;
-  QSaveFile file(file_name_);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
-    return false;
-  }
   const std::string bytes =
       platform::Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (!file.commit()) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
+  // A file written in place, or a buffered write whose failure shows only
+  // when the file is closed, leaves an empty or half file when the disk is
+  // full. The new text goes to a file of its own beside the old one, every
+  // byte of it checked and flushed to the disk, and only then takes the
+  // old file's name; any failure on the way removes it and keeps the old.
+  const std::string target = QFile::encodeName(file_name_).toStdString();
+  const std::string temporary = target + "." + std::to_string(QCoreApplication::applicationPid()) + ".tmp";
+  platform::FileSystem& files = platform::Files();
+  int rc = 0;
+  {
+    std::unique_ptr<platform::File> file;
+    rc = files.Create(temporary, platform::open_mode::kReadWrite | platform::open_mode::kDenyNone, file);
+    if (rc == 0)
+      rc = file->WriteAt(0, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (rc == 0) rc = file->Flush();
+  }
+  if (rc == 0) rc = files.Rename(temporary, target);
+  if (rc != 0) {
+    error_ = QStringLiteral("Cannot write %1: %2")
+                 .arg(file_name_, QString::fromLocal8Bit(platform::LastSystemMessage().c_str()));
+    (void)files.Delete(temporary);
     return false;
   }
   return true;

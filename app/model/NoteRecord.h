@@ -18,6 +18,10 @@ struct NoteRecord {
   int handle = 0;           // window id written into HANDLE while open
   QString caption;          // DESC, trimmed
   QByteArray rtf;           // MEMO
+  // Why MEMO could not be read (its block lies past the end of a memo file
+  // cut short, say); empty when it could. Such a text is neither shown nor
+  // ever written over: the record keeps its reference for a repair.
+  QString textError;
   quint32 color = kDefaultNoteColor;
   QRect geometry;           // expanded geometry, also while collapsed
   bool collapsed = false;   // MINIMIZED
@@ -49,6 +53,14 @@ enum class StoreResult {
   Busy,      // the store is in the middle of another command; try again later
   Failed,    // the engine reported an error; lastError() says which
 };
+
+// The caption of a note kept because another program changed what the user
+// changed too: the original caption followed by " (conflict)", within the
+// 50 characters of DESC.
+inline QString ConflictCaption(const QString& caption) {
+  const QString mark = QStringLiteral(" (conflict)");
+  return caption.left(50 - mark.size()) + mark;
+}
 
 struct TemplateEntry {
   int number = 0;  // 1..10

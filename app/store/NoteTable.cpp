@@ -34,7 +34,13 @@ NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   r.recNo = t.RecNo();
   r.handle = t.GetFieldInt(kHandle);
   r.caption = FieldText(t, kDesc);
-  r.rtf = Memo(t);
+  try {
+    r.rtf = Memo(t);
+  } catch (const std::exception& e) {
+    // The record keeps its memo reference; the window shows why instead
+    // of an empty text that a store would write over it.
+    r.textError = WithEngineError(QStringLiteral("The text cannot be read"), e);
+  }
   r.color = static_cast<quint32>(t.GetFieldInt(kColor));
   r.geometry = QRect(t.GetFieldInt(kLeft), t.GetFieldInt(kTop), t.GetFieldInt(kWidth), t.GetFieldInt(kHeight));
   r.collapsed = FieldFlag(t, kMinimized);
@@ -57,31 +63,41 @@ NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   return r;
 }
 
-void PutNoteFields(xb::TXbDbf& t, const NoteRecord& n, Showing showing) {
+void PutNoteFields(xb::TXbDbf& t, const NoteRecord& n, NoteFields fields) {
   using namespace field;
-  if (showing != Showing::Unchanged) PutFieldFlag(t, kShowing, showing == Showing::Shown);
-  t.PutFieldInt(kColor, static_cast<int32_t>(n.color));
-  PutFieldFlag(t, kMinimized, n.collapsed);
-  t.PutFieldInt(kLeft, n.geometry.left());
-  t.PutFieldInt(kTop, n.geometry.top());
-  t.PutFieldInt(kWidth, n.geometry.width());
-  t.PutFieldInt(kHeight, n.geometry.height());
-  t.FieldByName(kMemo)->SetAsString(n.rtf.toStdString());
-  PutFieldText(t, kDesc, n.caption.left(50));
-  PutFieldFlag(t, kStayOnTop, n.stayOnTop);
-  PutFieldFlag(t, kAlarmAct, n.alarmActive);
+  const auto has = [&](NoteField f) { return fields.testFlag(f); };
+  // The memo's put needs the edit state that every other put enters by
+  // itself, and it may come first.
+  if (fields && !xb::IsEditState(t.State())) t.Edit();
+  if (has(NoteField::Showing)) PutFieldFlag(t, kShowing, n.showing);
+  if (has(NoteField::Color)) t.PutFieldInt(kColor, static_cast<int32_t>(n.color));
+  if (has(NoteField::Collapsed)) PutFieldFlag(t, kMinimized, n.collapsed);
+  if (has(NoteField::Place)) {
+    t.PutFieldInt(kLeft, n.geometry.left());
+    t.PutFieldInt(kTop, n.geometry.top());
+  }
+  if (has(NoteField::Size)) {
+    t.PutFieldInt(kWidth, n.geometry.width());
+    t.PutFieldInt(kHeight, n.geometry.height());
+  }
+  // A text that could not be read is never written: the record keeps its
+  // reference to it.
+  if (has(NoteField::Text) && n.textError.isEmpty()) t.FieldByName(kMemo)->SetAsString(n.rtf.toStdString());
+  if (has(NoteField::Caption)) PutFieldText(t, kDesc, n.caption.left(50));
+  if (has(NoteField::StayOnTop)) PutFieldFlag(t, kStayOnTop, n.stayOnTop);
+  if (has(NoteField::AlarmActive)) PutFieldFlag(t, kAlarmAct, n.alarmActive);
   // An unknown date leaves the field as it is rather than blanking it.
-  if (n.alarmDate.isValid()) t.PutFieldStr(kAlarmDate, DateToTableText(n.alarmDate));
-  t.PutFieldInt(kAlarmType, n.alarmType);
-  t.PutField(kAlarmTime, TimeToText(n.alarmTime).toStdString());
-  PutFieldFlag(t, kExpires, n.expires);
-  if (n.expireDate.isValid()) t.PutFieldStr(kExpireDate, DateToTableText(n.expireDate));
-  t.PutFieldInt(kExpireType, n.expireType);
-  t.PutField(kExpireTime, TimeToText(n.expireTime).toStdString());
-  PutFieldFlag(t, kExpireTrsh, n.expireToTrash);
-  PutFieldText(t, kCapFontNam, n.capFontName.trimmed());
-  t.PutFieldFloat(kCapFontSiz, n.capFontSize);
-  t.PutFieldInt(kCapFontCol, static_cast<int32_t>(n.capFontColor));
+  if (has(NoteField::AlarmDate) && n.alarmDate.isValid()) t.PutFieldStr(kAlarmDate, DateToTableText(n.alarmDate));
+  if (has(NoteField::AlarmType)) t.PutFieldInt(kAlarmType, n.alarmType);
+  if (has(NoteField::AlarmTime)) t.PutField(kAlarmTime, TimeToText(n.alarmTime).toStdString());
+  if (has(NoteField::Expires)) PutFieldFlag(t, kExpires, n.expires);
+  if (has(NoteField::ExpireDate) && n.expireDate.isValid()) t.PutFieldStr(kExpireDate, DateToTableText(n.expireDate));
+  if (has(NoteField::ExpireType)) t.PutFieldInt(kExpireType, n.expireType);
+  if (has(NoteField::ExpireTime)) t.PutField(kExpireTime, TimeToText(n.expireTime).toStdString());
+  if (has(NoteField::ExpireToTrash)) PutFieldFlag(t, kExpireTrsh, n.expireToTrash);
+  if (has(NoteField::CapFontName)) PutFieldText(t, kCapFontNam, n.capFontName.trimmed());
+  if (has(NoteField::CapFontSize)) t.PutFieldFloat(kCapFontSiz, n.capFontSize);
+  if (has(NoteField::CapFontColor)) t.PutFieldInt(kCapFontCol, static_cast<int32_t>(n.capFontColor));
 }
 
 TemplateContent ReadTemplateContent(xb::TXbDbf& t) {
@@ -157,6 +173,7 @@ StoreResult ResultOfWrite(WriteOutcome outcome, QString& error, const QString& f
   switch (outcome) {
     case WriteOutcome::Written: return StoreResult::Done;
     case WriteOutcome::LockRefused: error = lockedText; return StoreResult::Locked;
+    case WriteOutcome::Gone: error = QStringLiteral("The note was deleted by another program."); return StoreResult::NoRecord;
     case WriteOutcome::Failed: break;
   }
   error = WithEngineError(failedText);

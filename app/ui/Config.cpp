@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 
 #include "app/model/Autostart.h"
 #include "app/model/NoteStore.h"
+#include "app/model/NotesFolderChoice.h"
 #include "app/ui/DialogParts.h"
 #include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
@@ -35,6 +37,7 @@ TFrmConfig::TFrmConfig(NoteStore& store, AppServices& services, QString configFi
   pages_->addTab(buildPreferencesPage(), "Preferences");
   pages_->addTab(buildRemindersPage(), "Reminders");
   pages_->addTab(buildTemplatesPage(), "Templates");
+  pages_->addTab(buildNotesFolderPage(), "Notes Folder");
   auto* buttons = new QDialogButtonBox(this);
   Named(buttons->addButton("OK", QDialogButtonBox::AcceptRole), "BtnOk")->setDefault(true);
   Named(buttons->addButton("Cancel", QDialogButtonBox::RejectRole), "BtnCancel");
@@ -82,6 +85,60 @@ QWidget* TFrmConfig::buildPreferencesPage() {
   taskbar_ = check("Display Quillpad Icon on Windows Taskbar", "CkBxTaskbar");
   layout->addStretch(1);
   return page;
+}
+
+QWidget* TFrmConfig::buildNotesFolderPage() {
+  auto* page = Named(new QWidget, "TsNotesFolder");
+  auto* layout = new QVBoxLayout(page);
+  auto* intro = Named(new QLabel("Quillpad keeps your notes, their trash, the templates and these settings in "
+                                 "the notes folder:", page), "LblFolderIntro");
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  // A long path scrolls in the page rather than widen the dialog.
+  auto* path = Named(new QLineEdit(QDir::toNativeSeparators(store_.programFolder()), page), "EdNotesFolder");
+  path->setReadOnly(true);
+  path->setCursorPosition(0);
+  layout->addWidget(path);
+  auto* open = Named(new QPushButton("&Open Another Folder...", page), "BtnOpenFolder");
+  auto* move = Named(new QPushButton("&Move Notes To...", page), "BtnMoveNotes");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(open);
+  buttons->addWidget(move);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  folder_plan_ = Named(new QLabel(page), "LblFolderPlan");
+  folder_plan_->setWordWrap(true);
+  layout->addWidget(folder_plan_);
+  layout->addStretch(1);
+  if (NotesFolderSetByEnvironment()) {
+    // The environment names the folder at every start: a choice made here
+    // would never be used.
+    folder_plan_->setText("QUILLPAD_HOME names the notes folder, and wins over a folder chosen here.");
+    open->setEnabled(false);
+    move->setEnabled(false);
+  } else {
+    folder_plan_->hide();
+  }
+  connect(open, &QPushButton::clicked, this, [this] { askForFolder(NotesFolderRequest::Kind::Open); });
+  connect(move, &QPushButton::clicked, this, [this] { askForFolder(NotesFolderRequest::Kind::Move); });
+  return page;
+}
+
+void TFrmConfig::askForFolder(NotesFolderRequest::Kind kind) {
+  const bool moving = kind == NotesFolderRequest::Kind::Move;
+  const std::optional<QString> chosen = services_.pickers.folder(
+      this, store_.programFolder(), moving ? "Move the Notes To" : "Open Another Notes Folder");
+  if (!chosen || chosen->isEmpty()) return;
+  const QString folder = QDir::toNativeSeparators(QDir::cleanPath(*chosen));
+  if (QDir(folder).canonicalPath() == QDir(store_.programFolder()).canonicalPath()) {
+    services_.ask.information(this, "Quillpad", "The notes are in " + folder + " already.");
+    return;
+  }
+  folder_request_ = {kind, folder};
+  folder_plan_->setText(moving ? "When you press OK, the notes are moved to " + folder +
+                                     " and Quillpad starts again there."
+                               : "When you press OK, Quillpad starts again with the notes of " + folder + ".");
+  folder_plan_->show();
 }
 
 QWidget* TFrmConfig::buildRemindersPage() {

@@ -17,6 +17,7 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "tint2", "xdotool", "xwininfo", "xprop", "xmessage", "import", "display")
@@ -60,6 +61,12 @@ def _selection_owner(display, selection):
         return xlib.XGetSelectionOwner(connection, xlib.XInternAtom(connection, selection, 0))
     finally:
         xlib.XCloseDisplay(connection)
+
+
+def short_private_dir():
+    """A new folder only this user may enter, with a short path (for
+    XDG_RUNTIME_DIR); the caller removes it."""
+    return tempfile.mkdtemp(prefix="qp-")
 
 
 class Timeout(AssertionError):
@@ -134,11 +141,12 @@ class XSession:
 
     # --- starting and stopping -------------------------------------------
 
-    @staticmethod
-    def _runtime_dir(workdir):
-        path = os.path.join(workdir, "runtime")
-        os.makedirs(path, mode=0o700, exist_ok=True)
-        return path
+    def _runtime_dir(self, workdir):
+        """A short private folder in the system's temporary folder, not under
+        the work folder: a local socket's path may not pass 107 bytes, and a
+        build tree can lie deep enough for the program's sockets to pass it."""
+        self.runtime_dir = short_private_dir()
+        return self.runtime_dir
 
     def spawn(self, argv, env=None, log_name=None, **kwargs):
         """Starts a program on this display. Its output goes to a log file in
@@ -222,6 +230,7 @@ class XSession:
                 child.kill()
                 child.wait()
         self._children.clear()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def __enter__(self):
         return self
