@@ -1,10 +1,10 @@
 #pragma once
 // The window ids of the notes reopened at start. Each note's record keeps
-// the id of the window that last showed it (HANDLE), and the minute's
-// expiry check reaches the window through it. A note keeps the id it had
-// when the program last stored it, so a start after an orderly stop writes
-// nothing to the table; a note without one, or with one an earlier note of
-// the list already took, gets a new id, which its record must then be told.
+// the id of the window that last showed it (HANDLE). A note keeps the id it
+// had when the program last stored it, so a start after an orderly stop
+// writes nothing to the table; a note without one, or with one an earlier
+// note of the list already took, gets a new id, which its record must then
+// be told.
 #include <QList>
 
 namespace qp {
