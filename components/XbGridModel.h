@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QVariant>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,10 @@ class TXbGridModel : public TXbColumnModel {
   bool canEdit() const override { return !read_only_; }
   void setReadOnly(bool on) { read_only_ = on; }
   QString lastError() const override { return last_error_; }
+  // What a blank cell of a column with a blankText shows instead: the
+  // reader's text for the record (the dataset stands on it), else the
+  // column's blankText.
+  void setBlankTextReader(std::function<QString(xb::TXbDbf& table)> reader) { blank_reader_ = std::move(reader); }
 
   // Reads the table again from the start of its order (after the order,
   // the filter or the records changed).
@@ -95,6 +100,7 @@ class TXbGridModel : public TXbColumnModel {
   bool read_only_ = false;
   bool announcing_ = false;
   QString last_error_;
+  std::function<QString(xb::TXbDbf&)> blank_reader_;
   mutable QHash<int, Row> cache_;
   mutable std::deque<int> cache_order_;
 };

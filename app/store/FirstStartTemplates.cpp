@@ -25,7 +25,38 @@ QByteArray Rtf(const char* body) {
   return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans Serif;}}\\f0\\fs20 ") + body + "}";
 }
 
+const char kWelcomeText[] =
+    "{\\b Welcome to Quillpad}\\par "
+    "Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its "
+    "icon, a yellow note, in your panel's system tray. On a desktop without a tray a small "
+    "window called Quillpad stands in for it.\\par\\par "
+    "{\\b Make a note:} double-click the icon, or click it once to choose a template "
+    "(a to-do list, a phone message...).\\par "
+    "{\\b Hide a note:} the button at the top right of its strip. Hidden notes are kept.\\par "
+    "{\\b Find notes again:} right-click the icon. Notes lists them all, Show All Notes brings "
+    "back every one, Notes & Reminders searches them.\\par "
+    "Notes store themselves as you type. The button at the top left of a note opens its menu, "
+    "with Help.\\par\\par "
+    "This note can be thrown away: Trash Note in its menu, or Ctrl+T.\\par";
+
 }  // namespace
+
+NoteRecord WelcomeNote(const QDate& today, double scale) {
+  NoteRecord welcome;
+  welcome.caption = QStringLiteral("Welcome to Quillpad");
+  welcome.rtf = Rtf(kWelcomeText);
+  // The screen's own pixels; the window moves it wholly onto the screen it
+  // opens on.
+  const auto px = [scale](int logical) { return static_cast<int>(logical * scale + 0.5); };
+  welcome.geometry = QRect(px(360), px(80), px(360), px(340));
+  welcome.capFontName = QString::fromLatin1(kFontName);
+  welcome.capFontSize = 9;
+  welcome.alarmDate = welcome.expireDate = today;
+  welcome.alarmTime = welcome.expireTime = QTime(0, 0);
+  welcome.showing = true;
+  welcome.board = QStringLiteral("1");
+  return welcome;
+}
 
 std::vector<TemplateContent> FirstStartTemplates() {
   std::vector<TemplateContent> t;

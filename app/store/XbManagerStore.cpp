@@ -29,7 +29,8 @@ TXbGridColumn Column(const char* field, const char* title, int width, bool flag 
   return c;
 }
 
-// Notes made with a double click have no caption until the user gives one.
+// Notes made with a double click have no caption until the user gives one;
+// the grid shows their first words instead (the model's blank text reader).
 TXbGridColumn CaptionColumn(int width) {
   TXbGridColumn c = Column(field::kDesc, "Note Caption", width);
   c.blankText = QStringLiteral("(no caption)");
@@ -69,6 +70,7 @@ XbManagerStore::XbManagerStore(QString programFolder, NoteTextIndex* textIndex)
   trash_model_ = std::make_unique<TXbGridModel>(*trash_);
   trash_model_->setColumns(TrashColumns());
   trash_model_->setReadOnly(true);
+  for (TXbGridModel* model : {notes_model_.get(), trash_model_.get()}) model->setBlankTextReader(NoteTitleOf);
 }
 
 XbManagerStore::~XbManagerStore() {
