@@ -1,7 +1,6 @@
 #include "richtext/Checklist.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -35,10 +34,7 @@ void SetStrike(const QTextBlock& block, bool on) {
 
 }  // namespace
 
-Checklist::Checklist(QTextEdit* editor) : QObject(editor), editor_(editor) {
-  editor->installEventFilter(this);
-  editor->viewport()->installEventFilter(this);
-}
+Checklist::Checklist(QTextEdit* editor) : QObject(editor), editor_(editor) {}
 
 bool Checklist::IsCheckLine(const QTextBlock& block) {
   const QChar c = FirstChar(block);
@@ -95,17 +91,6 @@ bool Checklist::toggleTick(const QTextBlock& block) {
   if (!ticking || g_strike_ticked) SetStrike(block, ticking);
   box.endEditBlock();
   return true;
-}
-
-bool Checklist::eventFilter(QObject* watched, QEvent* event) {
-  if (editor_->isReadOnly()) return false;
-  if (watched == editor_ && event->type() == QEvent::KeyPress) return keyPressed(static_cast<QKeyEvent*>(event));
-  if (watched == editor_->viewport() && event->type() == QEvent::MouseButtonPress) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    return mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier &&
-           clicked(mouse->position().toPoint());
-  }
-  return false;
 }
 
 bool Checklist::keyPressed(QKeyEvent* event) {

@@ -26,8 +26,8 @@ class Checklist : public QObject {
   static constexpr char16_t kOpen = u'\u2610';
   static constexpr char16_t kTicked = u'\u2611';
 
-  // Watches `editor`'s keys and its viewport's clicks (a read-only editor
-  // is left alone); owned by the editor.
+  // Owned by `editor`, which hands it its key presses and its viewport's
+  // left clicks while it is writable (RichEdit does).
   explicit Checklist(QTextEdit* editor);
 
   static bool IsCheckLine(const QTextBlock& block);
@@ -41,12 +41,12 @@ class Checklist : public QObject {
   // Ticks an open box or clears a ticked one; false when `block` has none.
   bool toggleTick(const QTextBlock& block);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // True when the key was a checklist's own and has been handled.
+  bool keyPressed(class QKeyEvent* event);
+  // True when the click, at a viewport point, ticked or cleared a box.
+  bool clicked(const QPoint& viewportPoint);
 
  private:
-  bool keyPressed(class QKeyEvent* event);
-  bool clicked(const QPoint& viewportPoint);
 
   QTextEdit* editor_;
 };

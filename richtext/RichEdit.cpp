@@ -66,8 +66,6 @@ void RichEdit::setLinkOpener(LinkOpener opener) { Opener() = std::move(opener); 
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
-  checklist_ = new Checklist(this);
-  actions_ = new RichEditActions(this);
 }
 
 RichEdit::~RichEdit() = default;
@@ -377,9 +375,19 @@ void RichEdit::insertObject() {
   if (!path.isEmpty()) insertImageFile(path);
 }
 
+RichEditActions* RichEdit::actions() {
+  if (!actions_) actions_ = new RichEditActions(this);
+  return actions_;
+}
+
+Checklist* RichEdit::checklist() {
+  if (!checklist_) checklist_ = new Checklist(this);
+  return checklist_;
+}
+
 QMenu* RichEdit::createContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  actions_->populateMenu(menu);
+  actions()->populateMenu(menu);
   return menu;
 }
 
@@ -408,6 +416,7 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* event) {
+  if (!isReadOnly() && checklist()->keyPressed(event)) return;
   // The formatting keys of Windows rich-edit controls; QTextEdit has none.
   if (event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
     switch (event->key()) {
@@ -421,6 +430,9 @@ void RichEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void RichEdit::mousePressEvent(QMouseEvent* event) {
+  if (!isReadOnly() && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+      checklist()->clicked(event->position().toPoint()))
+    return;
   pressPoint_ = event->position().toPoint();
   pressLink_ = event->button() == Qt::LeftButton ? linkAt(pressPoint_) : QString();
   QTextEdit::mousePressEvent(event);

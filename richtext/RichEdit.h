@@ -94,9 +94,12 @@ class RichEdit : public QTextEdit {
   RichEditDialog* createEditorDialog(QWidget* parent);
 
   bool insertImageFile(const QString& path);
-  RichEditActions* actions() const { return actions_; }
-  // The check-box lines of this editor (Checklist.h).
-  Checklist* checklist() const { return checklist_; }
+  // The commands, made the first time they are asked for: most editors
+  // (a note's, among hundreds) never show a menu.
+  RichEditActions* actions();
+  // The check-box lines of this editor (Checklist.h), likewise made at the
+  // first key or click that may concern them.
+  Checklist* checklist();
   QMenu* createContextMenu(QWidget* parent);
 
  public slots:

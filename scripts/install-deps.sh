@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillpad needs to build and test, when they are
-# missing. Safe to run again; uses sudo when not run as root.
+# missing, or the packages named on the command line instead. Safe to run
+# again; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,8 @@ packages=(
   # the installed files (AppStream, manual pages) and of the package
   dpkg-dev file appstream groff-base lintian
 )
+
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

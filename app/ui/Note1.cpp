@@ -326,9 +326,13 @@ void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
 }
 
 void TFrmNote::showRecord(const NoteRecord& note) {
+  fillRecord(note);
+  show();
+}
+
+void TFrmNote::fillRecord(const NoteRecord& note) {
   applyRecord(note);
   saver_->takeAsStored(note);
-  show();
 }
 
 void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
