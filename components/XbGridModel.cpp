@@ -42,6 +42,13 @@ void TXbGridModel::setColumns(const QList<TXbGridColumn>& columns) {
   announcing_ = false;
 }
 
+void TXbGridModel::setFieldReader(const QString& fieldName, FieldReader reader) {
+  beginResetModel();
+  readers_.insert(fieldName, std::move(reader));
+  dropCache();
+  endResetModel();
+}
+
 void TXbGridModel::dropCache() const {
   cache_.clear();
   cache_order_.clear();
@@ -142,7 +149,10 @@ void TXbGridModel::readRow(int recNo, Row& row) const {
   for (int c = 0; c < columns_.size(); ++c) {
     const xb::TField* field = dataset_.FindField(columns_[c].fieldName.toStdString());
     QString text;
-    if (field && !field->IsBlob()) text = FromTable(field->DisplayText());
+    if (const auto reader = readers_.constFind(columns_[c].fieldName); reader != readers_.constEnd())
+      text = (*reader)(dataset_);
+    else if (field && !field->IsBlob())
+      text = FromTable(field->DisplayText());
     row.values.append(text.trimmed().isEmpty() && !columns_[c].blankText.isEmpty() ? columns_[c].blankText : text);
     if (!isBooleanColumn(c)) {
       row.flags.append(QVariant());

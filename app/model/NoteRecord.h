@@ -37,6 +37,7 @@ struct NoteRecord {
   QString capFontName;
   int capFontSize = 8;
   quint32 capFontColor = 0;
+  int zoom = 0;             // text zoom steps, kept beside the text (never in it)
 };
 
 // What a store of the window writes into SHOWING.

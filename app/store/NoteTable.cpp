@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/store/NoteExtras.h"
 #include "app/store/NoteFuncs.h"
 #include "components/TableCodec.h"
 #include "engine/dataset/field.h"
@@ -18,12 +19,48 @@ QByteArray Memo(xb::TXbDbf& t) {
   return memo ? QByteArray::fromStdString(memo->AsString()) : QByteArray();
 }
 
+bool IsOem(const xb::TXbDbf& t) { return t.TableLanguage() == xb::TXbTableLanguage::tlOem; }
+
+// DESC and CAPFONTNAM as typed, and the text of the memo without the
+// program's group (NoteExtras.h).
+struct TextsOfRecord {
+  QString caption;
+  QString fontName;
+  QByteArray rtf;
+  int zoom = 0;
+};
+
+TextsOfRecord ReadTexts(xb::TXbDbf& t) {
+  TextsOfRecord texts;
+  texts.rtf = Memo(t);
+  const NoteExtras extras = TakeNoteExtras(texts.rtf);
+  texts.caption = ChooseFieldText(FieldText(t, field::kDesc), extras.caption, IsOem(t));
+  texts.fontName = ChooseFieldText(FieldText(t, field::kCapFontNam), extras.fontName, IsOem(t));
+  texts.zoom = extras.zoom;
+  return texts;
+}
+
+// Puts DESC, CAPFONTNAM and MEMO: each field its nearest text, the memo
+// the text as typed where a field cannot hold it.
+void PutTexts(xb::TXbDbf& t, const QString& caption, const QString& fontName, const QByteArray& rtf, int zoom) {
+  const QString desc = FitToField(caption, kCaptionLength);
+  const QString font = FitToField(fontName.trimmed(), kFontNameLength);
+  PutFieldText(t, field::kDesc, desc);
+  PutFieldText(t, field::kCapFontNam, font);
+  NoteExtras extras;
+  extras.caption = TextToKeep(desc, IsOem(t));
+  extras.fontName = TextToKeep(font, IsOem(t));
+  extras.zoom = zoom;
+  t.FieldByName(field::kMemo)->SetAsString(WithNoteExtras(rtf, extras).toStdString());
+}
+
 QTime FieldTime(xb::TXbDbf& t, const char* name) { return TextToTime(FieldText(t, name)); }
 QDate FieldDate(xb::TXbDbf& t, const char* name) { return TableTextToDate(t.GetFieldDate(name)); }
 
 }  // namespace
 
 QString FieldText(xb::TXbDbf& t, const char* name) { return TableCodec::decode(t.GetField(name)).trimmed(); }
+QString CaptionText(xb::TXbDbf& t) { return ReadTexts(t).caption; }
 bool FieldFlag(xb::TXbDbf& t, const char* name) { return t.GetField(name) == "Y"; }
 void PutFieldText(xb::TXbDbf& t, const char* name, const QString& text) { t.PutField(name, TableCodec::encode(text)); }
 void PutFieldFlag(xb::TXbDbf& t, const char* name, bool on) { t.PutField(name, on ? "Y" : "N"); }
@@ -33,8 +70,10 @@ NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   NoteRecord r;
   r.recNo = t.RecNo();
   r.handle = t.GetFieldInt(kHandle);
-  r.caption = FieldText(t, kDesc);
-  r.rtf = Memo(t);
+  const TextsOfRecord texts = ReadTexts(t);
+  r.caption = texts.caption;
+  r.rtf = texts.rtf;
+  r.zoom = texts.zoom;
   r.color = static_cast<quint32>(t.GetFieldInt(kColor));
   r.geometry = QRect(t.GetFieldInt(kLeft), t.GetFieldInt(kTop), t.GetFieldInt(kWidth), t.GetFieldInt(kHeight));
   r.collapsed = FieldFlag(t, kMinimized);
@@ -51,7 +90,7 @@ NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   r.expireDate = FieldDate(t, kExpireDate);
   r.expireTime = FieldTime(t, kExpireTime);
   r.expireToTrash = FieldFlag(t, kExpireTrsh);
-  r.capFontName = FieldText(t, kCapFontNam);
+  r.capFontName = texts.fontName;
   r.capFontSize = static_cast<int>(std::lround(t.GetFieldFloat(kCapFontSiz)));
   r.capFontColor = static_cast<quint32>(t.GetFieldInt(kCapFontCol));
   return r;
@@ -66,8 +105,7 @@ void PutNoteFields(xb::TXbDbf& t, const NoteRecord& n, Showing showing) {
   t.PutFieldInt(kTop, n.geometry.top());
   t.PutFieldInt(kWidth, n.geometry.width());
   t.PutFieldInt(kHeight, n.geometry.height());
-  t.FieldByName(kMemo)->SetAsString(n.rtf.toStdString());
-  PutFieldText(t, kDesc, n.caption.left(50));
+  PutTexts(t, n.caption, n.capFontName, n.rtf, n.zoom);
   PutFieldFlag(t, kStayOnTop, n.stayOnTop);
   PutFieldFlag(t, kAlarmAct, n.alarmActive);
   // An unknown date leaves the field as it is rather than blanking it.
@@ -79,7 +117,6 @@ void PutNoteFields(xb::TXbDbf& t, const NoteRecord& n, Showing showing) {
   t.PutFieldInt(kExpireType, n.expireType);
   t.PutField(kExpireTime, TimeToText(n.expireTime).toStdString());
   PutFieldFlag(t, kExpireTrsh, n.expireToTrash);
-  PutFieldText(t, kCapFontNam, n.capFontName.trimmed());
   t.PutFieldFloat(kCapFontSiz, n.capFontSize);
   t.PutFieldInt(kCapFontCol, static_cast<int32_t>(n.capFontColor));
 }
@@ -87,32 +124,31 @@ void PutNoteFields(xb::TXbDbf& t, const NoteRecord& n, Showing showing) {
 TemplateContent ReadTemplateContent(xb::TXbDbf& t) {
   using namespace field;
   TemplateContent c;
-  c.name = FieldText(t, kDesc);
+  const TextsOfRecord texts = ReadTexts(t);
+  c.name = texts.caption;
   c.color = static_cast<quint32>(t.GetFieldInt(kColor));
   // A position the list does not offer shows as its first entry.
   c.position = t.GetFieldInt(kLeft);
   if (c.position < 0 || c.position > 4) c.position = 0;
   c.width = t.GetFieldInt(kWidth);
   c.height = t.GetFieldInt(kHeight);
-  c.fontName = FieldText(t, kCapFontNam);
+  c.fontName = texts.fontName;
   c.fontSize = static_cast<int>(std::lround(t.GetFieldFloat(kCapFontSiz)));
   c.fontColor = static_cast<quint32>(t.GetFieldInt(kCapFontCol));
-  c.rtf = Memo(t);
+  c.rtf = texts.rtf;
   return c;
 }
 
 void PutTemplateFields(xb::TXbDbf& t, const TemplateContent& c) {
   using namespace field;
-  PutFieldText(t, kDesc, c.name.left(50));
   PutFieldFlag(t, kStayOnTop, false);
   t.PutFieldInt(kColor, static_cast<int32_t>(c.color));
   t.PutFieldInt(kLeft, c.position);
   t.PutFieldInt(kWidth, c.width);
   t.PutFieldInt(kHeight, c.height);
-  PutFieldText(t, kCapFontNam, c.fontName);
   t.PutFieldFloat(kCapFontSiz, c.fontSize);
   t.PutFieldInt(kCapFontCol, static_cast<int32_t>(c.fontColor));
-  t.FieldByName(kMemo)->SetAsString(c.rtf.toStdString());
+  PutTexts(t, c.name, c.fontName, c.rtf, 0);
 }
 
 ReminderSchedule ReadReminderSchedule(xb::TXbDbf& t) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/store/NoteExtras.h"
 #include "app/store/NoteTable.h"
 #include "app/store/NoteTextIndex.h"
 #include "app/model/SearchText.h"
@@ -118,8 +119,10 @@ void TableTexts::take(int recNo, bool convert) {
     return;
   }
   ++counters_.conversions;
-  texts_.insert(key, FoldForSearch(TableCodec::decode(caption).trimmed() +
-                                   '\n' + PlainTextOfMemo(QByteArray::fromStdString(memo))));
+  QByteArray text = QByteArray::fromStdString(memo);
+  const NoteExtras extras = TakeNoteExtras(text);
+  const QString typed = ChooseFieldText(TableCodec::decode(caption).trimmed(), extras.caption, xb::NotesTablesAreOem());
+  texts_.insert(key, FoldForSearch(typed + '\n' + PlainTextOfMemo(text)));
   ++changes_;
 }
 

@@ -69,6 +69,9 @@ XbManagerStore::XbManagerStore(QString programFolder, NoteTextIndex* textIndex)
   trash_model_ = std::make_unique<TXbGridModel>(*trash_);
   trash_model_->setColumns(TrashColumns());
   trash_model_->setReadOnly(true);
+  // Captions as typed, also those DESC holds only in part (NoteExtras.h).
+  for (TXbGridModel* model : {notes_model_.get(), trash_model_.get()})
+    model->setFieldReader(QString::fromLatin1(field::kDesc), [](xb::TXbDbf& t) { return CaptionText(t); });
 }
 
 XbManagerStore::~XbManagerStore() {
