@@ -3,15 +3,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <array>
 #include <climits>
 #include <vector>
 
-#include "platform/codepage.h"
+#include "components/TableCodec.h"
 
 namespace qp {
 namespace {
+
+// UTF-8 when the bytes are UTF-8 (a byte order mark is dropped), else the
+// Windows-1252 of files written before, and by Windows programs.
+QString Decoded(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  return utf8.hasError() ? TableCodec::decode(bytes) : text;
+}
 
 bool HasLineBreak(const QString& s) {
   return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
@@ -175,9 +184,7 @@ bool IniFile::load(Document& doc, bool for_write) const {
     // could not read, or every other key would be lost.
     return !for_write;
   }
-  const QByteArray bytes = file.readAll();
-  const std::u16string text16 = platform::AnsiToUtf16(std::string_view(bytes.constData(), bytes.size()));
-  const QString text(reinterpret_cast<const QChar*>(text16.data()), static_cast<qsizetype>(text16.size()));
+  const QString text = Decoded(file.readAll());
   qsizetype start = 0;
   while (start < text.size()) {
     qsizetype end = start;
@@ -199,9 +206,7 @@ bool IniFile::save(const Document& doc) {
     error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
     return false;
   }
-  const std::string bytes =
-      platform::Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  file.write(text.toUtf8());
   if (!file.commit()) {
     error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
     return false;
