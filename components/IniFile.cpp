@@ -179,7 +179,7 @@ bool IniFile::load(Document& doc, bool for_write) const {
   QFile file(file_name_);
   if (!file.exists()) return true;  // an absent file is an empty one
   if (!file.open(QIODevice::ReadOnly)) {
-    error_ = QStringLiteral("Cannot read %1: %2").arg(file_name_, file.errorString());
+    error_ = tr("Cannot read %1: %2").arg(file_name_, file.errorString());
     // A reader falls back to defaults; a writer must not replace a file it
     // could not read, or every other key would be lost.
     return !for_write;
@@ -203,12 +203,12 @@ bool IniFile::save(const Document& doc) {
   for (const Line& line : doc.lines) text += line.text + line.eol;
   QSaveFile file(file_name_);
   if (!file.open(QIODevice::WriteOnly)) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
+    error_ = tr("Cannot write %1: %2").arg(file_name_, file.errorString());
     return false;
   }
   file.write(text.toUtf8());
   if (!file.commit()) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
+    error_ = tr("Cannot write %1: %2").arg(file_name_, file.errorString());
     return false;
   }
   return true;
@@ -275,7 +275,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
   if (s.isEmpty() || s.contains(QLatin1Char(']')) || HasLineBreak(section) || k.isEmpty() ||
       k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
       k.startsWith(QLatin1Char(';')) || HasLineBreak(key) || HasLineBreak(value)) {
-    error_ = QStringLiteral("Refused to write [%1] %2: the text would break the file").arg(s, k);
+    error_ = tr("Refused to write [%1] %2: the text would break the file").arg(s, k);
     return false;
   }
   Document doc;

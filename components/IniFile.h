@@ -34,12 +34,15 @@
 // Text that would break the layout is refused rather than written: a write
 // returns false for an empty key, a key with '=' or starting with '[' or ';',
 // a section with ']', and any name or value holding a line break.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace qp {
 
 class IniFile {
+  Q_DECLARE_TR_FUNCTIONS(IniFile)
+
  public:
   explicit IniFile(QString file_name);
 

@@ -257,7 +257,7 @@ bool TXbGridModel::writeToggle(int row, int column) {
     xb::TField* field = dataset_.FieldByName(c.fieldName.toStdString());
     if (!dataset_.RLock()) {
       dataset_.UnLock();
-      fail(QStringLiteral("The record is locked by another program."));
+      fail(tr("The record is locked by another program."));
       return false;
     }
     if (field->DataType() == xb::TFieldType::ftBoolean && c.displayValues.isEmpty()) {
@@ -272,12 +272,12 @@ bool TXbGridModel::writeToggle(int row, int column) {
     dataset_.ReplaceRec();
     const bool ok = xb::ErrorCode() == 0;
     dataset_.UnLock();
-    if (!ok) fail(QStringLiteral("The record could not be written"));
+    if (!ok) fail(tr("The record could not be written"));
     return ok;
   } catch (const std::exception& e) {
     if (dataset_.State() == xb::TDataSetState::dsEdit) dataset_.Cancel();
     dataset_.UnLock();
-    fail(QStringLiteral("The record could not be written: ") + QString::fromStdString(e.what()));
+    fail(tr("The record could not be written: ") + QString::fromStdString(e.what()));
     return false;
   }
 }
@@ -300,7 +300,7 @@ bool TXbGridModel::removeRows(int row, int count, const QModelIndex& parent) {
     dataset_.UnLock();
     if (!deleted) {
       all = false;
-      fail(QStringLiteral("The record could not be deleted"));
+      fail(tr("The record could not be deleted"));
       continue;
     }
     dropCache();
@@ -335,7 +335,7 @@ bool TXbGridModel::insertRows(int row, int count, const QModelIndex& parent) {
     }
     dataset_.UnLock();
     if (!appended) {
-      fail(QStringLiteral("The record could not be appended"));
+      fail(tr("The record could not be appended"));
       return false;
     }
     const int at = rowCount();

@@ -290,6 +290,12 @@ void Writer::writeImage(const QTextImageFormat& format) {
 
 }  // namespace
 
+QByteArray RtfWriter::escaped(QStringView text) {
+  QByteArray out;
+  appendText(out, text);
+  return out;
+}
+
 QByteArray RtfWriter::write(const QTextDocument& document) {
   return Writer(document).run();
 }

@@ -1,9 +1,12 @@
 #include "app/store/FirstStartTemplates.h"
 
+#include <QCoreApplication>
+
 #include "app/model/NoteRecord.h"
 #include "app/store/NoteTable.h"
 #include "app/store/WriteProtocol.h"
 #include "engine/dataset/uxbfds.h"
+#include "richtext/RtfWriter.h"
 
 namespace qp {
 
@@ -21,25 +24,47 @@ const char kFontName[] = "Sans Serif";
 
 // A template text: RTF with the date and time placeholders a new note
 // fills in, and <C> where the caret starts.
-QByteArray Rtf(const char* body) {
+QByteArray Rtf(const QByteArray& body) {
   return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans Serif;}}\\f0\\fs20 ") + body + "}";
 }
 
+// A text of the templates in the user's language, as RTF text.
+QByteArray T(const char* text, const char* comment = nullptr) {
+  return RtfWriter::escaped(QCoreApplication::translate("FirstStartTemplates", text, comment));
+}
+
+QByteArray Bold(const QByteArray& text) { return "{\\b " + text + "}"; }
+
+QString Name(const char* text) { return QCoreApplication::translate("FirstStartTemplates", text); }
+
 }  // namespace
 
+// The ready-made templates are made in the language of the first start:
+// names and texts are the user's own data from then on. The markers
+// (<DATE>, <TIME>, <LONGDATE>, <C>) are the same in every language.
 std::vector<TemplateContent> FirstStartTemplates() {
   std::vector<TemplateContent> t;
-  t.push_back({"Plain Note", kDefaultNoteColor, 0, 200, 180, kFontName, 9, 0, QByteArray()});
-  t.push_back({"To-Do List", kPaleGreen, 2, 240, 260, kFontName, 9, kDarkGreen,
-               Rtf("{\\b To do, <DATE>}\\par\\par 1. <C>\\par 2. \\par 3. \\par")});
-  t.push_back({"Phone Message", kPaleBlue, 0, 250, 200, kFontName, 9, kDarkBlue,
-               Rtf("{\\b Phone message} <DATE> <TIME>\\par From: <C>\\par Number: \\par Message: \\par")});
-  t.push_back({"Meeting Notes", kPalePink, 0, 280, 300, kFontName, 9, kPlum,
-               Rtf("{\\b Meeting, <LONGDATE>}\\par Present: <C>\\par\\par {\\b Decisions}\\par\\par {\\b Actions}\\par")});
+  t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Plain Note")), kDefaultNoteColor, 0, 200, 180, kFontName,
+               9, 0, QByteArray()});
+  t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "To-Do List")), kPaleGreen, 2, 240, 260, kFontName, 9,
+               kDarkGreen,
+               Rtf(Bold(T("To do, <DATE>", "Keep <DATE>: a new note puts today's date there")) +
+                   "\\par\\par 1. <C>\\par 2. \\par 3. \\par")});
+  t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Phone Message")), kPaleBlue, 0, 250, 200, kFontName, 9,
+               kDarkBlue,
+               Rtf(Bold(T("Phone message")) + " <DATE> <TIME>\\par " + T("From:") + " <C>\\par " + T("Number:") +
+                   " \\par " + T("Message:") + " \\par")});
+  t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Meeting Notes")), kPalePink, 0, 280, 300, kFontName, 9,
+               kPlum,
+               Rtf(Bold(T("Meeting, <LONGDATE>", "Keep <LONGDATE>: a new note puts today's date there")) + "\\par " +
+                   T("Present:") + " <C>\\par\\par " + Bold(T("Decisions")) + "\\par\\par " + Bold(T("Actions")) +
+                   "\\par")});
   for (int n = static_cast<int>(t.size()) + 1; n <= 10; ++n) t.push_back(RemovedTemplate(n));
   return t;
 }
 
+// Stays English whatever the language: it is what marks a template as not
+// in use (the windows name it in the user's language).
 TemplateContent RemovedTemplate(int number) {
   return {QStringLiteral("Template %1 - Not Set").arg(number), kDefaultNoteColor, 0, 120, 120, "MS Sans Serif", 8, 0,
           QByteArray()};

@@ -1,5 +1,6 @@
 #include "app/store/NoteTable.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "app/store/NoteExtras.h"
@@ -192,7 +193,10 @@ QString WithEngineError(const QString& what, const std::exception& e) {
 StoreResult ResultOfWrite(WriteOutcome outcome, QString& error, const QString& failedText, const QString& lockedText) {
   switch (outcome) {
     case WriteOutcome::Written: return StoreResult::Done;
-    case WriteOutcome::LockRefused: error = lockedText; return StoreResult::Locked;
+    case WriteOutcome::LockRefused:
+      error = lockedText.isEmpty() ? QCoreApplication::translate("NoteTable", "The note is locked by another program.")
+                                   : lockedText;
+      return StoreResult::Locked;
     case WriteOutcome::Failed: break;
   }
   error = WithEngineError(failedText);

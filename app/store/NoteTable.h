@@ -102,7 +102,8 @@ QString WithEngineError(const QString& what, const std::exception& e);
 // What a write's outcome means to the windows. A refused lock or a failure
 // sets `error` to the message the user sees: `lockedText`, or `failedText`
 // with the engine's error.
+// An empty `lockedText` says the note is locked.
 StoreResult ResultOfWrite(WriteOutcome outcome, QString& error, const QString& failedText,
-                          const QString& lockedText = QStringLiteral("The note is locked by another program."));
+                          const QString& lockedText = QString());
 
 }  // namespace qp

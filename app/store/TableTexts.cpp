@@ -53,7 +53,7 @@ bool TableTexts::open() {
   // file's place (a copy renamed over it) is the one read.
   xb::ClearErrorCode();
   if (!scan_.Open(path_, xb::NotesTablesAreOem())) {
-    fail(QStringLiteral("The notes could not be read for the search"));
+    fail(tr("The notes could not be read for the search"));
     return false;
   }
   caption_field_ = scan_.FieldNumber(field::kDesc);
@@ -109,7 +109,7 @@ void TableTexts::take(int recNo, bool convert) {
   if (memo_field_ > 0 && !scan_.ReadMemo(recNo, scan_.MemoBlock(recNo, memo_field_), memo)) {
     // A damaged memo is searched by its caption; the next change of the
     // record reads it again.
-    fail(QStringLiteral("A note's text could not be read for the search"));
+    fail(tr("A note's text could not be read for the search"));
   }
   const quint64 key = KeyOf(caption, memo);
   setEntry(recNo, {key, true});
@@ -128,7 +128,7 @@ void TableTexts::take(int recNo, bool convert) {
 
 void TableTexts::readAgain(int recNo) {
   if (!scan_.Read(recNo, 1)) {
-    fail(QStringLiteral("A note could not be read for the search"));
+    fail(tr("A note could not be read for the search"));
     return;
   }
   if (scan_.count() == 0) {
@@ -143,7 +143,7 @@ void TableTexts::passSome(const QDeadlineTimer& until, bool finish) {
     const int run = std::min(kRunRecords, pass_.count - pass_.next + 1);
     if (!scan_.Read(pass_.next, run)) {
       // The entries stay as they were; the next work starts a new pass.
-      fail(QStringLiteral("The notes could not be read for the search"));
+      fail(tr("The notes could not be read for the search"));
       pass_ = Pass{};
       verified_ = false;
       return;
@@ -185,7 +185,7 @@ bool TableTexts::work(const QDeadlineTimer& until, bool forSearch) {
       if (!opened && !open()) return true;
       const int count = scan_.RecordCount();
       if (count < 0) {
-        fail(QStringLiteral("The notes could not be read for the search"));
+        fail(tr("The notes could not be read for the search"));
         return true;
       }
       pass_ = {true, now, 1, count};

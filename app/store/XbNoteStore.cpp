@@ -73,7 +73,7 @@ void XbNoteStore::fail(const QString& what) { last_error_ = WithEngineError(what
 StoreResult XbNoteStore::run(const QString& failedText, const std::function<StoreResult()>& command) {
   BusyGuard guard(busy_);
   if (!guard.entered()) {
-    last_error_ = QStringLiteral("the notes store is busy with another command");
+    last_error_ = tr("the notes store is busy with another command");
     return StoreResult::Busy;
   }
   return attempt(failedText, command);
@@ -93,10 +93,10 @@ bool XbNoteStore::open(QStringList* failedPaths) {
   bool ok = true;
   auto openOne = [&](const char* name, const std::function<bool(const QString& path)>& steps) {
     const QString path = fileIn(folder_, name);
-    const StoreResult result = run(QStringLiteral("Unable to open ") + path, [&] {
+    const StoreResult result = run(tr("Unable to open ") + path, [&] {
       xb::ClearErrorCode();
       if (!steps(path) || xb::ErrorCode() != 0) {
-        fail(QStringLiteral("Unable to open ") + path);
+        fail(tr("Unable to open ") + path);
         return StoreResult::Failed;
       }
       return StoreResult::Done;
@@ -128,7 +128,7 @@ bool XbNoteStore::moveToNote(int recNo) {
   } catch (const std::exception& e) {
     // A record that cannot be reached is not there for the command, which
     // answers NoRecord; lastError() says why.
-    last_error_ = QStringLiteral("The note could not be found: ") + QString::fromStdString(e.what());
+    last_error_ = tr("The note could not be found: ") + QString::fromStdString(e.what());
     found = false;
   }
   notes_->SetOrderToTag(previous);
@@ -137,7 +137,7 @@ bool XbNoteStore::moveToNote(int recNo) {
 
 QList<NoteRecord> XbNoteStore::showingNotes() {
   QList<NoteRecord> found;
-  run(QStringLiteral("The notes could not be read"), [&] {
+  run(tr("The notes could not be read"), [&] {
     if (!notes_->Active()) return StoreResult::Done;
     notes_->SetOrderToTag(tag::kShowing);
     if (notes_->Find("Y")) {
@@ -153,7 +153,7 @@ QList<NoteRecord> XbNoteStore::showingNotes() {
 
 std::optional<NoteRecord> XbNoteStore::readNote(int recNo) {
   std::optional<NoteRecord> note;
-  run(QStringLiteral("The note could not be read"), [&] {
+  run(tr("The note could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
@@ -162,20 +162,20 @@ std::optional<NoteRecord> XbNoteStore::readNote(int recNo) {
 }
 
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {
-  return run(QStringLiteral("The note could not be written"), [&] {
+  return run(tr("The note could not be written"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     notes_->PutFieldInt(field::kHandle, handle);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, tr("The note could not be written"));
   });
 }
 
 NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen, StoreResult* result) {
   NoteRecord note;
-  const StoreResult r = run(QStringLiteral("The note could not be made"), [&] {
+  const StoreResult r = run(tr("The note could not be made"), [&] {
     if (!isOpen()) return StoreResult::Failed;
     number = templates_->moveToForNewNote(number);
     if (xb::ErrorCode() != 0) {
-      fail(QStringLiteral("The template could not be read"));
+      fail(tr("The template could not be read"));
       return StoreResult::Failed;
     }
     note = ReadNoteRecord(templates_->table());
@@ -197,7 +197,7 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
     PutFieldFlag(*notes_, field::kShowing, true);
     notes_->PutField(field::kNoteBoard, std::to_string(number));
     const StoreResult appended =
-        ResultOfWrite(AppendWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+        ResultOfWrite(AppendWithLock(*notes_), last_error_, tr("The note could not be written"));
     if (appended == StoreResult::Done) note.recNo = notes_->RecNo();
     return appended;
   });
@@ -207,23 +207,23 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
 }
 
 StoreResult XbNoteStore::updateNote(const NoteRecord& note, Showing showing) {
-  return run(QStringLiteral("The note could not be written"), [&] {
+  return run(tr("The note could not be written"), [&] {
     if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
     PutNoteFields(*notes_, note, showing);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, tr("The note could not be written"));
   });
 }
 
 StoreResult XbNoteStore::trashNote(const NoteRecord& note) {
-  return run(QStringLiteral("The note could not be written"), [&] {
+  return run(tr("The note could not be written"), [&] {
     if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
-    return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, QStringLiteral("The note could not be written"));
+    return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, tr("The note could not be written"));
   });
 }
 
 QList<TemplateEntry> XbNoteStore::templates() {
   QList<TemplateEntry> list;
-  run(QStringLiteral("The templates could not be read"), [&] {
+  run(tr("The templates could not be read"), [&] {
     templates_->entries(list);
     return StoreResult::Done;
   });
@@ -232,7 +232,7 @@ QList<TemplateEntry> XbNoteStore::templates() {
 
 std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
   std::optional<TemplateContent> content;
-  const QString failed = QStringLiteral("Template %1 could not be read").arg(number);
+  const QString failed = tr("Template %1 could not be read").arg(number);
   run(failed, [&] {
     if (!templates_->moveTo(number)) {
       fail(failed);
@@ -245,10 +245,10 @@ std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
 }
 
 StoreResult XbNoteStore::updateTemplate(int number, const TemplateContent& content) {
-  return run(QStringLiteral("The template could not be written"), [&] {
+  return run(tr("The template could not be written"), [&] {
     if (!templates_->moveTo(number)) return StoreResult::NoRecord;
-    return ResultOfWrite(templates_->write(content), last_error_, QStringLiteral("The template could not be written"),
-                         QStringLiteral("The template is locked by another program."));
+    return ResultOfWrite(templates_->write(content), last_error_, tr("The template could not be written"),
+                         tr("The template is locked by another program."));
   });
 }
 
@@ -258,7 +258,7 @@ bool XbNoteStore::checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& call
   QList<int> expired;
   // A check that comes while another command waits is simply skipped: the
   // next one comes a minute later.
-  const StoreResult listed = run(QStringLiteral("The expired notes could not be checked"), [&] {
+  const StoreResult listed = run(tr("The expired notes could not be checked"), [&] {
     if (notes_->Active()) expired = ExpiredNotes(*notes_, clock_.now());
     return StoreResult::Done;
   });
@@ -271,7 +271,7 @@ bool XbNoteStore::checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& call
 }
 
 StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const CheckCallbacks& callbacks) {
-  const QString failed = QStringLiteral("An expired note could not be hidden");
+  const QString failed = tr("An expired note could not be hidden");
   bool expired = false;
   bool showing = false;
   bool toTrash = false;
@@ -312,7 +312,7 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
 
 bool XbNoteStore::checkReminders(const CheckCallbacks& callbacks) {
   QList<int> due;
-  const StoreResult listed = run(QStringLiteral("The reminders could not be checked"), [&] {
+  const StoreResult listed = run(tr("The reminders could not be checked"), [&] {
     if (notes_->Active()) due = DueReminders(*notes_, clock_.now());
     return StoreResult::Done;
   });
@@ -327,7 +327,7 @@ bool XbNoteStore::checkReminders(const CheckCallbacks& callbacks) {
 StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks) {
   std::optional<NoteRecord> note;
   bool recorded = true;
-  const StoreResult read = run(QStringLiteral("A reminder could not be read"), [&] {
+  const StoreResult read = run(tr("A reminder could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     const QDateTime now = clock_.now();
     if (!IsReminderDue(ReadReminderSchedule(*notes_), now)) return StoreResult::Done;
@@ -335,7 +335,7 @@ StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks
     // cannot be written the alarm still opens and the reminder stays due.
     PutReminderFired(*notes_, now.date());
     if (RewriteWithLock(*notes_) == WriteOutcome::Failed) {
-      fail(QStringLiteral("A reminder's firing could not be recorded"));
+      fail(tr("A reminder's firing could not be recorded"));
       DropPendingEdit(*notes_);
       recorded = false;
     }
@@ -365,11 +365,11 @@ void XbNoteStore::closeTable(xb::TXbDbf& table, QStringList& failures) {
 }
 
 bool XbNoteStore::backupNotes(const Progress& progress) {
-  const QString caption = QStringLiteral("Back Up");
-  const QString step = QStringLiteral("Backing up notes file");
+  const QString caption = tr("Back Up");
+  const QString step = tr("Backing up notes file");
   const QString backup = fileIn(folder_, "Backup");
   if (!QDir(folder_).mkpath(backup)) {
-    last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be made").arg(backup);
+    last_error_ = tr("The notes could not be backed up: %1 could not be made").arg(backup);
     return false;
   }
   const char* names[] = {"Notes.dbf", "Notes.dbt", "Notes.mdx"};
@@ -378,7 +378,7 @@ bool XbNoteStore::backupNotes(const Progress& progress) {
   for (const char* name : names) {
     const QString target = fileIn(folder_, QStringLiteral("Backup/") + name);
     if (QFile::exists(target) && !QFile::remove(target)) {
-      last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be replaced").arg(target);
+      last_error_ = tr("The notes could not be backed up: %1 could not be replaced").arg(target);
       return false;
     }
     if (progress) progress(caption, step, ++done, 6);
@@ -388,7 +388,7 @@ bool XbNoteStore::backupNotes(const Progress& progress) {
     const QString source = fileIn(folder_, name);
     const QString target = fileIn(folder_, QStringLiteral("Backup/") + name);
     if (QFile::exists(source) && !CopyDataFile(source, target)) {
-      last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be copied to %2").arg(source, target);
+      last_error_ = tr("The notes could not be backed up: %1 could not be copied to %2").arg(source, target);
       ok = false;
     }
     if (progress) progress(caption, step, ++done, 6);
@@ -402,15 +402,15 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
   if (trash_->IsEOF()) return true;
   const int total = trash_->RecordCount();
   int done = 0;
-  const QString caption = QStringLiteral("Compacting");
-  const QString step = QStringLiteral("Compacting Trash Bin");
+  const QString caption = tr("Compacting");
+  const QString step = tr("Compacting Trash Bin");
   if (progress) progress(caption, step, done, total);
   while (!trash_->IsEOF()) {
     // A record another program keeps locked stays; the pack below skips
     // it as it skips any record not marked deleted.
     const WriteOutcome outcome = DeleteWithLock(*trash_);
     if (outcome == WriteOutcome::Failed) {
-      fail(QStringLiteral("The trash could not be emptied"));
+      fail(tr("The trash could not be emptied"));
       return false;
     }
     if (outcome == WriteOutcome::LockRefused) break;
@@ -418,7 +418,7 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
     trash_->GoTop();
   }
   if (!trash_->Pack()) {
-    fail(QStringLiteral("The trash could not be packed"));
+    fail(tr("The trash could not be packed"));
     return false;
   }
   return true;
@@ -432,17 +432,17 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
     if (attempt(failedText, [&] { return body() ? StoreResult::Done : StoreResult::Failed; }) != StoreResult::Done)
       failures.append(last_error_);
   };
-  const StoreResult result = run(QStringLiteral("The notes could not be shut down"), [&] {
-    step(QStringLiteral("The clean stop could not be recorded"), [&] {
+  const StoreResult result = run(tr("The notes could not be shut down"), [&] {
+    step(tr("The clean stop could not be recorded"), [&] {
       if (RecordCleanStop(folder_)) return true;
-      last_error_ = QStringLiteral("The clean stop could not be recorded in ") + ConfigFileIn(folder_);
+      last_error_ = tr("The clean stop could not be recorded in ") + ConfigFileIn(folder_);
       return false;
     });
     text_index_->close();
     closeTable(*notes_, failures);
     closeTable(templates_->table(), failures);
-    if (options.backupNotes) step(QStringLiteral("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
-    if (options.emptyTrash) step(QStringLiteral("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
+    if (options.backupNotes) step(tr("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
+    if (options.emptyTrash) step(tr("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);
     return failures.isEmpty() ? StoreResult::Done : StoreResult::Failed;
   });

@@ -23,12 +23,12 @@ const QPoint kUsualPlace(207, 195);
 TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound& sound, QWidget* parent)
     : QWidget(parent, Qt::Window), preferences_(preferences), sound_(sound) {
   setObjectName("FrmAlarm");
-  setWindowTitle("Note Alarm");
+  setWindowTitle(tr("Note Alarm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(230, 230);
   resize(253, 203);
 
-  intro_ = new QLabel("The following alarm has activated:", this);
+  intro_ = new QLabel(tr("The following alarm has activated:"), this);
   intro_->setObjectName("Label1");
   intro_->setWordWrap(true);
   caption_ = new QLabel(note.caption, this);
@@ -45,9 +45,9 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   text_->setPrintJobName("Quillpad");
   text_->setColor(FromColorRef(note.color));
   text_->setRtf(note.rtf);
-  snooze_ = new QPushButton("Snooze", this);
+  snooze_ = new QPushButton(tr("Snooze"), this);
   snooze_->setObjectName("BtnSnooze");
-  ok_ = new QPushButton("Ok", this);
+  ok_ = new QPushButton(tr("Ok"), this);
   ok_->setObjectName("BtnOk");
   connect(snooze_, &QPushButton::clicked, this, &TFrmAlarm::snooze);
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);

@@ -10,8 +10,11 @@
 
 namespace qp {
 
-// Returns false, with `error` set, for an unknown argument or a template
+// Returns false, with `error` set (in the program's language once its
+// translations are installed), for an unknown argument or a template
 // number outside 1..10. `help` is set by --help or -h.
 bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QString& error);
+// The --help text.
+QString CommandLineUsage();
 
 }  // namespace qp

@@ -87,24 +87,29 @@ void TFrmNote::buildWindow() {
 
   btnMenu_ = new GlyphButton(GlyphButton::Glyph::Menu, panel_);
   btnMenu_->setObjectName("BtnMenu");
-  btnMenu_->setToolTip("Options");
+  btnMenu_->setToolTip(tr("Options"));
+  btnMenu_->setAccessibleName(tr("Options"));
+  btnMenu_->setAccessibleDescription(tr("The note's menu"));
   caption_ = new QLabel(panel_);
   caption_->setObjectName("EdNoteCaption");
-  caption_->setToolTip("Double click here to change note title");
+  caption_->setToolTip(tr("Double click here to change note title"));
   caption_->setMouseTracking(true);
   caption_->installEventFilter(this);
   caption_->setMinimumWidth(10);
   caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   btnCollapse_ = new GlyphButton(GlyphButton::Glyph::Collapse, panel_);
   btnCollapse_->setObjectName("BtnCloseUp");
-  btnCollapse_->setToolTip("Collapse Note");
+  btnCollapse_->setToolTip(tr("Collapse Note"));
+  btnCollapse_->setAccessibleName(tr("Collapse Note"));
   btnExpand_ = new GlyphButton(GlyphButton::Glyph::Expand, panel_);
   btnExpand_->setObjectName("BtnExpand");
-  btnExpand_->setToolTip("Expand Note");
+  btnExpand_->setToolTip(tr("Expand Note"));
+  btnExpand_->setAccessibleName(tr("Expand Note"));
   btnExpand_->hide();
   btnExit_ = new GlyphButton(GlyphButton::Glyph::Hide, panel_);
   btnExit_->setObjectName("BtnExit");
-  btnExit_->setToolTip("Hide Note");
+  btnExit_->setToolTip(tr("Hide Note"));
+  btnExit_->setAccessibleName(tr("Hide Note"));
   strip->addWidget(btnMenu_);
   strip->addWidget(caption_, 1);
   strip->addWidget(btnCollapse_);
@@ -116,7 +121,7 @@ void TFrmNote::buildWindow() {
   text_->setFrameShape(QFrame::NoFrame);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setPrintJobName("Quillpad");
-  text_->setDialogCaption("Edit Note Text");
+  text_->setDialogCaption(tr("Edit Note Text"));
   text_->installEventFilter(this);
   column->addWidget(text_, 1);
 
@@ -142,30 +147,30 @@ void TFrmNote::buildWindow() {
 void TFrmNote::buildMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("PupMenu");
-  QAction* props = AddItem(menu_, "Note &Properties...", "NoteProperties1", QKeySequence("Ctrl+P"));
-  QAction* edit = AddItem(menu_, "&Edit Note...", "EditNote2", QKeySequence("Ctrl+E"));
-  QAction* reminder = AddItem(menu_, "Set Reminder...", "SetReminder1");
-  QAction* hide = AddItem(menu_, "&Hide Note", "HideNote1", QKeySequence("Ctrl+H"));
-  QAction* trash = AddItem(menu_, "&Trash Note", "DeleteNote1", QKeySequence("Ctrl+T"));
-  QAction* email = AddItem(menu_, "Email Note...", "EmailNote1");
-  stayOnTop_ = AddItem(menu_, "Stay on Top", "StayonTop1");
+  QAction* props = AddItem(menu_, tr("Note &Properties..."), "NoteProperties1", QKeySequence(Qt::CTRL | Qt::Key_P));
+  QAction* edit = AddItem(menu_, tr("&Edit Note..."), "EditNote2", QKeySequence(Qt::CTRL | Qt::Key_E));
+  QAction* reminder = AddItem(menu_, tr("Set Reminder..."), "SetReminder1");
+  QAction* hide = AddItem(menu_, tr("&Hide Note"), "HideNote1", QKeySequence(Qt::CTRL | Qt::Key_H));
+  QAction* trash = AddItem(menu_, tr("&Trash Note"), "DeleteNote1", QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction* email = AddItem(menu_, tr("Email Note..."), "EmailNote1");
+  stayOnTop_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
   stayOnTop_->setCheckable(true);
   menu_->addSeparator();
-  newNoteMenu_ = menu_->addMenu("New Note...");
+  newNoteMenu_ = menu_->addMenu(tr("New Note..."));
   newNoteMenu_->setObjectName("NewNote1");
   connect(newNoteMenu_, &QMenu::aboutToShow, this, &TFrmNote::refreshTemplateMenu);
   for (int n = 1; n <= 10; ++n) {
-    QAction* item = AddItem(newNoteMenu_, QStringLiteral("Template %1").arg(n), "");
+    QAction* item = AddItem(newNoteMenu_, tr("Template %1").arg(n), "");
     item->setObjectName(QStringLiteral("Template%1").arg(n));
     item->setData(n);
     connect(item, &QAction::triggered, this, [this, item] { host_.newNoteFromTemplate(item->data().toInt()); });
   }
-  QAction* manager = AddItem(menu_, "&Notes && Reminders...", "MaintainAllNotes1", QKeySequence("Ctrl+N"));
+  QAction* manager = AddItem(menu_, tr("&Notes && Reminders..."), "MaintainAllNotes1", QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(manager, &QAction::triggered, this, [this] { host_.openManager(); });
   menu_->addSeparator();
-  QAction* help = AddItem(menu_, "Help", "Help1");
+  QAction* help = AddItem(menu_, tr("Help"), "Help1");
   menu_->addSeparator();
-  QAction* config = AddItem(menu_, "Configure...", "Config1");
+  QAction* config = AddItem(menu_, tr("Configure..."), "Config1");
   connect(config, &QAction::triggered, this, [this] { host_.configureQuillpad(); });
 
   // The shortcuts work wherever the focus is in the note.
@@ -282,9 +287,10 @@ void TFrmNote::showNew(const NoteRecord& note) {
   activateWindow();
   raise();
   if (record_.recNo == 0) {
-    services_.ask.warning(this, "Quillpad",
-                             "The new note could not be saved: " + store_.lastError() +
-                                 "\nIts text will be lost when it is closed; copy anything you need.");
+    services_.ask.warning(this, QStringLiteral("Quillpad"),
+                          tr("The new note could not be saved: %1\nIts text will be lost when it is closed; copy "
+                             "anything you need.")
+                              .arg(store_.lastError()));
   } else {
     saver_->changed();  // the record still holds the template's text and caption
   }
@@ -292,12 +298,12 @@ void TFrmNote::showNew(const NoteRecord& note) {
 
 void TFrmNote::setCaption(const QString& caption) {
   caption_->setText(caption);
-  caption_->setToolTip(caption.isEmpty() ? QStringLiteral("Double click here to change note title") : caption);
+  caption_->setToolTip(caption.isEmpty() ? tr("Double click here to change note title") : caption);
   updateTitle();
   if (!building_) saver_->changed();
 }
 
-void TFrmNote::updateTitle() { setWindowTitle("Quillpad note: " + caption_->text()); }
+void TFrmNote::updateTitle() { setWindowTitle(tr("Quillpad note: %1").arg(caption_->text())); }
 
 NoteRecord TFrmNote::snapshot() const {
   NoteRecord r = record_;
@@ -317,9 +323,10 @@ bool TFrmNote::storeBeforeClosing(Showing showing) {
   // NoRecord: the note was deleted meanwhile (or never stored); closing
   // loses nothing the table still has.
   if (result == StoreResult::Done || result == StoreResult::NoRecord) return true;
-  services_.ask.warning(this, "Quillpad",
-                           "The note could not be saved: " + store_.lastError() +
-                               "\nIt stays open so that nothing you wrote is lost; try again in a moment.");
+  services_.ask.warning(this, QStringLiteral("Quillpad"),
+                        tr("The note could not be saved: %1\nIt stays open so that nothing you wrote is lost; try "
+                           "again in a moment.")
+                            .arg(store_.lastError()));
   return false;
 }
 
@@ -360,14 +367,14 @@ void TFrmNote::trashNote() {
   const StoreResult saved = storeNote(Showing::Unchanged);
   if (saved != StoreResult::Done) {
     if (saved != StoreResult::NoRecord)
-      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     return;
   }
   stored_ = true;
   const StoreResult result = store_.trashNote(snapshot());
   if (result != StoreResult::Done) {
     if (result != StoreResult::NoRecord)
-      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     stored_ = false;
     return;
   }

@@ -78,10 +78,6 @@ QSplitter* MakeSplit(QWidget* parent, const char* name, QWidget* grid, QWidget* 
   return split;
 }
 
-QString CountOf(int n, const char* one, const char* many) {
-  return n == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(n) + many;
-}
-
 }  // namespace
 
 TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, Ask& ask, const QString& configFile,
@@ -95,15 +91,15 @@ TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host
 
 TFrmMaintainNotes::~TFrmMaintainNotes() { place_->SavePlacement(); }
 
-void TFrmMaintainNotes::tell(const QString& text) { ask_.information(this, QStringLiteral("Notes & Reminders"), text); }
+void TFrmMaintainNotes::tell(const QString& text) { ask_.information(this, tr("Notes & Reminders"), text); }
 
 bool TFrmMaintainNotes::confirmed(const QString& question) {
-  return ask_.question(this, QStringLiteral("Confirm"), question) == Ask::Answer::Yes;
+  return ask_.question(this, tr("Confirm"), question) == Ask::Answer::Yes;
 }
 
 void TFrmMaintainNotes::formCreate() {
   setObjectName("FrmMaintainNotes");
-  setWindowTitle(QStringLiteral("Notes & Reminders"));
+  setWindowTitle(tr("Notes & Reminders"));
   resize(451, 353);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -122,12 +118,15 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   auto* bar = new QHBoxLayout;
   search_ = new QLineEdit(this);
   search_->setObjectName("EdSearch");
-  search_->setPlaceholderText(QStringLiteral("Search captions and text"));
+  search_->setPlaceholderText(tr("Search captions and text"));
+  search_->setAccessibleName(tr("Search"));
+  search_->setAccessibleDescription(tr("Shows only the notes whose caption or text holds every word typed here"));
   search_->setClearButtonEnabled(true);
   bar->addWidget(search_, 1);
   auto* exportButton = new QToolButton(this);
   exportButton->setObjectName("BtnExport");
-  exportButton->setText(QStringLiteral("Export"));
+  exportButton->setText(tr("Export"));
+  exportButton->setAccessibleDescription(tr("Writes notes to a folder as HTML, RTF or text"));
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
   layout.addLayout(bar);
@@ -149,9 +148,9 @@ QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
     pages_->addTab(page, caption);
     return page;
   };
-  addPage(QStringLiteral("All Notes"), "TabSheet1");
-  addPage(QStringLiteral("Active Reminders"), "TabSheet2");
-  QWidget* trashPage = addPage(QStringLiteral("Trash Bin"), "TabSheet3");
+  addPage(tr("All Notes"), "TabSheet1");
+  addPage(tr("Active Reminders"), "TabSheet2");
+  QWidget* trashPage = addPage(tr("Trash Bin"), "TabSheet3");
   int k = 0;
   for (const TemplateEntry& entry : host_.templateEntries()) {
     if (!entry.inUse || k == 10) continue;
@@ -177,19 +176,19 @@ void TFrmMaintainNotes::buildGrids(QWidget& trashPage) {
 void TFrmMaintainNotes::buildMenus(QToolButton& exportButton) {
   notes_menu_ = new QMenu(this);
   notes_menu_->setObjectName("PupMenuNotes");
-  QAction* edit = AddItem(notes_menu_, QStringLiteral("Edit Note Properties..."), "EditNoteProperties1");
+  QAction* edit = AddItem(notes_menu_, tr("Edit Note Properties..."), "EditNoteProperties1");
   notes_menu_->addSeparator();
-  show_on_desktop_ = AddItem(notes_menu_, QStringLiteral("Show Note on Desktop"), "ShowNoteonDesktop1");
+  show_on_desktop_ = AddItem(notes_menu_, tr("Show Note on Desktop"), "ShowNoteonDesktop1");
   show_on_desktop_->setCheckable(true);
-  QAction* toTrash = AddItem(notes_menu_, QStringLiteral("Send Note to Trash"), "SendNotetoTrash1");
+  QAction* toTrash = AddItem(notes_menu_, tr("Send Note to Trash"), "SendNotetoTrash1");
   notes_menu_->addSeparator();
-  QAction* exportSelected = AddItem(notes_menu_, QStringLiteral("Export Selected Notes..."), "ExportSelected1");
-  QAction* exportAll = AddItem(notes_menu_, QStringLiteral("Export All Notes..."), "ExportAll1");
+  QAction* exportSelected = AddItem(notes_menu_, tr("Export Selected Notes..."), "ExportSelected1");
+  QAction* exportAll = AddItem(notes_menu_, tr("Export All Notes..."), "ExportAll1");
   trash_menu_ = new QMenu(this);
   trash_menu_->setObjectName("PupMenuTrash");
-  QAction* empty = AddItem(trash_menu_, QStringLiteral("Empty Trash Bin"), "EmptyTrashBin1");
+  QAction* empty = AddItem(trash_menu_, tr("Empty Trash Bin"), "EmptyTrashBin1");
   trash_menu_->addSeparator();
-  QAction* restore = AddItem(trash_menu_, QStringLiteral("Restore Note"), "RestoreNote1");
+  QAction* restore = AddItem(trash_menu_, tr("Restore Note"), "RestoreNote1");
   auto* exportMenu = new QMenu(&exportButton);
   exportMenu->addAction(exportSelected);
   exportMenu->addAction(exportAll);
@@ -474,7 +473,7 @@ void TFrmMaintainNotes::sendNoteToTrash() {
 }
 
 void TFrmMaintainNotes::emptyTrashBin() {
-  if (!confirmed(QStringLiteral("Permanently delete all notes contained in the Trash Bin?"))) return;
+  if (!confirmed(tr("Permanently delete all notes contained in the Trash Bin?"))) return;
   busy_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents();
@@ -487,9 +486,12 @@ void TFrmMaintainNotes::emptyTrashBin() {
   busy_ = false;
   select(trash_grid_, 0);
   if (result.locked > 0)
-    tell(CountOf(result.locked, "note", "notes") +
-                   QStringLiteral(" could not be deleted because another program is using %1. %2 in the Trash Bin.")
-                       .arg(result.locked == 1 ? "it" : "them", result.locked == 1 ? "It stays" : "They stay"));
+    // English needs no plural file: the one note has a text of its own, and
+    // the translations give every count its form.
+    tell(result.locked == 1
+             ? tr("1 note could not be deleted because another program is using it. It stays in the Trash Bin.")
+             : tr("%n notes could not be deleted because another program is using them. They stay in the Trash Bin.",
+                  nullptr, result.locked));
   else if (result.failed)
     tell(store_.lastError());
 }
@@ -497,7 +499,7 @@ void TFrmMaintainNotes::emptyTrashBin() {
 void TFrmMaintainNotes::restoreNote() {
   const int recNo = selectedTrashNote();
   if (recNo <= 0) return;
-  if (!confirmed(QStringLiteral("Restore this trashed note?"))) return;
+  if (!confirmed(tr("Restore this trashed note?"))) return;
   const StoreResult restored = store_.restore(recNo);
   if (restored != StoreResult::Done && restored != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
@@ -508,7 +510,7 @@ void TFrmMaintainNotes::restoreNote() {
 void TFrmMaintainNotes::exportNotes(bool selectedOnly) {
   const QList<int> recNos = selectedOnly ? selectedNotes() : QList<int>{};
   if (selectedOnly && recNos.isEmpty()) {
-    tell(QStringLiteral("Select the notes to export first."));
+    tell(tr("Select the notes to export first."));
     return;
   }
   const Ask::ExportChoice choice = ask_.exportTarget(this);
@@ -519,7 +521,8 @@ void TFrmMaintainNotes::exportNotes(bool selectedOnly) {
   if (!result.ok())
     tell(result.error);
   else
-    tell(QStringLiteral("%1 exported to %2.").arg(CountOf(result.written, "note", "notes"), choice.folder));
+    tell((result.written == 1 ? tr("1 note exported to %1.") : tr("%n notes exported to %1.", nullptr, result.written))
+             .arg(choice.folder));
 }
 
 }  // namespace qp

@@ -85,13 +85,12 @@ Ask::Answer DesktopAsk::question(QWidget* parent, const QString& title, const QS
 
 Ask::ExportChoice DesktopAsk::exportTarget(QWidget* parent) {
   ExportChoice choice;
-  const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("Plain text")};
+  const QStringList formats = {tr("HTML"), tr("RTF"), tr("Plain text")};
   bool ok = false;
-  const QString format = QInputDialog::getItem(parent, QStringLiteral("Export Notes"), QStringLiteral("Save each note as:"),
-                                               formats, 0, false, &ok);
+  const QString format = QInputDialog::getItem(parent, tr("Export Notes"), tr("Save each note as:"), formats, 0, false, &ok);
   if (!ok) return choice;
   choice.format = format == formats[1] ? ExportFormat::Rtf : format == formats[2] ? ExportFormat::Text : ExportFormat::Html;
-  choice.folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Notes to Folder"));
+  choice.folder = QFileDialog::getExistingDirectory(parent, tr("Export Notes to Folder"));
   return choice;
 }
 
