@@ -14,7 +14,7 @@ bool SameContent(const NoteRecord& a, const NoteRecord& b) {
          a.alarmTime == b.alarmTime && a.expireDate == b.expireDate && a.expireTime == b.expireTime &&
          a.alarmActive == b.alarmActive && a.alarmType == b.alarmType && a.expires == b.expires &&
          a.expireType == b.expireType && a.expireToTrash == b.expireToTrash && a.capFontName == b.capFontName &&
-         a.capFontSize == b.capFontSize && a.capFontColor == b.capFontColor;
+         a.capFontSize == b.capFontSize && a.capFontColor == b.capFontColor && a.zoom == b.zoom;
 }
 
 }  // namespace

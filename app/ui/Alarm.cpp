@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +46,8 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   text_->setPrintJobName("Quillpad");
   text_->setColor(FromColorRef(note.color));
   text_->setRtf(note.rtf);
+  text_->setAccessibleName(tr("Note text"));
+  text_->setAccessibleDescription(note.caption);
   snooze_ = new QPushButton(tr("Snooze"), this);
   snooze_->setObjectName("BtnSnooze");
   ok_ = new QPushButton(tr("Ok"), this);
@@ -98,6 +101,14 @@ void TFrmAlarm::showEvent(QShowEvent* event) {
     timer_replay_.start();
   else
     timer_replay_.stop();
+}
+
+void TFrmAlarm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TFrmAlarm::resizeEvent(QResizeEvent* event) {

@@ -31,6 +31,8 @@ class TFrmAlarm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Escape is Ok, as in a message box; Snooze and Ok are reached with Tab.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,6 +33,7 @@ TFrmConfig::TFrmConfig(NoteStore& store, AppServices& services, QString configFi
   setObjectName("FrmConfig");
   setWindowTitle(tr("Configure Quillpad"));
   pages_ = Named(new QTabWidget(this), "PageControl1");
+  pages_->tabBar()->setAccessibleName(tr("Pages"));
   pages_->addTab(buildPreferencesPage(), tr("Preferences"));
   pages_->addTab(buildRemindersPage(), tr("Reminders"));
   pages_->addTab(buildTemplatesPage(), tr("Templates"));
@@ -43,6 +45,12 @@ TFrmConfig::TFrmConfig(NoteStore& store, AppServices& services, QString configFi
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Each page starts with the focus in its first control, so the keyboard
+  // reaches it at once.
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    QWidget* first[] = {loadAtStartup_, playSound_, templates_};
+    if (page >= 0 && page < 3) first[page]->setFocus();
+  });
   // The program's icon and name head the dialog.
   auto* logo = Named(new QLabel(this), "Image1");
   logo->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -94,6 +102,7 @@ QWidget* TFrmConfig::buildRemindersPage() {
   soundFile_ = Named(new QLineEdit(page), "EdSoundFile");
   auto* select = Named(new QPushButton(tr("Select Sound..."), page), "BtnSelectSound");
   test_ = Named(new QPushButton(tr("Test"), page), "BtnTest");
+  test_->setAccessibleDescription(tr("Plays the sound file"));
   repeat_ = Named(new QLineEdit(page), "EdRepeat");
   repeat_->setMaxLength(4);
   snooze_ = Named(new QLineEdit(page), "EdSnooze");
@@ -102,17 +111,23 @@ QWidget* TFrmConfig::buildRemindersPage() {
   position_->addItems({tr("Top Left Corner"), tr("Top Right Corner"), tr("Bottom Left Corner"), tr("Bottom Right Corner")});
   grid->addWidget(intro, 0, 0, 1, 3);
   grid->addWidget(playSound_, 1, 0, 1, 3);
-  grid->addWidget(Named(new QLabel(tr("Sound File"), page), "Label7"), 2, 0);
+  // Each box's label is its name for a screen reader too (its buddy).
+  auto label = [page](const QString& text, const char* name, QWidget* buddy) {
+    auto* l = Named(new QLabel(text, page), name);
+    l->setBuddy(buddy);
+    return l;
+  };
+  grid->addWidget(label(tr("Sound File"), "Label7", soundFile_), 2, 0);
   grid->addWidget(soundFile_, 2, 1, 1, 2);
   grid->addWidget(select, 3, 1);
   grid->addWidget(test_, 3, 2);
-  grid->addWidget(Named(new QLabel(tr("Repeat Reminder sound every"), page), "Label2"), 4, 0);
+  grid->addWidget(label(tr("Repeat Reminder sound every"), "Label2", repeat_), 4, 0);
   grid->addWidget(repeat_, 4, 1);
   grid->addWidget(Named(new QLabel(tr("minutes."), page), "Label6"), 4, 2);
-  grid->addWidget(Named(new QLabel(tr("Set Snooze to last for "), page), "Label1"), 5, 0);
+  grid->addWidget(label(tr("Set Snooze to last for "), "Label1", snooze_), 5, 0);
   grid->addWidget(snooze_, 5, 1);
   grid->addWidget(Named(new QLabel(tr("minutes."), page), "Label8"), 5, 2);
-  grid->addWidget(Named(new QLabel(tr("Reminder Notification Position"), page), "Label9"), 6, 0, 1, 3);
+  grid->addWidget(label(tr("Reminder Notification Position"), "Label9", position_), 6, 0, 1, 3);
   grid->addWidget(position_, 7, 0, 1, 3);
   grid->setRowStretch(8, 1);
   connect(soundFile_, &QLineEdit::textChanged, this, [this](const QString& text) { test_->setEnabled(!text.isEmpty()); });
@@ -130,6 +145,7 @@ QWidget* TFrmConfig::buildTemplatesPage() {
                       "Label12");
   intro->setWordWrap(true);
   templates_ = Named(new QListWidget(page), "LbTemplates");
+  templates_->setAccessibleName(tr("Templates"));
   auto* edit = Named(new QPushButton(tr("Edit Properties..."), page), "BtnEditProps");
   auto* remove = Named(new QPushButton(tr("Remove Template"), page), "BtnRemove");
   layout->addWidget(intro, 0, 0, 1, 2);

@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "app/model/NoteSaver.h"
 #include "app/model/ColorRef.h"
@@ -31,6 +33,13 @@
 namespace qp {
 
 namespace {
+
+// The text zoom's sizes, in percent, a step apart; step 0 is 100 %.
+constexpr int kZoomPercents[] = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+constexpr int kZoomSteps = int(std::size(kZoomPercents));
+constexpr int kZoomOrigin = 4;
+
+int ZoomPercentOf(int steps) { return kZoomPercents[std::clamp(steps + kZoomOrigin, 0, kZoomSteps - 1)]; }
 
 QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeySequence& key = {}) {
   QAction* action = menu->addAction(text);
@@ -93,6 +102,7 @@ void TFrmNote::buildWindow() {
   caption_ = new QLabel(panel_);
   caption_->setObjectName("EdNoteCaption");
   caption_->setToolTip(tr("Double click here to change note title"));
+  caption_->setAccessibleDescription(tr("Double click here to change note title"));
   caption_->setMouseTracking(true);
   caption_->installEventFilter(this);
   caption_->setMinimumWidth(10);
@@ -122,6 +132,7 @@ void TFrmNote::buildWindow() {
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setPrintJobName("Quillpad");
   text_->setDialogCaption(tr("Edit Note Text"));
+  text_->setAccessibleName(tr("Note text"));
   text_->installEventFilter(this);
   column->addWidget(text_, 1);
 
@@ -137,6 +148,7 @@ void TFrmNote::buildWindow() {
   });
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(FromColorRef(record_.color)); });
+  connect(text_, &RichEdit::zoomRequested, this, &TFrmNote::zoomBy);
   panel_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(panel_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     refreshTemplateMenu();
@@ -173,8 +185,20 @@ void TFrmNote::buildMenu() {
   QAction* config = AddItem(menu_, tr("Configure..."), "Config1");
   connect(config, &QAction::triggered, this, [this] { host_.configureQuillpad(); });
 
+  // Keys of the note that the menu does not list.
+  auto key = [this](const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  QAction* zoomIn = key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1); });
+  QAction* zoomOut = key({QKeySequence::ZoomOut}, [this] { zoomBy(-1); });
+  QAction* zoomReset = key({QKeySequence(Qt::CTRL | Qt::Key_0)}, &TFrmNote::resetZoom);
+  QAction* rename = key({QKeySequence(Qt::Key_F2)}, &TFrmNote::editCaption);
+
   // The shortcuts work wherever the focus is in the note.
-  for (QAction* a : {props, edit, hide, trash}) {
+  for (QAction* a : {props, edit, hide, trash, zoomIn, zoomOut, zoomReset, rename}) {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   }
@@ -241,6 +265,7 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
   setCaption(note.caption);
   text_->setAutoUrlDetect(services_.preferences.enableUrl);
   text_->setRtf(note.rtf);
+  text_->setZoomPercent(ZoomPercentOf(note.zoom));
   applyColors();
   if (note.collapsed) {
     // Reopened collapsed: straight to the strip, without the animation and
@@ -302,6 +327,18 @@ void TFrmNote::setCaption(const QString& caption) {
   updateTitle();
   if (!building_) saver_->changed();
 }
+
+void TFrmNote::zoomBy(int steps) {
+  const int zoom = std::clamp(record_.zoom + steps, -kZoomOrigin, kZoomSteps - 1 - kZoomOrigin);
+  if (zoom == record_.zoom) return;
+  record_.zoom = zoom;
+  text_->setZoomPercent(ZoomPercentOf(zoom));
+  saver_->changed();
+}
+
+void TFrmNote::resetZoom() { zoomBy(-record_.zoom); }
+
+int TFrmNote::zoomPercent() const { return text_->zoomPercent(); }
 
 void TFrmNote::updateTitle() { setWindowTitle(tr("Quillpad note: %1").arg(caption_->text())); }
 
@@ -452,7 +489,10 @@ void TFrmNote::finishFold() {
   cursor.setPosition(0);
   text_->setTextCursor(cursor);
   text_->viewport()->update();
-  if (!collapsed_) text_->setFocus();
+  if (!collapsed_)
+    text_->setFocus();
+  else if (isActiveWindow())
+    btnExpand_->setFocus();  // the keyboard's way back, as the text is gone
   saver_->changed();
 }
 
@@ -499,6 +539,10 @@ bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text_) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      // Tab is typed into the text; Ctrl+Tab leaves it, as in other editors.
+      if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) return focusNextPrevChild(true);
+      if (key->key() == Qt::Key_Backtab && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return focusNextPrevChild(false);
       if (key->modifiers() == Qt::ControlModifier) {
         switch (key->key()) {
           case Qt::Key_E: text_->openEditorDialog(); return true;

@@ -13,6 +13,7 @@ TFrmNoteCaption::TFrmNoteCaption(const QString& caption, QWidget* parent) : QDia
   edit_ = new QLineEdit(caption, this);
   edit_->setObjectName("Edit1");
   edit_->setMinimumWidth(260);
+  edit_->setAccessibleName(tr("Note Caption"));
   edit_->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName("Buttons");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -45,6 +46,7 @@ TFrmNoteProps::TFrmNoteProps(Help& help, Pickers& pickers, QWidget* parent)
   setObjectName("FrmNoteProps");
   setWindowTitle(tr("Note Properties"));
   pages_ = Named(new QTabWidget(this), "PageControl1");
+  pages_->tabBar()->setAccessibleName(tr("Pages"));
   pages_->addTab(buildSettingsPage(), tr("Settings"));
   pages_->addTab(buildTextPage(), tr("Note Text"));
   pages_->addTab(buildReminderPage(), tr("Reminder"));
@@ -75,6 +77,7 @@ QWidget* TFrmNoteProps::buildSettingsPage() {
   createdRow->addWidget(Named(new QLabel(tr("Created On"), page), "Label1"));
   created_ = Named(new QLabel(page), "LblDateCreated");
   created_->setAlignment(Qt::AlignCenter);
+  created_->setAccessibleName(tr("Created On"));
   createdRow->addWidget(created_, 1);
   stayOnTop_ = Named(new QCheckBox(tr("Keep on Top"), page), "CkBxStayOnTop");
 
@@ -82,12 +85,15 @@ QWidget* TFrmNoteProps::buildSettingsPage() {
   auto* captionLayout = new QGridLayout(captionGroup);
   description_ = Named(new QLineEdit(captionGroup), "EdDescription");
   description_->setMaxLength(50);  // DESC holds 50 characters
+  description_->setAccessibleName(tr("Note Caption"));
   sample_ = new CaptionSample(captionGroup);
   sample_->setAlignment(Qt::AlignCenter);
   auto* font = Named(new QPushButton(tr("Select..."), captionGroup), "Button2");
+  font->setAccessibleDescription(tr("Chooses the caption's font"));
   // Qt's font dialog has no colour, so the caption colour has a button of
   // its own beside it.
   auto* fontColor = Named(new QPushButton(tr("Color..."), captionGroup), "BtnCaptionColor");
+  fontColor->setAccessibleDescription(tr("Chooses the caption's color"));
   captionLayout->addWidget(description_, 0, 0, 1, 2);
   captionLayout->addWidget(sample_, 1, 0, 1, 2);
   captionLayout->addWidget(font, 2, 0);
@@ -101,7 +107,9 @@ QWidget* TFrmNoteProps::buildSettingsPage() {
   colorBox_->setEnabled(false);
   colorBox_->setFixedSize(170, 30);
   colorBox_->setAutoFillBackground(true);
+  colorBox_->setAccessibleName(tr("Note Color"));
   auto* color = Named(new QPushButton(tr("Select..."), colorGroup), "Button1");
+  color->setAccessibleDescription(tr("Chooses the note's color"));
   colorLayout->addWidget(colorBox_);
   colorLayout->addWidget(color);
   connect(color, &QPushButton::clicked, this, &TFrmNoteProps::chooseNoteColor);
@@ -121,6 +129,7 @@ QWidget* TFrmNoteProps::buildTextPage() {
   text_ = Named(new RichEdit(page), "RichEditProp");
   text_->setTabChangesFocus(false);
   text_->setDialogCaption(tr("Edit Note Text"));
+  text_->setAccessibleName(tr("Note Text"));
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(text_->color()); });
   layout->addWidget(text_);
@@ -140,10 +149,18 @@ QWidget* TFrmNoteProps::buildReminderPage() {
   calendar_ = Named(new QCalendarWidget(page), "MonthCalendar1");
   calendar_->setMinimumSize(190, 153);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setAccessibleName(tr("Reminder date"));
+  auto* typeLabel = Named(new QLabel(tr("Activate On"), page), "Label2");
+  typeLabel->setBuddy(reminderType_);
+  // A combo box is named by its entry and labelled through its buddy; the
+  // typing field of an editable one has no name but the one given here.
+  reminderType_->lineEdit()->setAccessibleName(typeLabel->text());
+  auto* timeLabel = Named(new QLabel(tr("Activate At"), page), "Label3");
+  timeLabel->setBuddy(reminderTime_);
   layout->addWidget(reminderActive_, 0, 0, 1, 2);
-  layout->addWidget(Named(new QLabel(tr("Activate On"), page), "Label2"), 1, 0);
+  layout->addWidget(typeLabel, 1, 0);
   layout->addWidget(reminderType_, 1, 1);
-  layout->addWidget(Named(new QLabel(tr("Activate At"), page), "Label3"), 2, 0);
+  layout->addWidget(timeLabel, 2, 0);
   layout->addWidget(reminderTime_, 2, 1);
   layout->addWidget(calendar_, 3, 0, 1, 2);
   connect(reminderActive_, &QCheckBox::toggled, this, &TFrmNoteProps::reminderActiveChanged);
@@ -162,7 +179,9 @@ QWidget* TFrmNoteProps::buildExpirationPage() {
   expiresOnce_->setChecked(true);
   expireDate_ = Named(new QDateEdit(group), "EdExpireDate");
   expireDate_->setCalendarPopup(true);
+  expireDate_->setAccessibleName(tr("Expiry date"));
   expireTime_ = TimePicker("EdExpireTime", group);
+  expireTime_->setAccessibleName(tr("Expiry time"));
   expiresEveryDay_ = Named(new QRadioButton(tr("Expires Everyday"), group), "RbExpiresEveryday");
   grid->addWidget(expiresOnce_, 0, 0, 1, 2);
   grid->addWidget(expireDate_, 1, 0, 1, 2);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -60,6 +61,7 @@ TXbGrid* MakeGrid(QWidget* parent, const char* name, TXbColumnModel* model) {
 RichEdit* MakePreview(QWidget* parent, const char* name) {
   auto* preview = new RichEdit(parent);
   preview->setObjectName(name);
+  preview->setAccessibleName(TFrmMaintainNotes::tr("Text of the selected note"));
   preview->setReadOnly(true);
   preview->setEditorDialogEnabled(false);
   preview->setMinimumHeight(40);
@@ -139,6 +141,7 @@ QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
   pages_->setObjectName("PageControl1");
   pages_->setMinimumSize(227, 210);
   pages_->setUsesScrollButtons(true);
+  pages_->tabBar()->setAccessibleName(tr("Pages"));
   layout.addWidget(pages_, 1);
   auto addPage = [this](const QString& caption, const QString& name) {
     auto* page = new QWidget(pages_);
@@ -164,10 +167,14 @@ QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
 
 void TFrmMaintainNotes::buildGrids(QWidget& trashPage) {
   grid_ = MakeGrid(this, "XbGrid1", store_.notesModel());
+  grid_->setAccessibleName(tr("Notes"));
+  grid_->setAccessibleDescription(tr("The context menu (Menu key) shows, edits, trashes and exports the selected notes"));
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   preview_ = MakePreview(this, "RichEditNotes");
   notes_split_ = MakeSplit(this, "Splitter1", grid_, preview_);
   trash_grid_ = MakeGrid(&trashPage, "XbGridTrash", store_.trashModel());
+  trash_grid_->setAccessibleName(tr("Trashed notes"));
+  trash_grid_->setAccessibleDescription(tr("The context menu (Menu key) restores a note or empties the Trash Bin"));
   trash_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   trash_preview_ = MakePreview(&trashPage, "RichEditTrash");
   trashPage.layout()->addWidget(MakeSplit(&trashPage, "Splitter2", trash_grid_, trash_preview_));

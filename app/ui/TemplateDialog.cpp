@@ -53,7 +53,9 @@ TFrmTemplate::TFrmTemplate(const QString& configFile, Help& help, Pickers& picke
   colorSample_ = Named(new QLabel(colorGroup), "EdNoteColor");
   colorSample_->setAutoFillBackground(true);
   colorSample_->setMinimumSize(80, 22);
+  colorSample_->setAccessibleName(tr("Note Color"));
   auto* colorButton = Named(new QPushButton(tr("Select..."), colorGroup), "Button5");
+  colorButton->setAccessibleDescription(tr("Chooses the note's color"));
   colorColumn->addWidget(colorSample_, 1);
   colorColumn->addWidget(colorButton);
 
@@ -62,8 +64,10 @@ TFrmTemplate::TFrmTemplate(const QString& configFile, Help& help, Pickers& picke
   sample_ = new CaptionSample(fontGroup);
   sample_->setAlignment(Qt::AlignCenter);
   auto* fontButton = Named(new QPushButton(tr("Select..."), fontGroup), "Button1");
+  fontButton->setAccessibleDescription(tr("Chooses the caption's font"));
   // Qt's font dialog has no colour: the caption colour has its own button.
   auto* captionColorButton = Named(new QPushButton(tr("Color..."), fontGroup), "BtnCaptionColor");
+  captionColorButton->setAccessibleDescription(tr("Chooses the caption's color"));
   fontGrid->addWidget(sample_, 0, 0, 1, 2);
   fontGrid->addWidget(fontButton, 1, 0);
   fontGrid->addWidget(captionColorButton, 1, 1);
@@ -83,20 +87,26 @@ TFrmTemplate::TFrmTemplate(const QString& configFile, Help& help, Pickers& picke
   connect(fontButton, &QPushButton::clicked, this, [this] { sample_->chooseFont(pickers_); });
   connect(captionColorButton, &QPushButton::clicked, this, [this] { sample_->chooseColor(pickers_); });
 
+  // Each box's label is its name for a screen reader too (its buddy).
+  auto label = [this](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text, this);
+    l->setBuddy(buddy);
+    return l;
+  };
   auto* form = new QGridLayout;
-  form->addWidget(new QLabel(tr("Template Name"), this), 0, 0);
+  form->addWidget(label(tr("Template Name"), name_), 0, 0);
   form->addWidget(name_, 0, 1, 1, 3);
-  form->addWidget(new QLabel(tr("Default Position"), this), 1, 0);
+  form->addWidget(label(tr("Default Position"), position_), 1, 0);
   form->addWidget(position_, 1, 1, 1, 3);
-  form->addWidget(new QLabel(tr("Default Height"), this), 2, 0);
+  form->addWidget(label(tr("Default Height"), height_), 2, 0);
   form->addWidget(height_, 2, 1);
-  form->addWidget(new QLabel(tr("Default Width"), this), 2, 2);
+  form->addWidget(label(tr("Default Width"), width_), 2, 2);
   form->addWidget(width_, 2, 3);
   form->addWidget(colorGroup, 3, 0, 1, 2);
   form->addWidget(fontGroup, 3, 2, 1, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addWidget(Named(new QLabel(tr("Template Note Contents:"), this), "Label2"));
+  layout->addWidget(Named(label(tr("Template Note Contents:"), text_), "Label2"));
   layout->addWidget(text_, 1);
   layout->addWidget(buttons);
   setColor(FromColorRef(10092543));

@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
+#include <QAbstractTextDocumentLayout>
+#include <QWheelEvent>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -468,6 +470,44 @@ TEST(RichEdit, InsertObjectRefusesFilesThatAreNotPictures) {
   EXPECT_FALSE(edit.insertImageFile(file.fileName()));
   EXPECT_FALSE(edit.insertImageFile(dir.filePath("missing.png")));
   EXPECT_TRUE(edit.document()->isEmpty());
+}
+
+TEST(RichEdit, ZoomDrawsTheTextLargerWithoutChangingIt) {
+  RichEdit edit;
+  edit.resize(300, 200);
+  edit.setRtf(kNote);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  const QByteArray stored = edit.rtf();
+  const QSizeF normal = edit.document()->documentLayout()->documentSize();
+  const QRect caret = edit.cursorRect();
+  edit.setZoomPercent(200);
+  const QSizeF zoomed = edit.document()->documentLayout()->documentSize();
+  EXPECT_GT(zoomed.height(), normal.height() * 1.6);
+  EXPECT_GT(edit.cursorRect().height(), caret.height() * 1.6);
+  EXPECT_EQ(edit.rtf(), stored);
+  // Typed while zoomed, text takes the document's own sizes.
+  edit.moveCursor(QTextCursor::End);
+  QTest::keyClicks(edit.viewport(), "!");
+  EXPECT_TRUE(edit.rtf().contains("\\fs20 Hello")) << edit.rtf().toStdString();
+  EXPECT_EQ(edit.textCursor().charFormat().fontPointSize(), 10);
+  edit.setZoomPercent(100);
+  EXPECT_NEAR(edit.document()->documentLayout()->documentSize().height(), normal.height(), 1.0);
+}
+
+TEST(RichEdit, CtrlAndTheWheelAskForZoomInsteadOfChangingTheFont) {
+  RichEdit edit;
+  edit.setRtf(kNote);
+  const QByteArray stored = edit.rtf();
+  QList<int> asked;
+  QObject::connect(&edit, &RichEdit::zoomRequested, [&](int steps) { asked.append(steps); });
+  for (int delta : {120, -120}) {
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(edit.viewport(), &wheel);
+  }
+  EXPECT_EQ(asked, (QList<int>{1, -1}));
+  EXPECT_EQ(edit.rtf(), stored);
 }
 
 }  // namespace
