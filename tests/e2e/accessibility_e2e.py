@@ -240,10 +240,11 @@ class Scenario:
         # The Templates page starts in the list; Tab reaches "Edit
         # Properties...", which edits the selected template.
         x.key("Tab", "space")
-        template = self.window("Template Properties")
+        self.window("Template Properties")
         self.check("template dialog", "Template Properties")
         x.key("Escape")
-        x.wait_for_no_window("--id", str(template))
+        x.wait_for_no_window("--pid", str(app.pid), "--name", "^Template Properties$")
+        self.window(config)  # the keys go to it again once it is active
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{config}$")
 
