@@ -18,7 +18,7 @@ inline constexpr int kExitUsage = 2;
 struct Options {
   bool oem = false;      // the table's text is OEM 437 rather than Windows-1252
   int version = -1;      // version byte for create; -1 = engine default
-  int wait_seconds = 10; // how long editing commands wait for a lock another program holds
+  int wait_seconds = 10; // how long to wait for another program (a table it holds, a lock)
   std::vector<std::string> args;  // after the command word
 };
 

@@ -10,12 +10,14 @@
 
 #include "engine/memo/memo_hooks.h"
 #include "engine/table/error_state.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/switches.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "tools/xbtool/commands.h"
 #include "engine/index/expr_hooks.h"
 #include "engine/index/index_hooks.h"
+#include "engine/index/semaphore.h"
 #include "engine/table/date_settings.h"
 #include "tools/xbtool/eval_command.h"
 #include "tools/xbtool/index_commands.h"
@@ -51,13 +53,15 @@ const char kUsage[] =
     "  tags TABLE                       stored tag definitions\n"
     "  dump --order TAG TABLE           records in tag order\n"
     "  find TABLE TAG KEY [--exact]     record found by key, or \"not found\"\n"
-    "  check TABLE                      verify every tag against the records\n"
+    "  check TABLE                      verify every tag against the records; report an\n"
+    "                                   unfinished pack or a wrong header length\n"
     "  setmemo TABLE RECNO FIELD FILE   store FILE as the memo of one record\n"
     "  --oem                            table text is OEM 437 (default: as the table's\n"
     "                                   language driver byte says, else Windows-1252)\n"
     "  --ansi                           table text is Windows-1252 whatever the table says\n"
-    "  --wait SECONDS                   how long editing commands wait for a lock another\n"
-    "                                   program holds (default 10)\n";
+    "  --wait SECONDS                   how long to wait for another program: a table it\n"
+    "                                   packs or indexes, its record, append or index\n"
+    "                                   lock (default 10)\n";
 
 }  // namespace
 
@@ -71,6 +75,10 @@ int EngineError() {
   std::string text = xb::GetErrorText();
   if (text.empty()) text = "unknown engine error";
   std::cerr << text << "\n";
+  // An open that failed also says why, in the system's words.
+  if (const xb::OpenFailure& why = xb::LastOpenFailure();
+      why.cause != xb::OpenCause::kNone && text.find(why.reason) == std::string::npos)
+    std::cerr << "xbtool: " << why.file << ": " << why.reason << "\n";
   return kExitEngineError;
 }
 
@@ -174,6 +182,12 @@ int Run(int argc, char** argv) {
     }
   }
   if (!code_page_given && command != "create") CodePageFromLanguageDriver(options);
+  // Every wait for another program lasts as long as --wait says: for a
+  // table a Pack or an index build holds, for the index's semaphore file,
+  // and (in the commands) for record and append locks.
+  xb::Switches().open_wait_ms = options.wait_seconds * 1000;
+  xb::SemaphoreSettings().region_lock_ms = options.wait_seconds * 1000;
+  xb::SemaphoreSettings().writer_wait_seconds = options.wait_seconds;
   // Commands that only read open every file read-only, so that they work
   // on tables the user may read but not write.
   for (const char* reader : {"info", "dump", "tags", "find", "check", "eval", "locate", "peek"})

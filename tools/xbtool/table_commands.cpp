@@ -12,6 +12,7 @@
 #include "engine/table/field_info.h"
 #include "engine/table/xbase.h"
 #include "platform/codepage.h"
+#include "tools/xbtool/index_commands.h"
 #include "tools/xbtool/table_text.h"
 #include "tools/xbtool/value_checks.h"
 
@@ -47,18 +48,6 @@ bool OpenShared(const Options& options, const std::string& table) {
   return xb::Use(table);
 }
 
-// OpenShared for a command that changes records: with the table's
-// production index open too, so that appends and replaces keep every tag in
-// step and Pack rebuilds them. Natural order keeps record numbers meaning
-// what the user typed.
-bool OpenForEditing(const Options& options, const std::string& table) {
-  if (!OpenShared(options, table)) return false;
-  if (!xb::HasProductionIndex()) return true;
-  if (!xb::SetIndexTo("")) return false;
-  xb::Set_Order_To(0);
-  return xb::ErrorCode() == 0;
-}
-
 int Finish(int status) {
   xb::Unlock();
   xb::CloseAll();
@@ -66,6 +55,20 @@ int Finish(int status) {
 }
 
 int Failed() { return Finish(EngineError()); }
+
+// OpenShared for a command that changes records: with the table's
+// production index open too, so that appends and replaces keep every tag in
+// step and Pack rebuilds them. Natural order keeps record numbers meaning
+// what the user typed. kExitOk, or the exit status after saying what is
+// wrong: a write without the index would leave it behind the table, so a
+// damaged or missing index stops the command with how to rebuild it.
+int OpenForEditing(const Options& options, const std::string& table) {
+  if (!OpenShared(options, table)) return Failed();
+  if (!xb::HasProductionIndex()) return kExitOk;
+  if (!xb::SetIndexTo("")) return IndexOpenFailed(table);
+  xb::Set_Order_To(0);
+  return xb::ErrorCode() == 0 ? kExitOk : Failed();
+}
 
 int LockRefused(const std::string& what, int seconds) {
   std::cerr << "xbtool: " << what << " is locked by another program (waited " << seconds << " seconds)\n";
@@ -124,7 +127,7 @@ int SetDeletion(const Options& options, bool deleted) {
   int32_t rec = 0;
   if (a.words.size() != 2 || !ParseNumber(a.words[1], rec) || !a.unknown.empty())
     return UsageError(std::string(deleted ? "delete" : "recall") + " takes a table and a record number");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   xb::Go(rec);
   if (xb::ErrorCode() != 0) return Failed();
   if (!WaitForLock(&xb::RLock, options.wait_seconds))
@@ -138,7 +141,7 @@ int SetDeletion(const Options& options, bool deleted) {
 int LockedAppendCommand(const Options& options) {
   const Args a = Split(options);
   if (a.words.empty() || !a.unknown.empty()) return UsageError("append needs a table");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   xb::ClearRecord();
   if (const std::string fault = Assign(a.words, 1); !fault.empty()) {
     xb::CloseAll();
@@ -156,7 +159,7 @@ int ReplaceCommand(const Options& options) {
   int32_t rec = 0;
   if (a.words.size() < 3 || !ParseNumber(a.words[1], rec) || !a.unknown.empty())
     return UsageError("replace takes a table, a record number and FIELD=VALUE ...");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   xb::Go(rec);
   if (xb::ErrorCode() != 0) return Failed();
   if (!WaitForLock(&xb::RLock, options.wait_seconds))
@@ -176,7 +179,7 @@ int RecallCommand(const Options& options) { return SetDeletion(options, false); 
 int PackCommand(const Options& options) {
   const Args a = Split(options);
   if (a.words.size() != 1 || !a.unknown.empty()) return UsageError("pack takes one table");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   if (!xb::Pack()) {
     if (xb::ErrorCode() != 0) return Failed();
     std::cerr << "xbtool: " << a.words[0] << " is open in another program\n";
