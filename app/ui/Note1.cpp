@@ -323,6 +323,8 @@ void TFrmNote::showNew(const NoteRecord& note) {
 
 void TFrmNote::setCaption(const QString& caption) {
   caption_->setText(caption);
+  // An Arabic or Hebrew caption starts at the strip's right end.
+  caption_->setLayoutDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   caption_->setToolTip(caption.isEmpty() ? tr("Double click here to change note title") : caption);
   updateTitle();
   if (!building_) saver_->changed();
