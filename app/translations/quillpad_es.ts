@@ -133,6 +133,25 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>FirstStartTemplates</name>
+    <message>
+        <source>Plain Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-Do List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -613,6 +632,22 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>Space &amp;after (pt):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>As its text reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEdit</name>
@@ -685,6 +720,17 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>qp::RichEditDialog</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmAlarm</name>
     <message>
         <source>Note Alarm</source>
@@ -700,6 +746,10 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -845,6 +895,14 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>The template could not be removed: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays the sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -950,6 +1008,30 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Text of the selected note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The context menu (Menu key) shows, edits, trashes and exports the selected notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trashed notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1045,6 +1127,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     </message>
     <message>
         <source>The note could not be moved to the trash: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1159,6 +1245,34 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     </message>
     <message>
         <source>at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the note&apos;s color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiry time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1281,6 +1395,18 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     </message>
     <message>
         <source>Template Note Contents:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the note&apos;s color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -134,6 +134,25 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>FirstStartTemplates</name>
+    <message>
+        <source>Plain Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-Do List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -615,6 +634,22 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>Space &amp;after (pt):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>As its text reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEdit</name>
@@ -687,6 +722,17 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>qp::RichEditDialog</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmAlarm</name>
     <message>
         <source>Note Alarm</source>
@@ -702,6 +748,10 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -847,6 +897,14 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>The template could not be removed: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays the sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -954,6 +1012,30 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Text of the selected note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The context menu (Menu key) shows, edits, trashes and exports the selected notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trashed notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1049,6 +1131,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     </message>
     <message>
         <source>The note could not be moved to the trash: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1163,6 +1249,34 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     </message>
     <message>
         <source>at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the note&apos;s color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiry time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1285,6 +1399,18 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     </message>
     <message>
         <source>Template Note Contents:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the note&apos;s color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the caption&apos;s color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
