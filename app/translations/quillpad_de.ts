@@ -5,57 +5,57 @@
     <name>Autostart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel für einen Notiztitel</translation>
     </message>
     <message>
         <source>Caption Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelfarbe</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>the template number must be 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>die Vorlagennummer muss zwischen 1 und 10 liegen</translation>
     </message>
     <message>
         <source>--export needs the folder to write the notes to</source>
-        <translation type="unfinished"></translation>
+        <translation>--export braucht den Ordner, in den die Notizen geschrieben werden</translation>
     </message>
     <message>
         <source>--format needs html, rtf or txt</source>
-        <translation type="unfinished"></translation>
+        <translation>--format braucht html, rtf oder txt</translation>
     </message>
     <message>
         <source>unknown export format %1 (html, rtf or txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Exportformat %1 (html, rtf oder txt)</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Argument %1</translation>
     </message>
     <message>
         <source>--format goes with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--format gehört zu --export</translation>
     </message>
     <message>
         <source>--export runs on its own, without other commands</source>
-        <translation type="unfinished"></translation>
+        <translation>--export läuft allein, ohne andere Befehle</translation>
     </message>
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
@@ -73,62 +73,77 @@
 Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
 (~/.local/share/Quillpad).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
+        quillpad --export ORDNER [--format html|rtf|txt]
+
+  (keine Option)   Quillpad starten oder die laufende Instanz nach vorn holen
+  --new [N]        neue Notiz aus Vorlage N (Standard 1)
+  --hide-all       alle offenen Notizen der laufenden Instanz ausblenden
+  --manager        „Notizen &amp; Erinnerungen“ öffnen
+  --quit           die laufende Instanz geordnet beenden
+  --export ORDNER  jede Notiz als eigene Datei in ORDNER schreiben
+                   (Standard html), ohne Fenster; die laufende Instanz
+                   darf weiterlaufen
+  --help           diesen Text anzeigen
+
+Notizen liegen in $QUILLPAD_HOME, sonst in $XDG_DATA_HOME/Quillpad
+(~/.local/share/Quillpad).
+</translation>
     </message>
 </context>
 <context>
     <name>DesktopAsk</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text</translation>
     </message>
     <message>
         <source>Export Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen exportieren</translation>
     </message>
     <message>
         <source>Save each note as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Notiz speichern als:</translation>
     </message>
     <message>
         <source>Export Notes to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen in Ordner exportieren</translation>
     </message>
 </context>
 <context>
     <name>DesktopPickers</name>
     <message>
         <source>Select Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungston auswählen</translation>
     </message>
     <message>
         <source>Wave Files (*.wav *.WAV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Dateien (*.wav *.WAV);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>there are no notes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 gibt es keine Notizen</translation>
     </message>
     <message>
         <source>1 note exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Notiz nach %1 exportiert</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Notiz nach %1 exportiert</numerusform>
+            <numerusform>%n Notizen nach %1 exportiert</numerusform>
         </translation>
     </message>
 </context>
@@ -136,56 +151,56 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>FirstStartTemplates</name>
     <message>
         <source>Plain Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Notiz</translation>
     </message>
     <message>
         <source>To-Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenliste</translation>
     </message>
     <message>
         <source>Phone Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnotiz</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechungsnotizen</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Refused to write [%1] %2: the text would break the file</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 wurde nicht geschrieben: Der Text würde die Datei beschädigen</translation>
     </message>
 </context>
 <context>
     <name>NoteExport</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz ohne Titel</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Unable to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz ist von einem anderen Programm gesperrt.</translation>
     </message>
 </context>
 <context>
@@ -193,396 +208,396 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of &lt;LONGDATE&gt; (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d. MMMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>ReminderTypeList</name>
     <message>
         <source>Every Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Montag</translation>
     </message>
     <message>
         <source>Every Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Dienstag</translation>
     </message>
     <message>
         <source>Every Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Mittwoch</translation>
     </message>
     <message>
         <source>Every Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Donnerstag</translation>
     </message>
     <message>
         <source>Every Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Freitag</translation>
     </message>
     <message>
         <source>Every Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Samstag</translation>
     </message>
     <message>
         <source>Every Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Sonntag</translation>
     </message>
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of a reminder due once (QLocale: dddd weekday, MMMM month)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d. MMMM yyyy</translation>
     </message>
     <message>
         <source>MMMM d</source>
         <comment>Date format of a yearly reminder: the month and the day (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM</translation>
     </message>
     <message>
         <source>Every Month on the %1</source>
         <comment>%1: the day of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Monat am %1.</translation>
     </message>
     <message>
         <source>Every Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag</translation>
     </message>
     <message>
         <source>Every Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Werktag (Mo–Fr)</translation>
     </message>
     <message>
         <source>Every Year on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Jahr am %1</translation>
     </message>
 </context>
 <context>
     <name>TXbGrid</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz löschen?</translation>
     </message>
 </context>
 <context>
     <name>TXbGridModel</name>
     <message>
         <source>The record is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ist von einem anderen Programm gesperrt.</translation>
     </message>
     <message>
         <source>The record could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The record could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz konnte nicht geschrieben werden: </translation>
     </message>
     <message>
         <source>The record could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>The record could not be appended</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz konnte nicht angefügt werden</translation>
     </message>
 </context>
 <context>
     <name>TXbOnlyOne</name>
     <message>
         <source>Cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
         <source>Cannot register %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angemeldet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten für die Suche nicht gelesen werden</translation>
     </message>
     <message>
         <source>A note&apos;s text could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text einer Notiz konnte für die Suche nicht gelesen werden</translation>
     </message>
     <message>
         <source>A note could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz konnte für die Suche nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>XbManagerStore</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztitel</translation>
     </message>
     <message>
         <source>(no caption)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Titel)</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft ab</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum</translation>
     </message>
     <message>
         <source>A table could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabelle konnte nicht geschlossen werden</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich: </translation>
     </message>
     <message>
         <source>The page could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht angezeigt werden</translation>
     </message>
     <message>
         <source>The trash could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb konnte nicht neu gelesen werden</translation>
     </message>
     <message>
         <source>The notes could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht neu gelesen werden</translation>
     </message>
     <message>
         <source>The page could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>The note could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz wurde nicht gefunden</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The table could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht in den Papierkorb verschoben werden</translation>
     </message>
     <message>
         <source>The note could not be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <source>The trashed copy could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie im Papierkorb konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>The trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>A trashed note could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz im Papierkorb konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>A note could not be read for the export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz konnte für den Export nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>XbNoteStore</name>
     <message>
         <source>the notes store is busy with another command</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Notizspeicher ist mit einem anderen Befehl beschäftigt</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich: </translation>
     </message>
     <message>
         <source>The note could not be found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz wurde nicht gefunden: </translation>
     </message>
     <message>
         <source>The notes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The note could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>The template could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>The templates could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Template %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>The template could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The template is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage ist von einem anderen Programm gesperrt.</translation>
     </message>
     <message>
         <source>The expired notes could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Die abgelaufenen Notizen konnten nicht geprüft werden</translation>
     </message>
     <message>
         <source>An expired note could not be hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine abgelaufene Notiz konnte nicht ausgeblendet werden</translation>
     </message>
     <message>
         <source>The reminders could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erinnerungen konnten nicht geprüft werden</translation>
     </message>
     <message>
         <source>A reminder could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Erinnerung konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>A reminder&apos;s firing could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auslösen einer Erinnerung konnte nicht vermerkt werden</translation>
     </message>
     <message>
         <source>Back Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>Backing up notes file</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizdatei wird gesichert</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht gesichert werden: %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht gesichert werden: %1 konnte nicht ersetzt werden</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be copied to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht gesichert werden: %1 konnte nicht nach %2 kopiert werden</translation>
     </message>
     <message>
         <source>Compacting</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>Compacting Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb wird komprimiert</translation>
     </message>
     <message>
         <source>The trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb konnte nicht geleert werden</translation>
     </message>
     <message>
         <source>The trash could not be packed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb konnte nicht komprimiert werden</translation>
     </message>
     <message>
         <source>The notes could not be shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht geordnet geschlossen werden</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Das geordnete Beenden konnte nicht vermerkt werden</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded in </source>
-        <translation type="unfinished"></translation>
+        <translation>Das geordnete Beenden konnte nicht vermerkt werden in </translation>
     </message>
     <message>
         <source>The notes could not be backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht gesichert werden</translation>
     </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen &amp;durch:</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen nach:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle ersetzen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht gefunden</translation>
     </message>
     <message numerus="yes">
         <source>%n replacement(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ersetzung</numerusform>
+            <numerusform>%n Ersetzungen</numerusform>
         </translation>
     </message>
 </context>
@@ -590,863 +605,865 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>qp::ParagraphDialog</name>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Absatz</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocksatz</translation>
     </message>
     <message>
         <source>&amp;Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausrichtung:</translation>
     </message>
     <message>
         <source>&amp;Left indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug &amp;links (pt):</translation>
     </message>
     <message>
         <source>&amp;Right indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug &amp;rechts (pt):</translation>
     </message>
     <message>
         <source>&amp;First line (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Zeile (pt):</translation>
     </message>
     <message>
         <source>Space &amp;before (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand &amp;vor (pt):</translation>
     </message>
     <message>
         <source>Space &amp;after (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand &amp;nach (pt):</translation>
     </message>
     <message>
         <source>As its text reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Text es vorgibt</translation>
     </message>
     <message>
         <source>Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Von links nach rechts</translation>
     </message>
     <message>
         <source>Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Von rechts nach links</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ric&amp;htung:</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEdit</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt einfügen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs&amp;iv</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hriftart...</translation>
     </message>
     <message>
         <source>Bu&amp;llet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählungs&amp;zeichen</translation>
     </message>
     <message>
         <source>P&amp;aragraph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;satz...</translation>
     </message>
     <message>
         <source>Ta&amp;bs...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabulatoren...</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;chen...</translation>
     </message>
     <message>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rsetzen...</translation>
     </message>
     <message>
         <source>Insert &amp;Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objekt einfügen...</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierung</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmAlarm</name>
     <message>
         <source>Note Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizalarm</translation>
     </message>
     <message>
         <source>The following alarm has activated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Alarm wurde ausgelöst:</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztext</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmConfig</name>
     <message>
         <source>Configure Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad einrichten</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quillpad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quillpad&lt;/b&gt;</translation>
     </message>
     <message>
         <source>These preferences control global settings for Quillpad.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen gelten für ganz Quillpad.</translation>
     </message>
     <message>
         <source>Load Quillpad during Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad beim Systemstart laden</translation>
     </message>
     <message>
         <source>Backup Notes upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen beim Beenden von Quillpad sichern</translation>
     </message>
     <message>
         <source>Empty Note Trash Bin upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb beim Beenden von Quillpad leeren</translation>
     </message>
     <message>
         <source>Enable Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte aktivieren</translation>
     </message>
     <message>
         <source>Enable URL &amp;&amp; E-Mail addresses in Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>URLs &amp;&amp; E-Mail-Adressen in Notizen aktivieren</translation>
     </message>
     <message>
         <source>Display Quillpad Icon on Windows Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad-Symbol in der Taskleiste anzeigen</translation>
     </message>
     <message>
         <source>Use these settings to control whether or not a sound is played for reminder notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier legen Sie fest, ob bei Erinnerungen ein Ton abgespielt wird.</translation>
     </message>
     <message>
         <source>Play sound when reminder activates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen, wenn eine Erinnerung fällig wird</translation>
     </message>
     <message>
         <source>Select Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton auswählen...</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei</translation>
     </message>
     <message>
         <source>Repeat Reminder sound every</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungston wiederholen alle</translation>
     </message>
     <message>
         <source>minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten.</translation>
     </message>
     <message>
         <source>Set Snooze to last for </source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummerdauer </translation>
     </message>
     <message>
         <source>Reminder Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position der Erinnerungsmeldung</translation>
     </message>
     <message>
         <source>Templates enable you to easily define different styles of notes, each with their own specific formatting, color and text contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Vorlagen legen Sie verschiedene Arten von Notizen fest, jede mit eigener Formatierung, Farbe und eigenem Text.</translation>
     </message>
     <message>
         <source>Edit Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften bearbeiten...</translation>
     </message>
     <message>
         <source>Remove Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage entfernen</translation>
     </message>
     <message>
         <source>Unable to locate </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden: </translation>
     </message>
     <message>
         <source>Template %1 - Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1 – nicht belegt</translation>
     </message>
     <message>
         <source>The template could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The template could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The template could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage konnte nicht entfernt werden: %1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Plays the sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die Tondatei ab</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen &amp; Erinnerungen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Search captions and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel und Text durchsuchen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Shows only the notes whose caption or text holds every word typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur die Notizen, deren Titel oder Text jedes hier eingegebene Wort enthält</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Writes notes to a folder as HTML, RTF or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt Notizen als HTML, RTF oder Text in einen Ordner</translation>
     </message>
     <message>
         <source>All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen</translation>
     </message>
     <message>
         <source>Active Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Erinnerungen</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Edit Note Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizeigenschaften bearbeiten...</translation>
     </message>
     <message>
         <source>Show Note on Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz auf dem Desktop anzeigen</translation>
     </message>
     <message>
         <source>Send Note to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Export Selected Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Notizen exportieren...</translation>
     </message>
     <message>
         <source>Export All Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen exportieren...</translation>
     </message>
     <message>
         <source>Empty Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb leeren</translation>
     </message>
     <message>
         <source>Restore Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz wiederherstellen</translation>
     </message>
     <message>
         <source>Permanently delete all notes contained in the Trash Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen im Papierkorb endgültig löschen?</translation>
     </message>
     <message>
         <source>1 note could not be deleted because another program is using it. It stays in the Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Notiz konnte nicht gelöscht werden, weil ein anderes Programm sie verwendet. Sie bleibt im Papierkorb.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes could not be deleted because another program is using them. They stay in the Trash Bin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Notiz konnte nicht gelöscht werden, weil ein anderes Programm sie verwendet. Sie bleibt im Papierkorb.</numerusform>
+            <numerusform>%n Notizen konnten nicht gelöscht werden, weil ein anderes Programm sie verwendet. Sie bleiben im Papierkorb.</numerusform>
         </translation>
     </message>
     <message>
         <source>Restore this trashed note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Notiz aus dem Papierkorb wiederherstellen?</translation>
     </message>
     <message>
         <source>Select the notes to export first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst die Notizen aus, die exportiert werden sollen.</translation>
     </message>
     <message>
         <source>1 note exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Notiz nach %1 exportiert.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Notiz nach %1 exportiert.</numerusform>
+            <numerusform>%n Notizen nach %1 exportiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text of the selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der ausgewählten Notiz</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>The context menu (Menu key) shows, edits, trashes and exports the selected notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontextmenü (Menütaste) zeigt, bearbeitet, löscht und exportiert die ausgewählten Notizen</translation>
     </message>
     <message>
         <source>Trashed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen im Papierkorb</translation>
     </message>
     <message>
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontextmenü (Menütaste) stellt eine Notiz wieder her oder leert den Papierkorb</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>The note&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü der Notiz</translation>
     </message>
     <message>
         <source>Double click here to change note title</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken, um den Notiztitel zu ändern</translation>
     </message>
     <message>
         <source>Collapse Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz einklappen</translation>
     </message>
     <message>
         <source>Expand Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz ausklappen</translation>
     </message>
     <message>
         <source>Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz ausblenden</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztext bearbeiten</translation>
     </message>
     <message>
         <source>Note &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz&amp;eigenschaften...</translation>
     </message>
     <message>
         <source>&amp;Edit Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>Set Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung festlegen...</translation>
     </message>
     <message>
         <source>&amp;Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz &amp;ausblenden</translation>
     </message>
     <message>
         <source>&amp;Trash Note</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Papierkorb</translation>
     </message>
     <message>
         <source>Email Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz per E-Mail senden...</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>New Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Notiz...</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1</translation>
     </message>
     <message>
         <source>&amp;Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizen &amp;&amp; Erinnerungen...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>The new note could not be saved: %1
 Its text will be lost when it is closed; copy anything you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Notiz konnte nicht gespeichert werden: %1
+Ihr Text geht verloren, wenn sie geschlossen wird; kopieren Sie, was Sie brauchen.</translation>
     </message>
     <message>
         <source>Quillpad note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad-Notiz: %1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 It stays open so that nothing you wrote is lost; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht gespeichert werden: %1
+Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz konnte nicht in den Papierkorb verschoben werden: %1</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztext</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztitel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteProps</name>
     <message>
         <source>Note Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizeigenschaften</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztext</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>Expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablauf</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Note is Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz ist sichtbar</translation>
     </message>
     <message>
         <source>Created On</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>Keep on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztitel</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe...</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizfarbe</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztext bearbeiten</translation>
     </message>
     <message>
         <source>Alarm is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm ist aktiv</translation>
     </message>
     <message>
         <source>Activate On</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösen am</translation>
     </message>
     <message>
         <source>Activate At</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösen um</translation>
     </message>
     <message>
         <source>Note Never Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz läuft nie ab</translation>
     </message>
     <message>
         <source>Move the note to the trash bin when it expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz beim Ablauf in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum</translation>
     </message>
     <message>
         <source>Expire Once on</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft einmalig ab am</translation>
     </message>
     <message>
         <source>Expires Everyday</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft täglich ab</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>um</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schriftart des Titels</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe des Titels</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe der Notiz</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Erinnerung</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum</translation>
     </message>
     <message>
         <source>Expiry time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufzeit</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNotesMain</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Notiz</translation>
     </message>
     <message>
         <source>Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen &amp;&amp; Erinnerungen...</translation>
     </message>
     <message>
         <source>Hide All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Notizen ausblenden</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe...</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Shutdown Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad beenden</translation>
     </message>
     <message>
         <source>Quillpad is running. There is no system tray on this desktop, so its commands are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad läuft. Diese Arbeitsumgebung hat keinen Infobereich, daher finden Sie die Befehle hier.</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich: </translation>
     </message>
     <message>
         <source>The configuration could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen &amp; Erinnerungen</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmTemplate</name>
     <message>
         <source>Template Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlageneigenschaften</translation>
     </message>
     <message>
         <source>Center of Screen </source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmmitte</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizfarbe</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Note Caption Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart des Titels</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe...</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiztext bearbeiten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Template Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Vorlage</translation>
     </message>
     <message>
         <source>Default Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardposition</translation>
     </message>
     <message>
         <source>Default Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardhöhe</translation>
     </message>
     <message>
         <source>Default Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbreite</translation>
     </message>
     <message>
         <source>Template Note Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Vorlagennotiz:</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe der Notiz</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schriftart des Titels</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe des Titels</translation>
     </message>
 </context>
 <context>
     <name>qp::TabsDialog</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatoren</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setzen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle löschen</translation>
     </message>
     <message>
         <source>%1 pt, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt, %2</translation>
     </message>
 </context>
 </TS>

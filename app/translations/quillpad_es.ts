@@ -5,57 +5,57 @@
     <name>Autostart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar %1</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo de título de nota</translation>
     </message>
     <message>
         <source>Caption Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del título</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>the template number must be 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de plantilla debe estar entre 1 y 10</translation>
     </message>
     <message>
         <source>--export needs the folder to write the notes to</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necesita la carpeta donde escribir las notas</translation>
     </message>
     <message>
         <source>--format needs html, rtf or txt</source>
-        <translation type="unfinished"></translation>
+        <translation>--format necesita html, rtf o txt</translation>
     </message>
     <message>
         <source>unknown export format %1 (html, rtf or txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato de exportación desconocido %1 (html, rtf o txt)</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento desconocido %1</translation>
     </message>
     <message>
         <source>--format goes with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--format va junto con --export</translation>
     </message>
     <message>
         <source>--export runs on its own, without other commands</source>
-        <translation type="unfinished"></translation>
+        <translation>--export se ejecuta solo, sin otras órdenes</translation>
     </message>
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
@@ -73,62 +73,77 @@
 Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
 (~/.local/share/Quillpad).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
+     quillpad --export CARPETA [--format html|rtf|txt]
+
+  (sin opción)      inicia Quillpad o trae al frente la copia en ejecución
+  --new [N]         crea una nota con la plantilla N (1 por omisión)
+  --hide-all        oculta todas las notas abiertas de la copia en ejecución
+  --manager         abre el gestor Notas y recordatorios
+  --quit            cierra ordenadamente la copia en ejecución
+  --export CARPETA  escribe cada nota en CARPETA, un archivo por nota
+                    (html por omisión), sin ventana; la copia en ejecución
+                    puede seguir funcionando
+  --help            muestra este texto
+
+Las notas se guardan en $QUILLPAD_HOME o, si no, en $XDG_DATA_HOME/Quillpad
+(~/.local/share/Quillpad).
+</translation>
     </message>
 </context>
 <context>
     <name>DesktopAsk</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato</translation>
     </message>
     <message>
         <source>Export Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar notas</translation>
     </message>
     <message>
         <source>Save each note as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cada nota como:</translation>
     </message>
     <message>
         <source>Export Notes to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar notas a una carpeta</translation>
     </message>
 </context>
 <context>
     <name>DesktopPickers</name>
     <message>
         <source>Select Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar sonido de alarma</translation>
     </message>
     <message>
         <source>Wave Files (*.wav *.WAV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Wave (*.wav *.WAV);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>there are no notes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay notas en %1</translation>
     </message>
     <message>
         <source>1 note exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota exportada a %1</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota exportada a %1</numerusform>
+            <numerusform>%n notas exportadas a %1</numerusform>
         </translation>
     </message>
 </context>
@@ -136,56 +151,56 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>FirstStartTemplates</name>
     <message>
         <source>Plain Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sencilla</translation>
     </message>
     <message>
         <source>To-Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tareas</translation>
     </message>
     <message>
         <source>Phone Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje telefónico</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de reunión</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Refused to write [%1] %2: the text would break the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió [%1] %2: el texto dañaría el archivo</translation>
     </message>
 </context>
 <context>
     <name>NoteExport</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sin título</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>Unable to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
 </context>
 <context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa tiene bloqueada la nota.</translation>
     </message>
 </context>
 <context>
@@ -193,396 +208,396 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of &lt;LONGDATE&gt; (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
     <name>ReminderTypeList</name>
     <message>
         <source>Every Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los lunes</translation>
     </message>
     <message>
         <source>Every Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los martes</translation>
     </message>
     <message>
         <source>Every Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los miércoles</translation>
     </message>
     <message>
         <source>Every Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los jueves</translation>
     </message>
     <message>
         <source>Every Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los viernes</translation>
     </message>
     <message>
         <source>Every Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sábados</translation>
     </message>
     <message>
         <source>Every Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los domingos</translation>
     </message>
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of a reminder due once (QLocale: dddd weekday, MMMM month)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>MMMM d</source>
         <comment>Date format of a yearly reminder: the month and the day (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>Every Month on the %1</source>
         <comment>%1: the day of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Todos los meses el día %1</translation>
     </message>
     <message>
         <source>Every Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los días</translation>
     </message>
     <message>
         <source>Every Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los días laborables</translation>
     </message>
     <message>
         <source>Every Year on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los años el %1</translation>
     </message>
 </context>
 <context>
     <name>TXbGrid</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro?</translation>
     </message>
 </context>
 <context>
     <name>TXbGridModel</name>
     <message>
         <source>The record is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa tiene bloqueado el registro.</translation>
     </message>
     <message>
         <source>The record could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el registro</translation>
     </message>
     <message>
         <source>The record could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el registro: </translation>
     </message>
     <message>
         <source>The record could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el registro</translation>
     </message>
     <message>
         <source>The record could not be appended</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir el registro</translation>
     </message>
 </context>
 <context>
     <name>TXbOnlyOne</name>
     <message>
         <source>Cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede contactar con %1: %2</translation>
     </message>
     <message>
         <source>Cannot register %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede registrar %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las notas para la búsqueda</translation>
     </message>
     <message>
         <source>A note&apos;s text could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el texto de una nota para la búsqueda</translation>
     </message>
     <message>
         <source>A note could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer una nota para la búsqueda</translation>
     </message>
 </context>
 <context>
     <name>XbManagerStore</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la nota</translation>
     </message>
     <message>
         <source>(no caption)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin título)</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de caducidad</translation>
     </message>
     <message>
         <source>A table could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cerrar una tabla</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir </translation>
     </message>
     <message>
         <source>The page could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mostrar la página</translation>
     </message>
     <message>
         <source>The trash could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a leer la papelera</translation>
     </message>
     <message>
         <source>The notes could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron volver a leer las notas</translation>
     </message>
     <message>
         <source>The page could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la página</translation>
     </message>
     <message>
         <source>The note could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la nota</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la nota</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la nota</translation>
     </message>
     <message>
         <source>The table could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la tabla</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover la nota a la papelera</translation>
     </message>
     <message>
         <source>The note could not be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la nota</translation>
     </message>
     <message>
         <source>The trashed copy could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar la copia de la papelera</translation>
     </message>
     <message>
         <source>The trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la papelera</translation>
     </message>
     <message>
         <source>A trashed note could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar una nota de la papelera</translation>
     </message>
     <message>
         <source>A note could not be read for the export</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer una nota para la exportación</translation>
     </message>
 </context>
 <context>
     <name>XbNoteStore</name>
     <message>
         <source>the notes store is busy with another command</source>
-        <translation type="unfinished"></translation>
+        <translation>el almacén de notas está ocupado con otra orden</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir </translation>
     </message>
     <message>
         <source>The note could not be found: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la nota: </translation>
     </message>
     <message>
         <source>The notes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las notas</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la nota</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la nota</translation>
     </message>
     <message>
         <source>The note could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la nota</translation>
     </message>
     <message>
         <source>The template could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la plantilla</translation>
     </message>
     <message>
         <source>The templates could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las plantillas</translation>
     </message>
     <message>
         <source>Template %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la plantilla %1</translation>
     </message>
     <message>
         <source>The template could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la plantilla</translation>
     </message>
     <message>
         <source>The template is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa tiene bloqueada la plantilla.</translation>
     </message>
     <message>
         <source>The expired notes could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron comprobar las notas caducadas</translation>
     </message>
     <message>
         <source>An expired note could not be hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo ocultar una nota caducada</translation>
     </message>
     <message>
         <source>The reminders could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron comprobar los recordatorios</translation>
     </message>
     <message>
         <source>A reminder could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer un recordatorio</translation>
     </message>
     <message>
         <source>A reminder&apos;s firing could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo anotar que un recordatorio saltó</translation>
     </message>
     <message>
         <source>Back Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source>Backing up notes file</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo copia de seguridad del archivo de notas</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer copia de seguridad de las notas: no se pudo crear %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer copia de seguridad de las notas: no se pudo reemplazar %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be copied to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer copia de seguridad de las notas: no se pudo copiar %1 en %2</translation>
     </message>
     <message>
         <source>Compacting</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactando</translation>
     </message>
     <message>
         <source>Compacting Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactando la papelera</translation>
     </message>
     <message>
         <source>The trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo vaciar la papelera</translation>
     </message>
     <message>
         <source>The trash could not be packed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo compactar la papelera</translation>
     </message>
     <message>
         <source>The notes could not be shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cerrar las notas</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo anotar el cierre ordenado</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded in </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo anotar el cierre ordenado en </translation>
     </message>
     <message>
         <source>The notes could not be backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer copia de seguridad de las notas</translation>
     </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar &amp;por:</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir &amp;mayúsculas</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar &amp;todo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra «%1»</translation>
     </message>
     <message numerus="yes">
         <source>%n replacement(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n reemplazo</numerusform>
+            <numerusform>%n reemplazos</numerusform>
         </translation>
     </message>
 </context>
@@ -590,863 +605,865 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>qp::ParagraphDialog</name>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Párrafo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificado</translation>
     </message>
     <message>
         <source>&amp;Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alineación:</translation>
     </message>
     <message>
         <source>&amp;Left indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangría &amp;izquierda (pt):</translation>
     </message>
     <message>
         <source>&amp;Right indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangría &amp;derecha (pt):</translation>
     </message>
     <message>
         <source>&amp;First line (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primera línea (pt):</translation>
     </message>
     <message>
         <source>Space &amp;before (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio an&amp;tes (pt):</translation>
     </message>
     <message>
         <source>Space &amp;after (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio despué&amp;s (pt):</translation>
     </message>
     <message>
         <source>As its text reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Según se lee el texto</translation>
     </message>
     <message>
         <source>Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>De izquierda a derecha</translation>
     </message>
     <message>
         <source>Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>De derecha a izquierda</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir&amp;ección:</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEdit</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negrita</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ursiva</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subrayado</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente...</translation>
     </message>
     <message>
         <source>Bu&amp;llet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viñeta</translation>
     </message>
     <message>
         <source>P&amp;aragraph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pá&amp;rrafo...</translation>
     </message>
     <message>
         <source>Ta&amp;bs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;bulaciones...</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>Busc&amp;ar...</translation>
     </message>
     <message>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ree&amp;mplazar...</translation>
     </message>
     <message>
         <source>Insert &amp;Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar &amp;objeto...</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmAlarm</name>
     <message>
         <source>Note Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de nota</translation>
     </message>
     <message>
         <source>The following alarm has activated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha activado la siguiente alarma:</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la nota</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmConfig</name>
     <message>
         <source>Configure Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Quillpad</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quillpad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quillpad&lt;/b&gt;</translation>
     </message>
     <message>
         <source>These preferences control global settings for Quillpad.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Estas preferencias controlan los ajustes generales de Quillpad.</translation>
     </message>
     <message>
         <source>Load Quillpad during Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar Quillpad al iniciar el sistema</translation>
     </message>
     <message>
         <source>Backup Notes upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia de seguridad de las notas al salir de Quillpad</translation>
     </message>
     <message>
         <source>Empty Note Trash Bin upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la papelera de notas al salir de Quillpad</translation>
     </message>
     <message>
         <source>Enable Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar efectos de sonido</translation>
     </message>
     <message>
         <source>Enable URL &amp;&amp; E-Mail addresses in Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar direcciones URL &amp;&amp; de correo en las notas</translation>
     </message>
     <message>
         <source>Display Quillpad Icon on Windows Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el icono de Quillpad en la barra de tareas</translation>
     </message>
     <message>
         <source>Use these settings to control whether or not a sound is played for reminder notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con estos ajustes se decide si suena un aviso en las notas con recordatorio.</translation>
     </message>
     <message>
         <source>Play sound when reminder activates</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir un sonido al activarse un recordatorio</translation>
     </message>
     <message>
         <source>Select Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar sonido...</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina superior izquierda</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina superior derecha</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina inferior izquierda</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina inferior derecha</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de sonido</translation>
     </message>
     <message>
         <source>Repeat Reminder sound every</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir el sonido del recordatorio cada</translation>
     </message>
     <message>
         <source>minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos.</translation>
     </message>
     <message>
         <source>Set Snooze to last for </source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer durante </translation>
     </message>
     <message>
         <source>Reminder Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del aviso de recordatorio</translation>
     </message>
     <message>
         <source>Templates enable you to easily define different styles of notes, each with their own specific formatting, color and text contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las plantillas permiten definir con facilidad distintos estilos de nota, cada uno con su formato, color y contenido propios.</translation>
     </message>
     <message>
         <source>Edit Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar propiedades...</translation>
     </message>
     <message>
         <source>Remove Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar plantilla</translation>
     </message>
     <message>
         <source>Unable to locate </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra </translation>
     </message>
     <message>
         <source>Template %1 - Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla %1 – sin definir</translation>
     </message>
     <message>
         <source>The template could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la plantilla: %1</translation>
     </message>
     <message>
         <source>The template could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla: %1</translation>
     </message>
     <message>
         <source>The template could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar la plantilla: %1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Plays the sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduce el archivo de sonido</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas y recordatorios</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Search captions and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en títulos y texto</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Shows only the notes whose caption or text holds every word typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra solo las notas cuyo título o texto contiene todas las palabras escritas aquí</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Writes notes to a folder as HTML, RTF or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe notas en una carpeta como HTML, RTF o texto</translation>
     </message>
     <message>
         <source>All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las notas</translation>
     </message>
     <message>
         <source>Active Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios activos</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papelera</translation>
     </message>
     <message>
         <source>Edit Note Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar propiedades de la nota...</translation>
     </message>
     <message>
         <source>Show Note on Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la nota en el escritorio</translation>
     </message>
     <message>
         <source>Send Note to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar la nota a la papelera</translation>
     </message>
     <message>
         <source>Export Selected Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las notas seleccionadas...</translation>
     </message>
     <message>
         <source>Export All Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar todas las notas...</translation>
     </message>
     <message>
         <source>Empty Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la papelera</translation>
     </message>
     <message>
         <source>Restore Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar nota</translation>
     </message>
     <message>
         <source>Permanently delete all notes contained in the Trash Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar para siempre todas las notas de la papelera?</translation>
     </message>
     <message>
         <source>1 note could not be deleted because another program is using it. It stays in the Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar 1 nota porque otro programa la está usando. Sigue en la papelera.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes could not be deleted because another program is using them. They stay in the Trash Bin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo eliminar %n nota porque otro programa la está usando. Sigue en la papelera.</numerusform>
+            <numerusform>No se pudieron eliminar %n notas porque otro programa las está usando. Siguen en la papelera.</numerusform>
         </translation>
     </message>
     <message>
         <source>Restore this trashed note?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar esta nota de la papelera?</translation>
     </message>
     <message>
         <source>Select the notes to export first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero las notas que quiere exportar.</translation>
     </message>
     <message>
         <source>1 note exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota exportada a %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota exportada a %1.</numerusform>
+            <numerusform>%n notas exportadas a %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text of the selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la nota seleccionada</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>The context menu (Menu key) shows, edits, trashes and exports the selected notes</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú contextual (tecla Menú) muestra, edita, envía a la papelera y exporta las notas seleccionadas</translation>
     </message>
     <message>
         <source>Trashed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas en la papelera</translation>
     </message>
     <message>
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú contextual (tecla Menú) restaura una nota o vacía la papelera</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>The note&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de la nota</translation>
     </message>
     <message>
         <source>Double click here to change note title</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic aquí para cambiar el título de la nota</translation>
     </message>
     <message>
         <source>Collapse Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer nota</translation>
     </message>
     <message>
         <source>Expand Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir nota</translation>
     </message>
     <message>
         <source>Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar nota</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto de la nota</translation>
     </message>
     <message>
         <source>Note &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades de la nota...</translation>
     </message>
     <message>
         <source>&amp;Edit Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar nota...</translation>
     </message>
     <message>
         <source>Set Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar recordatorio...</translation>
     </message>
     <message>
         <source>&amp;Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar nota</translation>
     </message>
     <message>
         <source>&amp;Trash Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la pape&amp;lera</translation>
     </message>
     <message>
         <source>Email Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar la nota por correo...</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>New Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva nota...</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla %1</translation>
     </message>
     <message>
         <source>&amp;Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notas y recordatorios...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar...</translation>
     </message>
     <message>
         <source>The new note could not be saved: %1
 Its text will be lost when it is closed; copy anything you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la nota nueva: %1
+Su texto se perderá al cerrarla; copie lo que necesite.</translation>
     </message>
     <message>
         <source>Quillpad note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de Quillpad: %1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 It stays open so that nothing you wrote is lost; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la nota: %1
+Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover la nota a la papelera: %1</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la nota</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la nota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteProps</name>
     <message>
         <source>Note Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la nota</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la nota</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Note is Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota está visible</translation>
     </message>
     <message>
         <source>Created On</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada el</translation>
     </message>
     <message>
         <source>Keep on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la nota</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar...</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color...</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la nota</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto de la nota</translation>
     </message>
     <message>
         <source>Alarm is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma está activa</translation>
     </message>
     <message>
         <source>Activate On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el</translation>
     </message>
     <message>
         <source>Activate At</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar a las</translation>
     </message>
     <message>
         <source>Note Never Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota no caduca nunca</translation>
     </message>
     <message>
         <source>Move the note to the trash bin when it expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota a la papelera cuando caduque</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de caducidad</translation>
     </message>
     <message>
         <source>Expire Once on</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca una vez el</translation>
     </message>
     <message>
         <source>Expires Everyday</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca todos los días</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>a las</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente del título</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el color del título</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el color de la nota</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del recordatorio</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de caducidad</translation>
     </message>
     <message>
         <source>Expiry time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de caducidad</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNotesMain</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla %1</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva nota</translation>
     </message>
     <message>
         <source>Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas y recordatorios...</translation>
     </message>
     <message>
         <source>Hide All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todas las notas</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda...</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar...</translation>
     </message>
     <message>
         <source>Shutdown Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Quillpad</translation>
     </message>
     <message>
         <source>Quillpad is running. There is no system tray on this desktop, so its commands are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad está en ejecución. Este escritorio no tiene bandeja del sistema, así que sus órdenes están aquí.</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir </translation>
     </message>
     <message>
         <source>The configuration could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración: %1</translation>
     </message>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas y recordatorios</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmTemplate</name>
     <message>
         <source>Template Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la plantilla</translation>
     </message>
     <message>
         <source>Center of Screen </source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de la pantalla</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina superior izquierda</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina superior derecha</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina inferior izquierda</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina inferior derecha</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la nota</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar...</translation>
     </message>
     <message>
         <source>Note Caption Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del título de la nota</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color...</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto de la nota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Template Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la plantilla</translation>
     </message>
     <message>
         <source>Default Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición predeterminada</translation>
     </message>
     <message>
         <source>Default Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura predeterminada</translation>
     </message>
     <message>
         <source>Default Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura predeterminada</translation>
     </message>
     <message>
         <source>Template Note Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la nota de plantilla:</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el color de la nota</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente del título</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el color del título</translation>
     </message>
 </context>
 <context>
     <name>qp::TabsDialog</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulaciones</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fijar</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar &amp;todas</translation>
     </message>
     <message>
         <source>%1 pt, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt, %2</translation>
     </message>
 </context>
 </TS>

@@ -5,57 +5,57 @@
     <name>Autostart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de titre de note</translation>
     </message>
     <message>
         <source>Caption Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du titre</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>the template number must be 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro de modèle doit être compris entre 1 et 10</translation>
     </message>
     <message>
         <source>--export needs the folder to write the notes to</source>
-        <translation type="unfinished"></translation>
+        <translation>--export a besoin du dossier où écrire les notes</translation>
     </message>
     <message>
         <source>--format needs html, rtf or txt</source>
-        <translation type="unfinished"></translation>
+        <translation>--format attend html, rtf ou txt</translation>
     </message>
     <message>
         <source>unknown export format %1 (html, rtf or txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>format d’exportation inconnu %1 (html, rtf ou txt)</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inconnu %1</translation>
     </message>
     <message>
         <source>--format goes with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--format s’emploie avec --export</translation>
     </message>
     <message>
         <source>--export runs on its own, without other commands</source>
-        <translation type="unfinished"></translation>
+        <translation>--export s’exécute seul, sans autre commande</translation>
     </message>
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
@@ -73,62 +73,77 @@
 Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
 (~/.local/share/Quillpad).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quillpad [--new [N] | --hide-all | --manager | --quit | --help]
+              quillpad --export DOSSIER [--format html|rtf|txt]
+
+  (sans option)     démarre Quillpad ou ramène au premier plan la copie en cours
+  --new [N]         crée une note à partir du modèle N (1 par défaut)
+  --hide-all        masque toutes les notes ouvertes de la copie en cours
+  --manager         ouvre le gestionnaire Notes et rappels
+  --quit            arrête proprement la copie en cours
+  --export DOSSIER  écrit chaque note dans DOSSIER, un fichier par note
+                    (html par défaut), sans fenêtre ; la copie en cours
+                    peut continuer de tourner
+  --help            affiche ce texte
+
+Les notes sont conservées dans $QUILLPAD_HOME, sinon dans $XDG_DATA_HOME/Quillpad
+(~/.local/share/Quillpad).
+</translation>
     </message>
 </context>
 <context>
     <name>DesktopAsk</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte brut</translation>
     </message>
     <message>
         <source>Export Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les notes</translation>
     </message>
     <message>
         <source>Save each note as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer chaque note en :</translation>
     </message>
     <message>
         <source>Export Notes to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les notes vers un dossier</translation>
     </message>
 </context>
 <context>
     <name>DesktopPickers</name>
     <message>
         <source>Select Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le son de l’alarme</translation>
     </message>
     <message>
         <source>Wave Files (*.wav *.WAV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Wave (*.wav *.WAV);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>there are no notes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a aucune note dans %1</translation>
     </message>
     <message>
         <source>1 note exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 note exportée vers %1</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note exportée vers %1</numerusform>
+            <numerusform>%n notes exportées vers %1</numerusform>
         </translation>
     </message>
 </context>
@@ -136,56 +151,56 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>FirstStartTemplates</name>
     <message>
         <source>Plain Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note simple</translation>
     </message>
     <message>
         <source>To-Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <source>Phone Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message téléphonique</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de réunion</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <source>Refused to write [%1] %2: the text would break the file</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 n’a pas été écrit : le texte endommagerait le fichier</translation>
     </message>
 </context>
 <context>
     <name>NoteExport</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sans titre</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>Unable to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1</translation>
     </message>
 </context>
 <context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note est verrouillée par un autre programme.</translation>
     </message>
 </context>
 <context>
@@ -193,396 +208,396 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of &lt;LONGDATE&gt; (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd d MMMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>ReminderTypeList</name>
     <message>
         <source>Every Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les lundis</translation>
     </message>
     <message>
         <source>Every Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les mardis</translation>
     </message>
     <message>
         <source>Every Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les mercredis</translation>
     </message>
     <message>
         <source>Every Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jeudis</translation>
     </message>
     <message>
         <source>Every Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les vendredis</translation>
     </message>
     <message>
         <source>Every Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les samedis</translation>
     </message>
     <message>
         <source>Every Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les dimanches</translation>
     </message>
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of a reminder due once (QLocale: dddd weekday, MMMM month)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd d MMMM yyyy</translation>
     </message>
     <message>
         <source>MMMM d</source>
         <comment>Date format of a yearly reminder: the month and the day (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message>
         <source>Every Month on the %1</source>
         <comment>%1: the day of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les mois le %1</translation>
     </message>
     <message>
         <source>Every Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jours</translation>
     </message>
     <message>
         <source>Every Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jours ouvrés</translation>
     </message>
     <message>
         <source>Every Year on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les ans le %1</translation>
     </message>
 </context>
 <context>
     <name>TXbGrid</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’enregistrement ?</translation>
     </message>
 </context>
 <context>
     <name>TXbGridModel</name>
     <message>
         <source>The record is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement est verrouillé par un autre programme.</translation>
     </message>
     <message>
         <source>The record could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement n’a pas pu être écrit</translation>
     </message>
     <message>
         <source>The record could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement n’a pas pu être écrit : </translation>
     </message>
     <message>
         <source>The record could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement n’a pas pu être supprimé</translation>
     </message>
     <message>
         <source>The record could not be appended</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement n’a pas pu être ajouté</translation>
     </message>
 </context>
 <context>
     <name>TXbOnlyOne</name>
     <message>
         <source>Cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1 : %2</translation>
     </message>
     <message>
         <source>Cannot register %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être lues pour la recherche</translation>
     </message>
     <message>
         <source>A note&apos;s text could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte d’une note n’a pas pu être lu pour la recherche</translation>
     </message>
     <message>
         <source>A note could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note n’a pas pu être lue pour la recherche</translation>
     </message>
 </context>
 <context>
     <name>XbManagerStore</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la note</translation>
     </message>
     <message>
         <source>(no caption)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans titre)</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichée</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d’expiration</translation>
     </message>
     <message>
         <source>A table could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Une table n’a pas pu être fermée</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir </translation>
     </message>
     <message>
         <source>The page could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être affichée</translation>
     </message>
     <message>
         <source>The trash could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille n’a pas pu être relue</translation>
     </message>
     <message>
         <source>The notes could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être relues</translation>
     </message>
     <message>
         <source>The page could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être lue</translation>
     </message>
     <message>
         <source>The note could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>La note est introuvable</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être lue</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être écrite</translation>
     </message>
     <message>
         <source>The table could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>La table n’a pas pu être lue</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être placée dans la corbeille</translation>
     </message>
     <message>
         <source>The note could not be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être restaurée</translation>
     </message>
     <message>
         <source>The trashed copy could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie dans la corbeille n’a pas pu être supprimée</translation>
     </message>
     <message>
         <source>The trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille n’a pas pu être lue</translation>
     </message>
     <message>
         <source>A trashed note could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de la corbeille n’a pas pu être supprimée</translation>
     </message>
     <message>
         <source>A note could not be read for the export</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note n’a pas pu être lue pour l’exportation</translation>
     </message>
 </context>
 <context>
     <name>XbNoteStore</name>
     <message>
         <source>the notes store is busy with another command</source>
-        <translation type="unfinished"></translation>
+        <translation>le magasin de notes est occupé par une autre commande</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir </translation>
     </message>
     <message>
         <source>The note could not be found: </source>
-        <translation type="unfinished"></translation>
+        <translation>La note est introuvable : </translation>
     </message>
     <message>
         <source>The notes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être lues</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être lue</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être écrite</translation>
     </message>
     <message>
         <source>The note could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être créée</translation>
     </message>
     <message>
         <source>The template could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n’a pas pu être lu</translation>
     </message>
     <message>
         <source>The templates could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles n’ont pas pu être lus</translation>
     </message>
     <message>
         <source>Template %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle %1 n’a pas pu être lu</translation>
     </message>
     <message>
         <source>The template could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n’a pas pu être écrit</translation>
     </message>
     <message>
         <source>The template is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle est verrouillé par un autre programme.</translation>
     </message>
     <message>
         <source>The expired notes could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes expirées n’ont pas pu être vérifiées</translation>
     </message>
     <message>
         <source>An expired note could not be hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note expirée n’a pas pu être masquée</translation>
     </message>
     <message>
         <source>The reminders could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rappels n’ont pas pu être vérifiés</translation>
     </message>
     <message>
         <source>A reminder could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rappel n’a pas pu être lu</translation>
     </message>
     <message>
         <source>A reminder&apos;s firing could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déclenchement d’un rappel n’a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Back Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Backing up notes file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde du fichier des notes</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être sauvegardées : impossible de créer %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être sauvegardées : impossible de remplacer %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be copied to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être sauvegardées : impossible de copier %1 vers %2</translation>
     </message>
     <message>
         <source>Compacting</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactage</translation>
     </message>
     <message>
         <source>Compacting Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactage de la corbeille</translation>
     </message>
     <message>
         <source>The trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille n’a pas pu être vidée</translation>
     </message>
     <message>
         <source>The trash could not be packed</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille n’a pas pu être compactée</translation>
     </message>
     <message>
         <source>The notes could not be shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être fermées</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt propre n’a pas pu être enregistré</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded in </source>
-        <translation type="unfinished"></translation>
+        <translation>L’arrêt propre n’a pas pu être enregistré dans </translation>
     </message>
     <message>
         <source>The notes could not be backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n’ont pas pu être sauvegardées</translation>
     </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer &amp;par :</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte à rechercher :</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer t&amp;out</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » introuvable</translation>
     </message>
     <message numerus="yes">
         <source>%n replacement(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n remplacement</numerusform>
+            <numerusform>%n remplacements</numerusform>
         </translation>
     </message>
 </context>
@@ -590,863 +605,865 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>qp::ParagraphDialog</name>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifié</translation>
     </message>
     <message>
         <source>&amp;Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alignement :</translation>
     </message>
     <message>
         <source>&amp;Left indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait à &amp;gauche (pt) :</translation>
     </message>
     <message>
         <source>&amp;Right indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait à &amp;droite (pt) :</translation>
     </message>
     <message>
         <source>&amp;First line (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première ligne (pt) :</translation>
     </message>
     <message>
         <source>Space &amp;before (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace a&amp;vant (pt) :</translation>
     </message>
     <message>
         <source>Space &amp;after (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Espace après (pt) :</translation>
     </message>
     <message>
         <source>As its text reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le sens du texte</translation>
     </message>
     <message>
         <source>Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>De gauche à droite</translation>
     </message>
     <message>
         <source>Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>De droite à gauche</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sens :</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEdit</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Souligné</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police...</translation>
     </message>
     <message>
         <source>Bu&amp;llet</source>
-        <translation type="unfinished"></translation>
+        <translation>Puc&amp;e</translation>
     </message>
     <message>
         <source>P&amp;aragraph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ragraphe...</translation>
     </message>
     <message>
         <source>Ta&amp;bs...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabulations...</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rempl&amp;acer...</translation>
     </message>
     <message>
         <source>Insert &amp;Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un &amp;objet...</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmAlarm</name>
     <message>
         <source>Note Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de note</translation>
     </message>
     <message>
         <source>The following alarm has activated:</source>
-        <translation type="unfinished"></translation>
+        <translation>L’alarme suivante s’est déclenchée :</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter plus tard</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la note</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmConfig</name>
     <message>
         <source>Configure Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Quillpad</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quillpad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quillpad&lt;/b&gt;</translation>
     </message>
     <message>
         <source>These preferences control global settings for Quillpad.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ces préférences règlent le comportement général de Quillpad.</translation>
     </message>
     <message>
         <source>Load Quillpad during Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger Quillpad au démarrage du système</translation>
     </message>
     <message>
         <source>Backup Notes upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder les notes en quittant Quillpad</translation>
     </message>
     <message>
         <source>Empty Note Trash Bin upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille en quittant Quillpad</translation>
     </message>
     <message>
         <source>Enable Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les effets sonores</translation>
     </message>
     <message>
         <source>Enable URL &amp;&amp; E-Mail addresses in Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les adresses URL &amp;&amp; e-mail dans les notes</translation>
     </message>
     <message>
         <source>Display Quillpad Icon on Windows Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’icône de Quillpad dans la barre des tâches</translation>
     </message>
     <message>
         <source>Use these settings to control whether or not a sound is played for reminder notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces réglages déterminent si un son est joué pour les notes avec rappel.</translation>
     </message>
     <message>
         <source>Play sound when reminder activates</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un son au déclenchement d’un rappel</translation>
     </message>
     <message>
         <source>Select Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un son...</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à gauche</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à droite</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à gauche</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à droite</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son</translation>
     </message>
     <message>
         <source>Repeat Reminder sound every</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le son du rappel toutes les</translation>
     </message>
     <message>
         <source>minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes.</translation>
     </message>
     <message>
         <source>Set Snooze to last for </source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la répétition : </translation>
     </message>
     <message>
         <source>Reminder Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de la notification de rappel</translation>
     </message>
     <message>
         <source>Templates enable you to easily define different styles of notes, each with their own specific formatting, color and text contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles permettent de définir facilement différents styles de notes, chacun avec sa mise en forme, sa couleur et son texte.</translation>
     </message>
     <message>
         <source>Edit Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les propriétés...</translation>
     </message>
     <message>
         <source>Remove Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Unable to locate </source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable : </translation>
     </message>
     <message>
         <source>Template %1 - Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle %1 – non défini</translation>
     </message>
     <message>
         <source>The template could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n’a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>The template could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n’a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>The template could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n’a pas pu être supprimé : %1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Plays the sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue le fichier son</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes et rappels</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Search captions and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les titres et le texte</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Shows only the notes whose caption or text holds every word typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>N’affiche que les notes dont le titre ou le texte contient chacun des mots saisis ici</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Writes notes to a folder as HTML, RTF or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit des notes dans un dossier en HTML, RTF ou texte</translation>
     </message>
     <message>
         <source>All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les notes</translation>
     </message>
     <message>
         <source>Active Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels actifs</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Edit Note Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les propriétés de la note...</translation>
     </message>
     <message>
         <source>Show Note on Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la note sur le bureau</translation>
     </message>
     <message>
         <source>Send Note to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la note à la corbeille</translation>
     </message>
     <message>
         <source>Export Selected Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les notes sélectionnées...</translation>
     </message>
     <message>
         <source>Export All Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter toutes les notes...</translation>
     </message>
     <message>
         <source>Empty Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille</translation>
     </message>
     <message>
         <source>Restore Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la note</translation>
     </message>
     <message>
         <source>Permanently delete all notes contained in the Trash Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement toutes les notes de la corbeille ?</translation>
     </message>
     <message>
         <source>1 note could not be deleted because another program is using it. It stays in the Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 note n’a pas pu être supprimée, car un autre programme l’utilise. Elle reste dans la corbeille.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes could not be deleted because another program is using them. They stay in the Trash Bin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note n’a pas pu être supprimée, car un autre programme l’utilise. Elle reste dans la corbeille.</numerusform>
+            <numerusform>%n notes n’ont pas pu être supprimées, car un autre programme les utilise. Elles restent dans la corbeille.</numerusform>
         </translation>
     </message>
     <message>
         <source>Restore this trashed note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer cette note de la corbeille ?</translation>
     </message>
     <message>
         <source>Select the notes to export first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d’abord les notes à exporter.</translation>
     </message>
     <message>
         <source>1 note exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 note exportée vers %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note exportée vers %1.</numerusform>
+            <numerusform>%n notes exportées vers %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text of the selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la note sélectionnée</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>The context menu (Menu key) shows, edits, trashes and exports the selected notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu contextuel (touche Menu) affiche, modifie, met à la corbeille et exporte les notes sélectionnées</translation>
     </message>
     <message>
         <source>Trashed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes dans la corbeille</translation>
     </message>
     <message>
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu contextuel (touche Menu) restaure une note ou vide la corbeille</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>The note&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de la note</translation>
     </message>
     <message>
         <source>Double click here to change note title</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez ici pour changer le titre de la note</translation>
     </message>
     <message>
         <source>Collapse Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la note</translation>
     </message>
     <message>
         <source>Expand Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier la note</translation>
     </message>
     <message>
         <source>Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la note</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte de la note</translation>
     </message>
     <message>
         <source>Note &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés de la note...</translation>
     </message>
     <message>
         <source>&amp;Edit Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier la note...</translation>
     </message>
     <message>
         <source>Set Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un rappel...</translation>
     </message>
     <message>
         <source>&amp;Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Mas&amp;quer la note</translation>
     </message>
     <message>
         <source>&amp;Trash Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à la &amp;corbeille</translation>
     </message>
     <message>
         <source>Email Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la note par e-mail...</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>New Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle note...</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle %1</translation>
     </message>
     <message>
         <source>&amp;Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notes et rappels...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer...</translation>
     </message>
     <message>
         <source>The new note could not be saved: %1
 Its text will be lost when it is closed; copy anything you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle note n’a pas pu être enregistrée : %1
+Son texte sera perdu à sa fermeture ; copiez ce dont vous avez besoin.</translation>
     </message>
     <message>
         <source>Quillpad note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note Quillpad : %1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 It stays open so that nothing you wrote is lost; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être enregistrée : %1
+Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas pu être placée dans la corbeille : %1</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la note</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la note</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteProps</name>
     <message>
         <source>Note Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la note</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la note</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Note is Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>La note est affichée</translation>
     </message>
     <message>
         <source>Created On</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée le</translation>
     </message>
     <message>
         <source>Keep on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la note</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur...</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la note</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte de la note</translation>
     </message>
     <message>
         <source>Alarm is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>L’alarme est active</translation>
     </message>
     <message>
         <source>Activate On</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencher le</translation>
     </message>
     <message>
         <source>Activate At</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencher à</translation>
     </message>
     <message>
         <source>Note Never Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’expire jamais</translation>
     </message>
     <message>
         <source>Move the note to the trash bin when it expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la note à la corbeille à son expiration</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d’expiration</translation>
     </message>
     <message>
         <source>Expire Once on</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire une fois le</translation>
     </message>
     <message>
         <source>Expires Everyday</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire tous les jours</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police du titre</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la couleur du titre</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la couleur de la note</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du rappel</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d’expiration</translation>
     </message>
     <message>
         <source>Expiry time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d’expiration</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNotesMain</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle %1</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message>
         <source>Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes et rappels...</translation>
     </message>
     <message>
         <source>Hide All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer toutes les notes</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide...</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer...</translation>
     </message>
     <message>
         <source>Shutdown Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quillpad</translation>
     </message>
     <message>
         <source>Quillpad is running. There is no system tray on this desktop, so its commands are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad est en cours d’exécution. Ce bureau n’a pas de zone de notification, ses commandes sont donc ici.</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir </translation>
     </message>
     <message>
         <source>The configuration could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n’a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes et rappels</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmTemplate</name>
     <message>
         <source>Template Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du modèle</translation>
     </message>
     <message>
         <source>Center of Screen </source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de l’écran</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à gauche</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à droite</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à gauche</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à droite</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la note</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>Note Caption Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du titre</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur...</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte de la note</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Template Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du modèle</translation>
     </message>
     <message>
         <source>Default Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position par défaut</translation>
     </message>
     <message>
         <source>Default Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur par défaut</translation>
     </message>
     <message>
         <source>Default Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur par défaut</translation>
     </message>
     <message>
         <source>Template Note Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de la note modèle :</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la couleur de la note</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police du titre</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la couleur du titre</translation>
     </message>
 </context>
 <context>
     <name>qp::TabsDialog</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulations</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer &amp;tout</translation>
     </message>
     <message>
         <source>%1 pt, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt, %2</translation>
     </message>
 </context>
 </TS>

@@ -5,57 +5,57 @@
     <name>Autostart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить %1</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример заголовка заметки</translation>
     </message>
     <message>
         <source>Caption Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заголовка</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>the template number must be 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>номер шаблона должен быть от 1 до 10</translation>
     </message>
     <message>
         <source>--export needs the folder to write the notes to</source>
-        <translation type="unfinished"></translation>
+        <translation>для --export нужна папка, в которую записать заметки</translation>
     </message>
     <message>
         <source>--format needs html, rtf or txt</source>
-        <translation type="unfinished"></translation>
+        <translation>для --format нужно html, rtf или txt</translation>
     </message>
     <message>
         <source>unknown export format %1 (html, rtf or txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный формат экспорта %1 (html, rtf или txt)</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный аргумент %1</translation>
     </message>
     <message>
         <source>--format goes with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--format используется вместе с --export</translation>
     </message>
     <message>
         <source>--export runs on its own, without other commands</source>
-        <translation type="unfinished"></translation>
+        <translation>--export выполняется отдельно, без других команд</translation>
     </message>
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
@@ -73,63 +73,78 @@
 Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
 (~/.local/share/Quillpad).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
+               quillpad --export ПАПКА [--format html|rtf|txt]
+
+  (без параметров)  запустить Quillpad или вывести на передний план уже запущенную копию
+  --new [N]         создать заметку по шаблону N (по умолчанию 1)
+  --hide-all        скрыть все открытые заметки запущенной копии
+  --manager         открыть окно «Заметки и напоминания»
+  --quit            корректно завершить запущенную копию
+  --export ПАПКА    записать каждую заметку в ПАПКУ отдельным файлом
+                    (по умолчанию html), без окна; запущенная копия
+                    может продолжать работу
+  --help            показать эту справку
+
+Заметки хранятся в $QUILLPAD_HOME, иначе в $XDG_DATA_HOME/Quillpad
+(~/.local/share/Quillpad).
+</translation>
     </message>
 </context>
 <context>
     <name>DesktopAsk</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный текст</translation>
     </message>
     <message>
         <source>Export Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт заметок</translation>
     </message>
     <message>
         <source>Save each note as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить каждую заметку как:</translation>
     </message>
     <message>
         <source>Export Notes to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт заметок в папку</translation>
     </message>
 </context>
 <context>
     <name>DesktopPickers</name>
     <message>
         <source>Select Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор звука сигнала</translation>
     </message>
     <message>
         <source>Wave Files (*.wav *.WAV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Wave (*.wav *.WAV);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>there are no notes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 нет заметок</translation>
     </message>
     <message>
         <source>1 note exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 заметка экспортирована в %1</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n заметка экспортирована в %1</numerusform>
+            <numerusform>%n заметки экспортированы в %1</numerusform>
+            <numerusform>%n заметок экспортировано в %1</numerusform>
         </translation>
     </message>
 </context>
@@ -137,56 +152,56 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>FirstStartTemplates</name>
     <message>
         <source>Plain Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Простая заметка</translation>
     </message>
     <message>
         <source>To-Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список дел</translation>
     </message>
     <message>
         <source>Phone Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонное сообщение</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол встречи</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
         <source>Refused to write [%1] %2: the text would break the file</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 не записано: текст повредил бы файл</translation>
     </message>
 </context>
 <context>
     <name>NoteExport</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка без названия</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
         <source>Unable to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
 </context>
 <context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка заблокирована другой программой.</translation>
     </message>
 </context>
 <context>
@@ -194,397 +209,397 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of &lt;LONGDATE&gt; (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d MMMM yyyy &apos;г.&apos;</translation>
     </message>
 </context>
 <context>
     <name>ReminderTypeList</name>
     <message>
         <source>Every Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый понедельник</translation>
     </message>
     <message>
         <source>Every Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый вторник</translation>
     </message>
     <message>
         <source>Every Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую среду</translation>
     </message>
     <message>
         <source>Every Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый четверг</translation>
     </message>
     <message>
         <source>Every Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую пятницу</translation>
     </message>
     <message>
         <source>Every Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую субботу</translation>
     </message>
     <message>
         <source>Every Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое воскресенье</translation>
     </message>
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of a reminder due once (QLocale: dddd weekday, MMMM month)</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d MMMM yyyy &apos;г.&apos;</translation>
     </message>
     <message>
         <source>MMMM d</source>
         <comment>Date format of a yearly reminder: the month and the day (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message>
         <source>Every Month on the %1</source>
         <comment>%1: the day of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Каждый месяц %1-го числа</translation>
     </message>
     <message>
         <source>Every Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый день</translation>
     </message>
     <message>
         <source>Every Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>По будням</translation>
     </message>
     <message>
         <source>Every Year on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый год %1</translation>
     </message>
 </context>
 <context>
     <name>TXbGrid</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить запись?</translation>
     </message>
 </context>
 <context>
     <name>TXbGridModel</name>
     <message>
         <source>The record is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись заблокирована другой программой.</translation>
     </message>
     <message>
         <source>The record could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить запись</translation>
     </message>
     <message>
         <source>The record could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить запись: </translation>
     </message>
     <message>
         <source>The record could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить запись</translation>
     </message>
     <message>
         <source>The record could not be appended</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить запись</translation>
     </message>
 </context>
 <context>
     <name>TXbOnlyOne</name>
     <message>
         <source>Cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с %1: %2</translation>
     </message>
     <message>
         <source>Cannot register %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось зарегистрировать %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать заметки для поиска</translation>
     </message>
     <message>
         <source>A note&apos;s text could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать текст заметки для поиска</translation>
     </message>
     <message>
         <source>A note could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать заметку для поиска</translation>
     </message>
 </context>
 <context>
     <name>XbManagerStore</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок заметки</translation>
     </message>
     <message>
         <source>(no caption)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без заголовка)</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Показана</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Создана</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата истечения</translation>
     </message>
     <message>
         <source>A table could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось закрыть таблицу</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть </translation>
     </message>
     <message>
         <source>The page could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось показать страницу</translation>
     </message>
     <message>
         <source>The trash could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заново прочитать корзину</translation>
     </message>
     <message>
         <source>The notes could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заново прочитать заметки</translation>
     </message>
     <message>
         <source>The page could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать страницу</translation>
     </message>
     <message>
         <source>The note could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка не найдена</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать заметку</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать заметку</translation>
     </message>
     <message>
         <source>The table could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать таблицу</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить заметку в корзину</translation>
     </message>
     <message>
         <source>The note could not be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить заметку</translation>
     </message>
     <message>
         <source>The trashed copy could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить копию в корзине</translation>
     </message>
     <message>
         <source>The trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать корзину</translation>
     </message>
     <message>
         <source>A trashed note could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить заметку из корзины</translation>
     </message>
     <message>
         <source>A note could not be read for the export</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать заметку для экспорта</translation>
     </message>
 </context>
 <context>
     <name>XbNoteStore</name>
     <message>
         <source>the notes store is busy with another command</source>
-        <translation type="unfinished"></translation>
+        <translation>хранилище заметок занято другой командой</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть </translation>
     </message>
     <message>
         <source>The note could not be found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка не найдена: </translation>
     </message>
     <message>
         <source>The notes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать заметки</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать заметку</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать заметку</translation>
     </message>
     <message>
         <source>The note could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать заметку</translation>
     </message>
     <message>
         <source>The template could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать шаблон</translation>
     </message>
     <message>
         <source>The templates could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать шаблоны</translation>
     </message>
     <message>
         <source>Template %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать шаблон %1</translation>
     </message>
     <message>
         <source>The template could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать шаблон</translation>
     </message>
     <message>
         <source>The template is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон заблокирован другой программой.</translation>
     </message>
     <message>
         <source>The expired notes could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить истёкшие заметки</translation>
     </message>
     <message>
         <source>An expired note could not be hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скрыть истёкшую заметку</translation>
     </message>
     <message>
         <source>The reminders could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить напоминания</translation>
     </message>
     <message>
         <source>A reminder could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать напоминание</translation>
     </message>
     <message>
         <source>A reminder&apos;s firing could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отметить срабатывание напоминания</translation>
     </message>
     <message>
         <source>Back Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия</translation>
     </message>
     <message>
         <source>Backing up notes file</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание резервной копии файла заметок</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию заметок: не удалось создать %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию заметок: не удалось заменить %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be copied to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию заметок: не удалось скопировать %1 в %2</translation>
     </message>
     <message>
         <source>Compacting</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие</translation>
     </message>
     <message>
         <source>Compacting Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие корзины</translation>
     </message>
     <message>
         <source>The trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить корзину</translation>
     </message>
     <message>
         <source>The trash could not be packed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сжать корзину</translation>
     </message>
     <message>
         <source>The notes could not be shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось закрыть заметки</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отметить корректное завершение</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded in </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отметить корректное завершение в </translation>
     </message>
     <message>
         <source>The notes could not be backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию заметок</translation>
     </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить &amp;на:</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Что искать:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>С учётом &amp;регистра</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти &amp;далее</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заменить</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить &amp;все</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замена</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не найдено</translation>
     </message>
     <message numerus="yes">
         <source>%n replacement(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n замена</numerusform>
+            <numerusform>%n замены</numerusform>
+            <numerusform>%n замен</numerusform>
         </translation>
     </message>
 </context>
@@ -592,865 +607,867 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>qp::ParagraphDialog</name>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Абзац</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>По ширине</translation>
     </message>
     <message>
         <source>&amp;Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выравнивание:</translation>
     </message>
     <message>
         <source>&amp;Left indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ с&amp;лева (пт):</translation>
     </message>
     <message>
         <source>&amp;Right indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ с&amp;права (пт):</translation>
     </message>
     <message>
         <source>&amp;First line (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ервая строка (пт):</translation>
     </message>
     <message>
         <source>Space &amp;before (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал &amp;до (пт):</translation>
     </message>
     <message>
         <source>Space &amp;after (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал п&amp;осле (пт):</translation>
     </message>
     <message>
         <source>As its text reads</source>
-        <translation type="unfinished"></translation>
+        <translation>По направлению текста</translation>
     </message>
     <message>
         <source>Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева направо</translation>
     </message>
     <message>
         <source>Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа налево</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Направление:</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEdit</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка объекта</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.gif);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Полужирный</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>К&amp;урсив</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;одчёркнутый</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шрифт...</translation>
     </message>
     <message>
         <source>Bu&amp;llet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Маркер</translation>
     </message>
     <message>
         <source>P&amp;aragraph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Абза&amp;ц...</translation>
     </message>
     <message>
         <source>Ta&amp;bs...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Табуляция...</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти...</translation>
     </message>
     <message>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заменить...</translation>
     </message>
     <message>
         <source>Insert &amp;Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить о&amp;бъект...</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmAlarm</name>
     <message>
         <source>Note Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал заметки</translation>
     </message>
     <message>
         <source>The following alarm has activated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработал сигнал:</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст заметки</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmConfig</name>
     <message>
         <source>Configure Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка Quillpad</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quillpad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quillpad&lt;/b&gt;</translation>
     </message>
     <message>
         <source>These preferences control global settings for Quillpad.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Эти параметры задают общие настройки Quillpad.</translation>
     </message>
     <message>
         <source>Load Quillpad during Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать Quillpad при входе в систему</translation>
     </message>
     <message>
         <source>Backup Notes upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавать резервную копию заметок при выходе из Quillpad</translation>
     </message>
     <message>
         <source>Empty Note Trash Bin upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищать корзину заметок при выходе из Quillpad</translation>
     </message>
     <message>
         <source>Enable Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить звуковые эффекты</translation>
     </message>
     <message>
         <source>Enable URL &amp;&amp; E-Mail addresses in Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавать URL &amp;&amp; адреса эл. почты в заметках</translation>
     </message>
     <message>
         <source>Display Quillpad Icon on Windows Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать значок Quillpad на панели задач</translation>
     </message>
     <message>
         <source>Use these settings to control whether or not a sound is played for reminder notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь можно указать, воспроизводить ли звук для заметок с напоминанием.</translation>
     </message>
     <message>
         <source>Play sound when reminder activates</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить звук при срабатывании напоминания</translation>
     </message>
     <message>
         <source>Select Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать звук...</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый верхний угол</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый верхний угол</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый нижний угол</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый нижний угол</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой файл</translation>
     </message>
     <message>
         <source>Repeat Reminder sound every</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторять звук напоминания каждые</translation>
     </message>
     <message>
         <source>minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>мин.</translation>
     </message>
     <message>
         <source>Set Snooze to last for </source>
-        <translation type="unfinished"></translation>
+        <translation>Откладывать на </translation>
     </message>
     <message>
         <source>Reminder Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение уведомления о напоминании</translation>
     </message>
     <message>
         <source>Templates enable you to easily define different styles of notes, each with their own specific formatting, color and text contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны позволяют легко задать разные виды заметок, каждый со своим оформлением, цветом и текстом.</translation>
     </message>
     <message>
         <source>Edit Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить свойства...</translation>
     </message>
     <message>
         <source>Remove Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить шаблон</translation>
     </message>
     <message>
         <source>Unable to locate </source>
-        <translation type="unfinished"></translation>
+        <translation>Не найден файл </translation>
     </message>
     <message>
         <source>Template %1 - Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон %1 — не задан</translation>
     </message>
     <message>
         <source>The template could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать шаблон: %1</translation>
     </message>
     <message>
         <source>The template could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить шаблон: %1</translation>
     </message>
     <message>
         <source>The template could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить шаблон: %1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы</translation>
     </message>
     <message>
         <source>Plays the sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводит звуковой файл</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки и напоминания</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>Search captions and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по заголовкам и тексту</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Shows only the notes whose caption or text holds every word typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает только заметки, в заголовке или тексте которых есть все введённые здесь слова</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Writes notes to a folder as HTML, RTF or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывает заметки в папку в формате HTML, RTF или текста</translation>
     </message>
     <message>
         <source>All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Все заметки</translation>
     </message>
     <message>
         <source>Active Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные напоминания</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Корзина</translation>
     </message>
     <message>
         <source>Edit Note Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить свойства заметки...</translation>
     </message>
     <message>
         <source>Show Note on Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать заметку на рабочем столе</translation>
     </message>
     <message>
         <source>Send Note to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить заметку в корзину</translation>
     </message>
     <message>
         <source>Export Selected Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать выбранные заметки...</translation>
     </message>
     <message>
         <source>Export All Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать все заметки...</translation>
     </message>
     <message>
         <source>Empty Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить корзину</translation>
     </message>
     <message>
         <source>Restore Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить заметку</translation>
     </message>
     <message>
         <source>Permanently delete all notes contained in the Trash Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Безвозвратно удалить все заметки из корзины?</translation>
     </message>
     <message>
         <source>1 note could not be deleted because another program is using it. It stays in the Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 заметку не удалось удалить: её использует другая программа. Она остаётся в корзине.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes could not be deleted because another program is using them. They stay in the Trash Bin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n заметку не удалось удалить: её использует другая программа. Она остаётся в корзине.</numerusform>
+            <numerusform>%n заметки не удалось удалить: их использует другая программа. Они остаются в корзине.</numerusform>
+            <numerusform>%n заметок не удалось удалить: их использует другая программа. Они остаются в корзине.</numerusform>
         </translation>
     </message>
     <message>
         <source>Restore this trashed note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить эту заметку из корзины?</translation>
     </message>
     <message>
         <source>Select the notes to export first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите заметки для экспорта.</translation>
     </message>
     <message>
         <source>1 note exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 заметка экспортирована в %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n заметка экспортирована в %1.</numerusform>
+            <numerusform>%n заметки экспортированы в %1.</numerusform>
+            <numerusform>%n заметок экспортировано в %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text of the selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст выбранной заметки</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки</translation>
     </message>
     <message>
         <source>The context menu (Menu key) shows, edits, trashes and exports the selected notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстное меню (клавиша Menu) показывает, изменяет, удаляет в корзину и экспортирует выбранные заметки</translation>
     </message>
     <message>
         <source>Trashed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки в корзине</translation>
     </message>
     <message>
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстное меню (клавиша Menu) восстанавливает заметку или очищает корзину</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>The note&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню заметки</translation>
     </message>
     <message>
         <source>Double click here to change note title</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните здесь, чтобы изменить заголовок заметки</translation>
     </message>
     <message>
         <source>Collapse Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть заметку</translation>
     </message>
     <message>
         <source>Expand Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть заметку</translation>
     </message>
     <message>
         <source>Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть заметку</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст заметки</translation>
     </message>
     <message>
         <source>Note &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Свойства заметки...</translation>
     </message>
     <message>
         <source>&amp;Edit Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить заметку...</translation>
     </message>
     <message>
         <source>Set Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить напоминание...</translation>
     </message>
     <message>
         <source>&amp;Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Скр&amp;ыть заметку</translation>
     </message>
     <message>
         <source>&amp;Trash Note</source>
-        <translation type="unfinished"></translation>
+        <translation>В &amp;корзину</translation>
     </message>
     <message>
         <source>Email Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить заметку по почте...</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>New Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая заметка...</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон %1</translation>
     </message>
     <message>
         <source>&amp;Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заметки и напоминания...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить...</translation>
     </message>
     <message>
         <source>The new note could not be saved: %1
 Its text will be lost when it is closed; copy anything you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить новую заметку: %1
+Её текст будет потерян при закрытии; скопируйте всё, что нужно.</translation>
     </message>
     <message>
         <source>Quillpad note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка Quillpad: %1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 It stays open so that nothing you wrote is lost; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить заметку: %1
+Она остаётся открытой, чтобы ничего из написанного не потерялось; повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить заметку в корзину: %1</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст заметки</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок заметки</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteProps</name>
     <message>
         <source>Note Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства заметки</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст заметки</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <source>Expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Note is Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка показана</translation>
     </message>
     <message>
         <source>Created On</source>
-        <translation type="unfinished"></translation>
+        <translation>Создана</translation>
     </message>
     <message>
         <source>Keep on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок заметки</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать...</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет...</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заметки</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст заметки</translation>
     </message>
     <message>
         <source>Alarm is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал включён</translation>
     </message>
     <message>
         <source>Activate On</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата сигнала</translation>
     </message>
     <message>
         <source>Activate At</source>
-        <translation type="unfinished"></translation>
+        <translation>Время сигнала</translation>
     </message>
     <message>
         <source>Note Never Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия не ограничен</translation>
     </message>
     <message>
         <source>Move the note to the trash bin when it expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещать заметку в корзину по истечении срока</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата истечения</translation>
     </message>
     <message>
         <source>Expire Once on</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает однократно</translation>
     </message>
     <message>
         <source>Expires Everyday</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекает ежедневно</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>в</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает шрифт заголовка</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает цвет заголовка</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает цвет заметки</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата напоминания</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата истечения</translation>
     </message>
     <message>
         <source>Expiry time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время истечения</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNotesMain</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон %1</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая заметка</translation>
     </message>
     <message>
         <source>Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки и напоминания...</translation>
     </message>
     <message>
         <source>Hide All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть все заметки</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка...</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить...</translation>
     </message>
     <message>
         <source>Shutdown Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить Quillpad</translation>
     </message>
     <message>
         <source>Quillpad is running. There is no system tray on this desktop, so its commands are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad работает. На этом рабочем столе нет области уведомлений, поэтому его команды находятся здесь.</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть </translation>
     </message>
     <message>
         <source>The configuration could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки: %1</translation>
     </message>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки и напоминания</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmTemplate</name>
     <message>
         <source>Template Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства шаблона</translation>
     </message>
     <message>
         <source>Center of Screen </source>
-        <translation type="unfinished"></translation>
+        <translation>Центр экрана</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый верхний угол</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый верхний угол</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый нижний угол</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый нижний угол</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заметки</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать...</translation>
     </message>
     <message>
         <source>Note Caption Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт заголовка заметки</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет...</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст заметки</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Template Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя шаблона</translation>
     </message>
     <message>
         <source>Default Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение по умолчанию</translation>
     </message>
     <message>
         <source>Default Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота по умолчанию</translation>
     </message>
     <message>
         <source>Default Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина по умолчанию</translation>
     </message>
     <message>
         <source>Template Note Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое заметки-шаблона:</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает цвет заметки</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает шрифт заголовка</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает цвет заголовка</translation>
     </message>
 </context>
 <context>
     <name>qp::TabsDialog</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>По десятичной точке</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Табуляция</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Установить</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Снять</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять &amp;все</translation>
     </message>
     <message>
         <source>%1 pt, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 пт, %2</translation>
     </message>
 </context>
 </TS>

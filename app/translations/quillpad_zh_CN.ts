@@ -5,57 +5,57 @@
     <name>Autostart</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺标题示例</translation>
     </message>
     <message>
         <source>Caption Color</source>
-        <translation type="unfinished"></translation>
+        <translation>标题颜色</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>the template number must be 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>模板编号必须在 1 到 10 之间</translation>
     </message>
     <message>
         <source>--export needs the folder to write the notes to</source>
-        <translation type="unfinished"></translation>
+        <translation>--export 需要指定写入便笺的文件夹</translation>
     </message>
     <message>
         <source>--format needs html, rtf or txt</source>
-        <translation type="unfinished"></translation>
+        <translation>--format 需要 html、rtf 或 txt</translation>
     </message>
     <message>
         <source>unknown export format %1 (html, rtf or txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的导出格式 %1（可用 html、rtf 或 txt）</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知参数 %1</translation>
     </message>
     <message>
         <source>--format goes with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--format 需与 --export 一起使用</translation>
     </message>
     <message>
         <source>--export runs on its own, without other commands</source>
-        <translation type="unfinished"></translation>
+        <translation>--export 只能单独运行，不能与其他命令同用</translation>
     </message>
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
@@ -73,61 +73,75 @@
 Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
 (~/.local/share/Quillpad).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillpad [--new [N] | --hide-all | --manager | --quit | --help]
+      quillpad --export 文件夹 [--format html|rtf|txt]
+
+  （无选项）       启动 Quillpad，或将正在运行的副本调到前台
+  --new [N]        用模板 N 新建便笺（默认为 1）
+  --hide-all       隐藏正在运行的副本中所有打开的便笺
+  --manager        打开“便笺与提醒”管理器
+  --quit           有序关闭正在运行的副本
+  --export 文件夹  将每条便笺写入该文件夹，每条一个文件（默认 html），
+                   不打开窗口；正在运行的副本可继续运行
+  --help           显示本帮助
+
+便笺保存在 $QUILLPAD_HOME 中，否则保存在 $XDG_DATA_HOME/Quillpad
+（~/.local/share/Quillpad）。
+</translation>
     </message>
 </context>
 <context>
     <name>DesktopAsk</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>纯文本</translation>
     </message>
     <message>
         <source>Export Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>导出便笺</translation>
     </message>
     <message>
         <source>Save each note as:</source>
-        <translation type="unfinished"></translation>
+        <translation>每条便笺保存为：</translation>
     </message>
     <message>
         <source>Export Notes to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将便笺导出到文件夹</translation>
     </message>
 </context>
 <context>
     <name>DesktopPickers</name>
     <message>
         <source>Select Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>选择闹铃声音</translation>
     </message>
     <message>
         <source>Wave Files (*.wav *.WAV);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave 文件 (*.wav *.WAV);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>there are no notes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中没有便笺</translation>
     </message>
     <message>
         <source>1 note exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 1 条便笺导出到 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %n 条便笺导出到 %1</numerusform>
         </translation>
     </message>
 </context>
@@ -135,56 +149,56 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>FirstStartTemplates</name>
     <message>
         <source>Plain Note</source>
-        <translation type="unfinished"></translation>
+        <translation>普通便笺</translation>
     </message>
     <message>
         <source>To-Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>待办事项</translation>
     </message>
     <message>
         <source>Phone Message</source>
-        <translation type="unfinished"></translation>
+        <translation>电话留言</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>会议记录</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Refused to write [%1] %2: the text would break the file</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入 [%1] %2：该文本会损坏文件</translation>
     </message>
 </context>
 <context>
     <name>NoteExport</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题便笺</translation>
     </message>
     <message>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>Unable to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>该便笺已被其他程序锁定。</translation>
     </message>
 </context>
 <context>
@@ -192,395 +206,395 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of &lt;LONGDATE&gt; (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>yyyy年M月d日 dddd</translation>
     </message>
 </context>
 <context>
     <name>ReminderTypeList</name>
     <message>
         <source>Every Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周一</translation>
     </message>
     <message>
         <source>Every Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周二</translation>
     </message>
     <message>
         <source>Every Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周三</translation>
     </message>
     <message>
         <source>Every Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周四</translation>
     </message>
     <message>
         <source>Every Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周五</translation>
     </message>
     <message>
         <source>Every Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周六</translation>
     </message>
     <message>
         <source>Every Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周日</translation>
     </message>
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>Date format of a reminder due once (QLocale: dddd weekday, MMMM month)</comment>
-        <translation type="unfinished"></translation>
+        <translation>yyyy年M月d日 dddd</translation>
     </message>
     <message>
         <source>MMMM d</source>
         <comment>Date format of a yearly reminder: the month and the day (QLocale&apos;s letters)</comment>
-        <translation type="unfinished"></translation>
+        <translation>M月d日</translation>
     </message>
     <message>
         <source>Every Month on the %1</source>
         <comment>%1: the day of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>每月 %1 日</translation>
     </message>
     <message>
         <source>Every Day</source>
-        <translation type="unfinished"></translation>
+        <translation>每天</translation>
     </message>
     <message>
         <source>Every Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>每个工作日</translation>
     </message>
     <message>
         <source>Every Year on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>每年 %1</translation>
     </message>
 </context>
 <context>
     <name>TXbGrid</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除该记录？</translation>
     </message>
 </context>
 <context>
     <name>TXbGridModel</name>
     <message>
         <source>The record is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>该记录已被其他程序锁定。</translation>
     </message>
     <message>
         <source>The record could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入该记录</translation>
     </message>
     <message>
         <source>The record could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入该记录：</translation>
     </message>
     <message>
         <source>The record could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除该记录</translation>
     </message>
     <message>
         <source>The record could not be appended</source>
-        <translation type="unfinished"></translation>
+        <translation>无法追加该记录</translation>
     </message>
 </context>
 <context>
     <name>TXbOnlyOne</name>
     <message>
         <source>Cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接 %1：%2</translation>
     </message>
     <message>
         <source>Cannot register %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法注册 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取便笺以进行搜索</translation>
     </message>
     <message>
         <source>A note&apos;s text could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取某条便笺的文本以进行搜索</translation>
     </message>
     <message>
         <source>A note could not be read for the search</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取某条便笺以进行搜索</translation>
     </message>
 </context>
 <context>
     <name>XbManagerStore</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺标题</translation>
     </message>
     <message>
         <source>(no caption)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无标题）</translation>
     </message>
     <message>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>显示中</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>闹铃</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>过期</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期</translation>
     </message>
     <message>
         <source>A table could not be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法关闭某个表</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 </translation>
     </message>
     <message>
         <source>The page could not be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示该页面</translation>
     </message>
     <message>
         <source>The trash could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新读取回收站</translation>
     </message>
     <message>
         <source>The notes could not be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新读取便笺</translation>
     </message>
     <message>
         <source>The page could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该页面</translation>
     </message>
     <message>
         <source>The note could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到该便笺</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该便笺</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入该便笺</translation>
     </message>
     <message>
         <source>The table could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该表</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将该便笺移到回收站</translation>
     </message>
     <message>
         <source>The note could not be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复该便笺</translation>
     </message>
     <message>
         <source>The trashed copy could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除回收站中的副本</translation>
     </message>
     <message>
         <source>The trash could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取回收站</translation>
     </message>
     <message>
         <source>A trashed note could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除回收站中的某条便笺</translation>
     </message>
     <message>
         <source>A note could not be read for the export</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取某条便笺以进行导出</translation>
     </message>
 </context>
 <context>
     <name>XbNoteStore</name>
     <message>
         <source>the notes store is busy with another command</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺存储正忙于另一条命令</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 </translation>
     </message>
     <message>
         <source>The note could not be found: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到该便笺：</translation>
     </message>
     <message>
         <source>The notes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取便笺</translation>
     </message>
     <message>
         <source>The note could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该便笺</translation>
     </message>
     <message>
         <source>The note could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入该便笺</translation>
     </message>
     <message>
         <source>The note could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建便笺</translation>
     </message>
     <message>
         <source>The template could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该模板</translation>
     </message>
     <message>
         <source>The templates could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取模板</translation>
     </message>
     <message>
         <source>Template %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取模板 %1</translation>
     </message>
     <message>
         <source>The template could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入该模板</translation>
     </message>
     <message>
         <source>The template is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>该模板已被其他程序锁定。</translation>
     </message>
     <message>
         <source>The expired notes could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查已过期的便笺</translation>
     </message>
     <message>
         <source>An expired note could not be hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>无法隐藏某条已过期的便笺</translation>
     </message>
     <message>
         <source>The reminders could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查提醒</translation>
     </message>
     <message>
         <source>A reminder could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取某条提醒</translation>
     </message>
     <message>
         <source>A reminder&apos;s firing could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>无法记录提醒已触发</translation>
     </message>
     <message>
         <source>Back Up</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Backing up notes file</source>
-        <translation type="unfinished"></translation>
+        <translation>正在备份便笺文件</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份便笺：无法创建 %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份便笺：无法替换 %1</translation>
     </message>
     <message>
         <source>The notes could not be backed up: %1 could not be copied to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份便笺：无法将 %1 复制到 %2</translation>
     </message>
     <message>
         <source>Compacting</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Compacting Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>正在压缩回收站</translation>
     </message>
     <message>
         <source>The trash could not be emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>无法清空回收站</translation>
     </message>
     <message>
         <source>The trash could not be packed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法压缩回收站</translation>
     </message>
     <message>
         <source>The notes could not be shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>无法关闭便笺</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>无法记录正常退出</translation>
     </message>
     <message>
         <source>The clean stop could not be recorded in </source>
-        <translation type="unfinished"></translation>
+        <translation>无法在以下位置记录正常退出：</translation>
     </message>
     <message>
         <source>The notes could not be backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份便笺</translation>
     </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>替换为(&amp;W)：</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>查找内容(&amp;N)：</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>区分大小写(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>查找下一个(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换(&amp;R)</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部替换(&amp;A)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到“%1”</translation>
     </message>
     <message numerus="yes">
         <source>%n replacement(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已替换 %n 处</numerusform>
         </translation>
     </message>
 </context>
@@ -588,861 +602,863 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <name>qp::ParagraphDialog</name>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>段落</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>两端对齐</translation>
     </message>
     <message>
         <source>&amp;Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐方式(&amp;A)：</translation>
     </message>
     <message>
         <source>&amp;Left indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>左缩进（磅）(&amp;L)：</translation>
     </message>
     <message>
         <source>&amp;Right indent (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>右缩进（磅）(&amp;R)：</translation>
     </message>
     <message>
         <source>&amp;First line (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>首行（磅）(&amp;F)：</translation>
     </message>
     <message>
         <source>Space &amp;before (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>段前间距（磅）(&amp;B)：</translation>
     </message>
     <message>
         <source>Space &amp;after (pt):</source>
-        <translation type="unfinished"></translation>
+        <translation>段后间距（磅）(&amp;A)：</translation>
     </message>
     <message>
         <source>As its text reads</source>
-        <translation type="unfinished"></translation>
+        <translation>按文本方向</translation>
     </message>
     <message>
         <source>Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>从左到右</translation>
     </message>
     <message>
         <source>Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>从右到左</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>方向(&amp;D)：</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEdit</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>插入对象</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>字体(&amp;F)...</translation>
     </message>
     <message>
         <source>Bu&amp;llet</source>
-        <translation type="unfinished"></translation>
+        <translation>项目符号(&amp;L)</translation>
     </message>
     <message>
         <source>P&amp;aragraph...</source>
-        <translation type="unfinished"></translation>
+        <translation>段落(&amp;A)...</translation>
     </message>
     <message>
         <source>Ta&amp;bs...</source>
-        <translation type="unfinished"></translation>
+        <translation>制表位(&amp;S)...</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>替换(&amp;R)...</translation>
     </message>
     <message>
         <source>Insert &amp;Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>插入对象(&amp;O)...</translation>
     </message>
 </context>
 <context>
     <name>qp::RichEditDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmAlarm</name>
     <message>
         <source>Note Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺闹铃</translation>
     </message>
     <message>
         <source>The following alarm has activated:</source>
-        <translation type="unfinished"></translation>
+        <translation>以下闹铃已触发：</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后提醒</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺文本</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmConfig</name>
     <message>
         <source>Configure Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>配置 Quillpad</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quillpad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quillpad&lt;/b&gt;</translation>
     </message>
     <message>
         <source>These preferences control global settings for Quillpad.  </source>
-        <translation type="unfinished"></translation>
+        <translation>这些首选项控制 Quillpad 的全局设置。</translation>
     </message>
     <message>
         <source>Load Quillpad during Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>系统启动时加载 Quillpad</translation>
     </message>
     <message>
         <source>Backup Notes upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Quillpad 时备份便笺</translation>
     </message>
     <message>
         <source>Empty Note Trash Bin upon Exit of Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Quillpad 时清空便笺回收站</translation>
     </message>
     <message>
         <source>Enable Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>启用音效</translation>
     </message>
     <message>
         <source>Enable URL &amp;&amp; E-Mail addresses in Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>在便笺中启用网址和电子邮件地址链接</translation>
     </message>
     <message>
         <source>Display Quillpad Icon on Windows Taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>在任务栏上显示 Quillpad 图标</translation>
     </message>
     <message>
         <source>Use these settings to control whether or not a sound is played for reminder notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些设置控制提醒便笺是否播放声音。</translation>
     </message>
     <message>
         <source>Play sound when reminder activates</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒触发时播放声音</translation>
     </message>
     <message>
         <source>Select Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择声音...</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>试听</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>左上角</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>右上角</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>左下角</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>右下角</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>声音文件</translation>
     </message>
     <message>
         <source>Repeat Reminder sound every</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒声音重复间隔</translation>
     </message>
     <message>
         <source>minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟。</translation>
     </message>
     <message>
         <source>Set Snooze to last for </source>
-        <translation type="unfinished"></translation>
+        <translation>稍后提醒时长 </translation>
     </message>
     <message>
         <source>Reminder Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒通知位置</translation>
     </message>
     <message>
         <source>Templates enable you to easily define different styles of notes, each with their own specific formatting, color and text contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用模板可以轻松定义不同样式的便笺，每种样式都有自己的格式、颜色和文本内容。</translation>
     </message>
     <message>
         <source>Edit Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑属性...</translation>
     </message>
     <message>
         <source>Remove Template</source>
-        <translation type="unfinished"></translation>
+        <translation>删除模板</translation>
     </message>
     <message>
         <source>Unable to locate </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 </translation>
     </message>
     <message>
         <source>Template %1 - Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 %1 - 未设置</translation>
     </message>
     <message>
         <source>The template could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该模板：%1</translation>
     </message>
     <message>
         <source>The template could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存该模板：%1</translation>
     </message>
     <message>
         <source>The template could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除该模板：%1</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Plays the sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>播放该声音文件</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺与提醒</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Search captions and text</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索标题和文本</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Shows only the notes whose caption or text holds every word typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>只显示标题或文本包含此处输入的每个词的便笺</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Writes notes to a folder as HTML, RTF or text</source>
-        <translation type="unfinished"></translation>
+        <translation>将便笺以 HTML、RTF 或文本格式写入文件夹</translation>
     </message>
     <message>
         <source>All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>所有便笺</translation>
     </message>
     <message>
         <source>Active Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>有效提醒</translation>
     </message>
     <message>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>回收站</translation>
     </message>
     <message>
         <source>Edit Note Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑便笺属性...</translation>
     </message>
     <message>
         <source>Show Note on Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>在桌面上显示便笺</translation>
     </message>
     <message>
         <source>Send Note to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>将便笺移到回收站</translation>
     </message>
     <message>
         <source>Export Selected Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出所选便笺...</translation>
     </message>
     <message>
         <source>Export All Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出所有便笺...</translation>
     </message>
     <message>
         <source>Empty Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>清空回收站</translation>
     </message>
     <message>
         <source>Restore Note</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复便笺</translation>
     </message>
     <message>
         <source>Permanently delete all notes contained in the Trash Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除回收站中的所有便笺？</translation>
     </message>
     <message>
         <source>1 note could not be deleted because another program is using it. It stays in the Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 条便笺正被其他程序使用，无法删除，仍保留在回收站中。</translation>
     </message>
     <message numerus="yes">
         <source>%n notes could not be deleted because another program is using them. They stay in the Trash Bin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 条便笺正被其他程序使用，无法删除，仍保留在回收站中。</numerusform>
         </translation>
     </message>
     <message>
         <source>Restore this trashed note?</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复这条已删除的便笺？</translation>
     </message>
     <message>
         <source>Select the notes to export first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择要导出的便笺。</translation>
     </message>
     <message>
         <source>1 note exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 1 条便笺导出到 %1。</translation>
     </message>
     <message numerus="yes">
         <source>%n notes exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %n 条便笺导出到 %1。</numerusform>
         </translation>
     </message>
     <message>
         <source>Text of the selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>所选便笺的文本</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺</translation>
     </message>
     <message>
         <source>The context menu (Menu key) shows, edits, trashes and exports the selected notes</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文菜单（菜单键）可显示、编辑、删除和导出所选便笺</translation>
     </message>
     <message>
         <source>Trashed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>回收站中的便笺</translation>
     </message>
     <message>
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文菜单（菜单键）可恢复便笺或清空回收站</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>The note&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺菜单</translation>
     </message>
     <message>
         <source>Double click here to change note title</source>
-        <translation type="unfinished"></translation>
+        <translation>双击此处可更改便笺标题</translation>
     </message>
     <message>
         <source>Collapse Note</source>
-        <translation type="unfinished"></translation>
+        <translation>折叠便笺</translation>
     </message>
     <message>
         <source>Expand Note</source>
-        <translation type="unfinished"></translation>
+        <translation>展开便笺</translation>
     </message>
     <message>
         <source>Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏便笺</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑便笺文本</translation>
     </message>
     <message>
         <source>Note &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺属性(&amp;P)...</translation>
     </message>
     <message>
         <source>&amp;Edit Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑便笺(&amp;E)...</translation>
     </message>
     <message>
         <source>Set Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>设置提醒...</translation>
     </message>
     <message>
         <source>&amp;Hide Note</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏便笺(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Trash Note</source>
-        <translation type="unfinished"></translation>
+        <translation>移到回收站(&amp;T)</translation>
     </message>
     <message>
         <source>Email Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>通过电子邮件发送便笺...</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>总在最前</translation>
     </message>
     <message>
         <source>New Note...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建便笺...</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 %1</translation>
     </message>
     <message>
         <source>&amp;Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺与提醒(&amp;N)...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>配置...</translation>
     </message>
     <message>
         <source>The new note could not be saved: %1
 Its text will be lost when it is closed; copy anything you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存新便笺：%1
+关闭后其文本将会丢失；请复制您需要的内容。</translation>
     </message>
     <message>
         <source>Quillpad note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad 便笺：%1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 It stays open so that nothing you wrote is lost; try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存该便笺：%1
+便笺将保持打开，以免丢失您写的内容；请稍后重试。</translation>
     </message>
     <message>
         <source>The note could not be moved to the trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将该便笺移到回收站：%1</translation>
     </message>
     <message>
         <source>Note text</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺文本</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺标题</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNoteProps</name>
     <message>
         <source>Note Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺属性</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺文本</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒</translation>
     </message>
     <message>
         <source>Expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>过期</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Note is Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺正在显示</translation>
     </message>
     <message>
         <source>Created On</source>
-        <translation type="unfinished"></translation>
+        <translation>创建于</translation>
     </message>
     <message>
         <source>Keep on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>总在最前</translation>
     </message>
     <message>
         <source>Note Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺标题</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择...</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色...</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺颜色</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑便笺文本</translation>
     </message>
     <message>
         <source>Alarm is Active</source>
-        <translation type="unfinished"></translation>
+        <translation>闹铃已启用</translation>
     </message>
     <message>
         <source>Activate On</source>
-        <translation type="unfinished"></translation>
+        <translation>触发日期</translation>
     </message>
     <message>
         <source>Activate At</source>
-        <translation type="unfinished"></translation>
+        <translation>触发时间</translation>
     </message>
     <message>
         <source>Note Never Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺永不过期</translation>
     </message>
     <message>
         <source>Move the note to the trash bin when it expires</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺过期时移到回收站</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期</translation>
     </message>
     <message>
         <source>Expire Once on</source>
-        <translation type="unfinished"></translation>
+        <translation>在此日期过期一次</translation>
     </message>
     <message>
         <source>Expires Everyday</source>
-        <translation type="unfinished"></translation>
+        <translation>每天过期</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标题字体</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标题颜色</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择便笺颜色</translation>
     </message>
     <message>
         <source>Reminder date</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒日期</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期</translation>
     </message>
     <message>
         <source>Expiry time</source>
-        <translation type="unfinished"></translation>
+        <translation>过期时间</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmNotesMain</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 %1</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>新建便笺</translation>
     </message>
     <message>
         <source>Notes &amp;&amp; Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺与提醒...</translation>
     </message>
     <message>
         <source>Hide All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏所有便笺</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助...</translation>
     </message>
     <message>
         <source>Configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>配置...</translation>
     </message>
     <message>
         <source>Shutdown Quillpad</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Quillpad</translation>
     </message>
     <message>
         <source>Quillpad is running. There is no system tray on this desktop, so its commands are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillpad 正在运行。此桌面没有系统托盘，因此它的命令在这里。</translation>
     </message>
     <message>
         <source>Unable to open </source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 </translation>
     </message>
     <message>
         <source>The configuration could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存配置：%1</translation>
     </message>
     <message>
         <source>Notes &amp; Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺与提醒</translation>
     </message>
 </context>
 <context>
     <name>qp::TFrmTemplate</name>
     <message>
         <source>Template Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>模板属性</translation>
     </message>
     <message>
         <source>Center of Screen </source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕中央</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>左上角</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>右上角</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>左下角</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>右下角</translation>
     </message>
     <message>
         <source>Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺颜色</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择...</translation>
     </message>
     <message>
         <source>Note Caption Font</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺标题字体</translation>
     </message>
     <message>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色...</translation>
     </message>
     <message>
         <source>Edit Note Text</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑便笺文本</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Template Name</source>
-        <translation type="unfinished"></translation>
+        <translation>模板名称</translation>
     </message>
     <message>
         <source>Default Position</source>
-        <translation type="unfinished"></translation>
+        <translation>默认位置</translation>
     </message>
     <message>
         <source>Default Height</source>
-        <translation type="unfinished"></translation>
+        <translation>默认高度</translation>
     </message>
     <message>
         <source>Default Width</source>
-        <translation type="unfinished"></translation>
+        <translation>默认宽度</translation>
     </message>
     <message>
         <source>Template Note Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>模板便笺内容：</translation>
     </message>
     <message>
         <source>Chooses the note&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择便笺颜色</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s font</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标题字体</translation>
     </message>
     <message>
         <source>Chooses the caption&apos;s color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标题颜色</translation>
     </message>
 </context>
 <context>
     <name>qp::TabsDialog</name>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点对齐</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>制表位</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;C)</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除(&amp;A)</translation>
     </message>
     <message>
         <source>%1 pt, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 磅，%2</translation>
     </message>
 </context>
 </TS>

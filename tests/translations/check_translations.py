@@ -7,8 +7,8 @@ fails on
   - a text the sources show that the file lacks (lupdate adds it unfinished),
   - an entry left unfinished, or one the sources no longer have (obsolete),
   - a translation that drops or adds a placeholder (%1, %n), loses the
-    keyboard mnemonic of its source ("&Hide Note"), or turns a literal
-    "&&" into a mnemonic,
+    keyboard mnemonic of its source ("&Hide Note"), or leaves a lone "&"
+    where its source writes a literal one as "&&" (a label would eat it),
   - a plural entry with an empty form.
 Each failure names the file, the context and the source text.
 """
@@ -25,8 +25,15 @@ PLACEHOLDER = re.compile(r"%(\d+|n)")
 
 
 def mnemonics(text):
-    """The keyboard mnemonics of a menu or button text ("&&" is a literal &)."""
-    return len(re.findall(r"&(?!&)", text.replace("&&", "")))
+    """The keyboard mnemonics of a menu or button text: "&" before a letter.
+    "&&" is a literal &, and so is "&" before a space in a title such as
+    "Notes & Reminders", which no label shows."""
+    return len(re.findall(r"&(?=[^&\s])", text.replace("&&", "")))
+
+
+def lone_ampersands(text):
+    """The "&"s of a label text that would vanish instead of showing."""
+    return len(re.findall(r"&(?=\s|$)", text.replace("&&", "")))
 
 
 def problems_of_message(context, message):
@@ -55,8 +62,8 @@ def problems_of_message(context, message):
             found.append(f"{where}: placeholders {sorted(have)} instead of {sorted(wanted)} in {text!r}")
         if mnemonics(source) and not mnemonics(text):
             found.append(f"{where}: the translation {text!r} has no keyboard mnemonic (&)")
-        if "&&" in source and "&&" not in text:
-            found.append(f"{where}: a literal & must stay && in {text!r}")
+        if "&&" in source and lone_ampersands(text):
+            found.append(f"{where}: a literal & must be written && in {text!r}")
     return found
 
 
