@@ -47,6 +47,9 @@ TFrmNoteProps::TFrmNoteProps(Help& help, Pickers& pickers, QWidget* parent)
   setWindowTitle(tr("Note Properties"));
   pages_ = Named(new QTabWidget(this), "PageControl1");
   pages_->tabBar()->setAccessibleName(tr("Pages"));
+  // Every page's tab shows whole, however long its name in the user's
+  // language: the dialog is as wide as the tabs need.
+  pages_->setUsesScrollButtons(false);
   pages_->addTab(buildSettingsPage(), tr("Settings"));
   pages_->addTab(buildTextPage(), tr("Note Text"));
   pages_->addTab(buildReminderPage(), tr("Reminder"));

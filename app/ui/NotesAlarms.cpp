@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -130,6 +131,11 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   exportButton->setText(tr("Export"));
   exportButton->setAccessibleDescription(tr("Writes notes to a folder as HTML, RTF or text"));
   exportButton->setPopupMode(QToolButton::InstantPopup);
+  // The style draws an instant popup's arrow in the button's corner without
+  // widening the button for it: room for it keeps the text clear of the
+  // arrow, whatever the language's word for "Export".
+  const int arrow = exportButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, exportButton);
+  exportButton->setMinimumWidth(exportButton->sizeHint().width() + arrow);
   bar->addWidget(exportButton);
   layout.addLayout(bar);
   return exportButton;
