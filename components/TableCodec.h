@@ -11,7 +11,7 @@
 // Each character (each code point, a surrogate pair included) is written
 // as exactly one byte, so a field of n bytes holds n characters whatever
 // they are. What the field cannot hold is the caller's to keep elsewhere
-// (app/store/KeptTexts.h).
+// (app/store/NoteExtras.h).
 #include <QByteArray>
 #include <QString>
 #include <string>
