@@ -24,7 +24,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -300,21 +299,8 @@ def main():
     # program, where the plain end-to-end test drops it.
     x.env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"]
     os.environ["DISPLAY"] = x.display
-    try:
-        Scenario(x, options, pyatspi).run()
-        print("PASS")
-        shutil.rmtree(work, ignore_errors=True)
-        return 0
-    except Exception:
-        traceback.print_exc()
-        try:
-            x.screenshot(os.path.join(options.out, "a11y-failure.png"))
-        except Exception:
-            pass
-        print(f"files kept in {work}")
-        return 1
-    finally:
-        x.close()
+    return xsession.run_scenario(x, work, os.path.join(options.out, "a11y-failure.png"),
+                                 lambda: Scenario(x, options, pyatspi).run())
 
 
 if __name__ == "__main__":

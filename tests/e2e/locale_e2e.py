@@ -26,7 +26,6 @@ import shutil
 import sys
 import tempfile
 import time
-import traceback
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,11 +60,6 @@ class Translations:
         text = self.texts[(context, english)]
         assert text and text != english, f"{context} {english!r} is not translated: {text!r}"
         return text
-
-
-def shown(text):
-    """A menu or button text as a label shows it: mnemonics gone."""
-    return re.sub(r"\(&\w\)", "", text).replace("&&", "\0").replace("&", "").replace("\0", "&")
 
 
 def kept_caption(memo):
@@ -246,21 +240,8 @@ def main():
     os.makedirs(options.out, exist_ok=True)
     work = tempfile.mkdtemp(prefix="locale-", dir=options.out)
     x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
-    try:
-        Scenario(x, options, language).run()
-        print("PASS")
-        shutil.rmtree(work, ignore_errors=True)
-        return 0
-    except Exception:
-        traceback.print_exc()
-        try:
-            x.screenshot(os.path.join(options.out, "failure.png"))
-        except Exception:
-            pass
-        print(f"files kept in {work}")
-        return 1
-    finally:
-        x.close()
+    return xsession.run_scenario(x, work, os.path.join(options.out, "failure.png"),
+                                 lambda: Scenario(x, options, language).run())
 
 
 if __name__ == "__main__":

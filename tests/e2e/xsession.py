@@ -18,6 +18,7 @@ import shutil
 import signal
 import subprocess
 import time
+import traceback
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "tint2", "xdotool", "xwininfo", "xprop", "xmessage", "import", "display")
 
@@ -334,3 +335,26 @@ class XSession:
             argv += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
         self.run(argv + [path])
         return path
+
+
+def run_scenario(x, work, failure_png, scenario):
+    """Runs scenario() on the session x and returns the test's exit status:
+    0 when it passes (its work folder removed), 1 when it raises (the
+    traceback printed, the screen saved as failure_png, the work folder with
+    the program's logs kept). Closes the session either way."""
+    try:
+        scenario()
+        print("PASS")
+        shutil.rmtree(work, ignore_errors=True)
+        return 0
+    except Exception:
+        traceback.print_exc()
+        try:
+            x.screenshot(failure_png)
+            print(f"screen at the failure: {failure_png}")
+        except Exception as error:  # the X server itself may be gone
+            print(f"no screenshot: {error}")
+        print(f"files kept in {work}")
+        return 1
+    finally:
+        x.close()
