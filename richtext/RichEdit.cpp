@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImage>
-#include <QWheelEvent>
-#include <cmath>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPrintDialog>
@@ -20,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "richtext/CodePage.h"
 #include "richtext/FindReplaceDialog.h"

@@ -284,6 +284,12 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
 void TFrmNote::showRecord(const NoteRecord& note) {
   applyRecord(note);
   saver_->takeAsStored();
+  // The keys go to the text when the note is activated, not to the first
+  // button of the strip; a collapsed note's way back is its expand button.
+  if (collapsed_)
+    btnExpand_->setFocus();
+  else
+    text_->setFocus();
   show();
 }
 

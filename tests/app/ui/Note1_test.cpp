@@ -359,6 +359,9 @@ TEST_F(NoteWindowTest, EveryCommandOfTheCaptionStripIsReachedFromTheKeyboard) {
   note->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(note));
   RichEdit* text = note->textArea();
+  // Reopened at the start, the note gives its keys to the text, not to the
+  // strip's first button.
+  EXPECT_EQ(QApplication::focusWidget(), text);
   text->setFocus();
   // Tab is typed into the text; Ctrl+Tab leaves it for the strip, in the
   // strip's order.
