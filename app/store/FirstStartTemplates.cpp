@@ -28,9 +28,10 @@ QByteArray Rtf(const QByteArray& body) {
   return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans Serif;}}\\f0\\fs20 ") + body + "}";
 }
 
-// A text of the templates in the user's language, as RTF text.
-QByteArray T(const char* text, const char* comment = nullptr) {
-  return RtfWriter::escaped(QCoreApplication::translate("FirstStartTemplates", text, comment));
+// A text of the templates in the user's language, as RTF text. Each is
+// marked for lupdate where it is written (QT_TRANSLATE_NOOP).
+QByteArray T(const char* text) {
+  return RtfWriter::escaped(QCoreApplication::translate("FirstStartTemplates", text));
 }
 
 QByteArray Bold(const QByteArray& text) { return "{\\b " + text + "}"; }
@@ -48,17 +49,22 @@ std::vector<TemplateContent> FirstStartTemplates() {
                9, 0, QByteArray()});
   t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "To-Do List")), kPaleGreen, 2, 240, 260, kFontName, 9,
                kDarkGreen,
-               Rtf(Bold(T("To do, <DATE>", "Keep <DATE>: a new note puts today's date there")) +
+               //: Keep <DATE>: a new note puts today's date there
+               Rtf(Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "To do, <DATE>"))) +
                    "\\par\\par 1. <C>\\par 2. \\par 3. \\par")});
   t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Phone Message")), kPaleBlue, 0, 250, 200, kFontName, 9,
                kDarkBlue,
-               Rtf(Bold(T("Phone message")) + " <DATE> <TIME>\\par " + T("From:") + " <C>\\par " + T("Number:") +
-                   " \\par " + T("Message:") + " \\par")});
+               Rtf(Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Phone message"))) + " <DATE> <TIME>\\par " +
+                   T(QT_TRANSLATE_NOOP("FirstStartTemplates", "From:")) + " <C>\\par " +
+                   T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Number:")) + " \\par " +
+                   T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Message:")) + " \\par")});
   t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Meeting Notes")), kPalePink, 0, 280, 300, kFontName, 9,
                kPlum,
-               Rtf(Bold(T("Meeting, <LONGDATE>", "Keep <LONGDATE>: a new note puts today's date there")) + "\\par " +
-                   T("Present:") + " <C>\\par\\par " + Bold(T("Decisions")) + "\\par\\par " + Bold(T("Actions")) +
-                   "\\par")});
+               //: Keep <LONGDATE>: a new note puts today's date there, written out
+               Rtf(Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Meeting, <LONGDATE>"))) + "\\par " +
+                   T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Present:")) + " <C>\\par\\par " +
+                   Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Decisions"))) + "\\par\\par " +
+                   Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Actions"))) + "\\par")});
   for (int n = static_cast<int>(t.size()) + 1; n <= 10; ++n) t.push_back(RemovedTemplate(n));
   return t;
 }

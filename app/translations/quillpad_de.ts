@@ -165,6 +165,44 @@ Notizen liegen in $QUILLPAD_HOME, sonst in $XDG_DATA_HOME/Quillpad
         <source>Meeting Notes</source>
         <translation>Besprechungsnotizen</translation>
     </message>
+    <message>
+        <source>To do, &lt;DATE&gt;</source>
+        <extracomment>Keep &lt;DATE&gt;: a new note puts today&apos;s date there</extracomment>
+        <translation>Zu erledigen, &lt;DATE&gt;</translation>
+    </message>
+    <message>
+        <source>Phone message</source>
+        <translation>Telefonnotiz</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Meeting, &lt;LONGDATE&gt;</source>
+        <extracomment>Keep &lt;LONGDATE&gt;: a new note puts today&apos;s date there, written out</extracomment>
+        <translation>Besprechung, &lt;LONGDATE&gt;</translation>
+    </message>
+    <message>
+        <source>Present:</source>
+        <translation>Anwesend:</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Beschlüsse</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aufgaben</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

@@ -165,6 +165,44 @@ Las notas se guardan en $QUILLPAD_HOME o, si no, en $XDG_DATA_HOME/Quillpad
         <source>Meeting Notes</source>
         <translation>Notas de reunión</translation>
     </message>
+    <message>
+        <source>To do, &lt;DATE&gt;</source>
+        <extracomment>Keep &lt;DATE&gt;: a new note puts today&apos;s date there</extracomment>
+        <translation>Pendiente, &lt;DATE&gt;</translation>
+    </message>
+    <message>
+        <source>Phone message</source>
+        <translation>Mensaje telefónico</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Meeting, &lt;LONGDATE&gt;</source>
+        <extracomment>Keep &lt;LONGDATE&gt;: a new note puts today&apos;s date there, written out</extracomment>
+        <translation>Reunión, &lt;LONGDATE&gt;</translation>
+    </message>
+    <message>
+        <source>Present:</source>
+        <translation>Asistentes:</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisiones</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Tareas</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

@@ -165,6 +165,44 @@ As notas ficam em $QUILLPAD_HOME ou, se não houver, em $XDG_DATA_HOME/Quillpad
         <source>Meeting Notes</source>
         <translation>Anotações de reunião</translation>
     </message>
+    <message>
+        <source>To do, &lt;DATE&gt;</source>
+        <extracomment>Keep &lt;DATE&gt;: a new note puts today&apos;s date there</extracomment>
+        <translation>A fazer, &lt;DATE&gt;</translation>
+    </message>
+    <message>
+        <source>Phone message</source>
+        <translation>Recado telefônico</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensagem:</translation>
+    </message>
+    <message>
+        <source>Meeting, &lt;LONGDATE&gt;</source>
+        <extracomment>Keep &lt;LONGDATE&gt;: a new note puts today&apos;s date there, written out</extracomment>
+        <translation>Reunião, &lt;LONGDATE&gt;</translation>
+    </message>
+    <message>
+        <source>Present:</source>
+        <translation>Presentes:</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisões</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

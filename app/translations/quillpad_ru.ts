@@ -166,6 +166,44 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>Meeting Notes</source>
         <translation>Протокол встречи</translation>
     </message>
+    <message>
+        <source>To do, &lt;DATE&gt;</source>
+        <extracomment>Keep &lt;DATE&gt;: a new note puts today&apos;s date there</extracomment>
+        <translation>Сделать, &lt;DATE&gt;</translation>
+    </message>
+    <message>
+        <source>Phone message</source>
+        <translation>Телефонное сообщение</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>От кого:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Сообщение:</translation>
+    </message>
+    <message>
+        <source>Meeting, &lt;LONGDATE&gt;</source>
+        <extracomment>Keep &lt;LONGDATE&gt;: a new note puts today&apos;s date there, written out</extracomment>
+        <translation>Встреча, &lt;LONGDATE&gt;</translation>
+    </message>
+    <message>
+        <source>Present:</source>
+        <translation>Присутствуют:</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Решения</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Задачи</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

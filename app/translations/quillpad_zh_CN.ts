@@ -163,6 +163,44 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>Meeting Notes</source>
         <translation>会议记录</translation>
     </message>
+    <message>
+        <source>To do, &lt;DATE&gt;</source>
+        <extracomment>Keep &lt;DATE&gt;: a new note puts today&apos;s date there</extracomment>
+        <translation>待办事项，&lt;DATE&gt;</translation>
+    </message>
+    <message>
+        <source>Phone message</source>
+        <translation>电话留言</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>来电人：</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>号码：</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>留言：</translation>
+    </message>
+    <message>
+        <source>Meeting, &lt;LONGDATE&gt;</source>
+        <extracomment>Keep &lt;LONGDATE&gt;: a new note puts today&apos;s date there, written out</extracomment>
+        <translation>会议，&lt;LONGDATE&gt;</translation>
+    </message>
+    <message>
+        <source>Present:</source>
+        <translation>出席者：</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>决定</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>行动项</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
