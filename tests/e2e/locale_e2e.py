@@ -4,11 +4,11 @@
 The program starts with LANG and LC_ALL set to one locale (de_DE.UTF-8,
 ru_RU.UTF-8, ...) and must show its windows in that language: the note's
 title, its menu, the properties dialog (its reminder list with the dates
-and weekdays of the locale), the Notes & Reminders manager and the
-configuration dialog. The texts it must show are read from the shipped
-translation file, not from the program, and each must differ from its
-English source. Screenshots of each window go to OUT/screenshots/ to be
-looked at: nothing cut off, every label fits.
+and weekdays of the locale), the Notes & Reminders manager, the
+configuration dialog and the template dialog. The texts it must show are
+read from the shipped translation file, not from the program, and each
+must differ from its English source. Screenshots of each window go to
+OUT/screenshots/ to be looked at: nothing cut off, every label fits.
 
 A caption typed with xdotool in Cyrillic (the caption dialog, F2) must
 then survive `--quit` and a restart: the window title carries it again,
@@ -187,6 +187,15 @@ class Scenario:
         x.key("ctrl+Tab")
         time.sleep(0.3)
         self.shot("configuration-reminders", settle(x, config))
+        # The Templates page starts in the list; Tab reaches "Edit
+        # Properties...", which edits the selected template.
+        x.key("ctrl+Tab", "Tab", "space")
+        template_title = tr("qp::TFrmTemplate", "Template Properties")
+        template = self.window(template_title)
+        self.shot("template", settle(x, template))
+        x.key("Escape")
+        x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{re.escape(template_title)}$")
+        self.window(config_title)
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{re.escape(config_title)}$")
 
