@@ -61,7 +61,15 @@ QDate FieldDate(xb::TXbDbf& t, const char* name) { return TableTextToDate(t.GetF
 }  // namespace
 
 QString FieldText(xb::TXbDbf& t, const char* name) { return TableCodec::decode(t.GetField(name)).trimmed(); }
-QString CaptionText(xb::TXbDbf& t) { return ReadTexts(t).caption; }
+QString CaptionText(xb::TXbDbf& t) {
+  // A memo that cannot be read leaves the field's own text: the caption
+  // still shows, and the note is still found by it.
+  try {
+    return ReadTexts(t).caption;
+  } catch (const std::exception&) {
+    return FieldText(t, field::kDesc);
+  }
+}
 bool FieldFlag(xb::TXbDbf& t, const char* name) { return t.GetField(name) == "Y"; }
 void PutFieldText(xb::TXbDbf& t, const char* name, const QString& text) { t.PutField(name, TableCodec::encode(text)); }
 void PutFieldFlag(xb::TXbDbf& t, const char* name, bool on) { t.PutField(name, on ? "Y" : "N"); }

@@ -71,7 +71,7 @@ inline constexpr int kFontNameLength = 50;
 // ("Y" is on).
 QString FieldText(xb::TXbDbf& table, const char* name);
 // The current record's caption as typed: DESC, or the text the memo keeps
-// for it (NoteExtras.h).
+// for it (NoteExtras.h); DESC alone when the memo cannot be read.
 QString CaptionText(xb::TXbDbf& table);
 bool FieldFlag(xb::TXbDbf& table, const char* name);
 void PutFieldText(xb::TXbDbf& table, const char* name, const QString& text);
