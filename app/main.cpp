@@ -6,12 +6,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcess>
 #include <QThread>
 #include <cstdio>
 
 #include "app/store/EngineUiHooks.h"
 #include "app/store/ExportCommand.h"
 #include "app/store/NoteTextIndex.h"
+#include "app/store/NotesFolderMove.h"
+#include "app/model/NotesFolderChoice.h"
 #include "app/model/ProgramFolder.h"
 #include "app/store/XbManagerStore.h"
 #include "app/store/XbNoteStore.h"
@@ -35,6 +38,40 @@ void PreferX11UnderWayland() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
   if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) return;
   qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// Starts the program again when armed, at the end of main, once the
+// guard and the command channel of this run are gone.
+struct StartAgainAtEnd {
+  bool armed = false;
+  ~StartAgainAtEnd() {
+    if (armed) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+  }
+};
+
+// Opens or moves to the notes folder asked for in Configure, with every
+// table closed; true when the program is to start again. The choice is
+// kept before a move and taken back when the move fails, so the next start
+// always finds every note in one folder.
+bool ChangeNotesFolder(const qp::NotesFolderRequest& request, const QString& current, qp::Ask& ask) {
+  using Kind = qp::NotesFolderRequest::Kind;
+  if (request.kind == Kind::None) return false;
+  QString error;
+  if (!qp::ChooseNotesFolder(request.folder, &error)) {
+    ask.warning(nullptr, "Quillpad",
+                QCoreApplication::translate("NotesFolder", "The notes folder could not be changed: %1").arg(error));
+    return true;
+  }
+  if (request.kind == Kind::Open) return true;
+  const qp::FolderMove move = qp::MoveNotesFolder(current, request.folder);
+  if (!move.moved) {
+    qp::ChooseNotesFolder(current, &error);
+    ask.warning(nullptr, "Quillpad",
+                QCoreApplication::translate("NotesFolder", "The notes could not be moved: %1").arg(move.message));
+  } else if (!move.message.isEmpty()) {
+    ask.warning(nullptr, "Quillpad", move.message);
+  }
+  return true;
 }
 
 }  // namespace
@@ -79,13 +116,23 @@ int main(int argc, char** argv) {
   const QString contentFolder = qp::ContentFolderPath(QCoreApplication::applicationDirPath());
   qp::InstallTranslations(app, contentFolder);
 
-  const QString channel = qp::CommandChannelName("Quillpad");
+  // Declared before the guard and the command channel, so that a start on
+  // another notes folder comes after they are gone.
+  StartAgainAtEnd startAgain;
+
+  // One running copy per notes folder: QUILLPAD_HOME=~/work-notes runs
+  // beside the copy on the usual folder, and a command goes to the copy on
+  // the folder it names.
+  const QString programFolder = qp::ProgramFolderPath();
+  const QString title = qp::InstanceTitle(programFolder);
+  const QString channel = qp::CommandChannelName(title);
   const bool asked = command.kind != Kind::None;
   if (asked && qp::SendCommand(channel, command)) return 0;
   if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
 
-  // A plain second start brings the running copy forward and ends.
-  TXbOnlyOne guard("Quillpad", nullptr);
+  // A plain second start on the same folder brings the running copy
+  // forward and ends.
+  TXbOnlyOne guard(title, nullptr);
   if (guard.otherCopyRunning()) {
     // The running copy may still be starting, before its command channel
     // listens: keep trying for a few seconds rather than drop the command.
@@ -104,7 +151,7 @@ int main(int argc, char** argv) {
   if (haveIcon) QApplication::setWindowIcon(QIcon(iconFile));
 
   qp::Clock clock;
-  qp::XbNoteStore store(qp::ProgramFolderPath(), clock);
+  qp::XbNoteStore store(programFolder, clock);
   store.readRunStatus();
 
   qp::DesktopSound sound(contentFolder);
@@ -144,5 +191,6 @@ int main(int argc, char** argv) {
   if (asked) controller.runCommand(command);
   const int result = app.exec();
   controller.shutdown();  // any other way out of the loop still stores the notes
+  startAgain.armed = ChangeNotesFolder(controller.folderRequest(), store.programFolder(), ask);
   return result;
 }

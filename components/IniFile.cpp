@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <array>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "components/TableCodec.h"
+#include "platform/error_codes.h"
+#include "platform/file.h"
 
 namespace qp {
 namespace {
@@ -201,14 +203,28 @@ bool IniFile::load(Document& doc, bool for_write) const {
 bool IniFile::save(const Document& doc) {
   QString text;
   for (const Line& line : doc.lines) text += line.text + line.eol;
-  QSaveFile file(file_name_);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error_ = tr("Cannot write %1: %2").arg(file_name_, file.errorString());
-    return false;
+  const QByteArray bytes = text.toUtf8();
+  // A file written in place, or a buffered write whose failure shows only
+  // when the file is closed, leaves an empty or half file when the disk is
+  // full. The new text goes to a file of its own beside the old one, every
+  // byte of it checked and flushed to the disk, and only then takes the
+  // old file's name; any failure on the way removes it and keeps the old.
+  const std::string target = QFile::encodeName(file_name_).toStdString();
+  const std::string temporary = target + "." + std::to_string(QCoreApplication::applicationPid()) + ".tmp";
+  platform::FileSystem& files = platform::Files();
+  int rc = 0;
+  {
+    std::unique_ptr<platform::File> file;
+    rc = files.Create(temporary, platform::open_mode::kReadWrite | platform::open_mode::kDenyNone, file);
+    if (rc == 0)
+      rc = file->WriteAt(0, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (rc == 0) rc = file->Flush();
   }
-  file.write(text.toUtf8());
-  if (!file.commit()) {
-    error_ = tr("Cannot write %1: %2").arg(file_name_, file.errorString());
+  if (rc == 0) rc = files.Rename(temporary, target);
+  if (rc != 0) {
+    error_ = tr("Cannot write %1: %2")
+                 .arg(file_name_, QString::fromLocal8Bit(platform::LastSystemMessage().c_str()));
+    (void)files.Delete(temporary);
     return false;
   }
   return true;

@@ -12,8 +12,10 @@
 //       unknown sections and the line endings of untouched lines stay as
 //       they were (byte for byte in a UTF-8 file; a Windows-1252 file keeps
 //       its text and becomes UTF-8).
-//   (4) A write replaces the file through a temporary file and a rename, so
-//       a crash at any moment leaves either the old or the new complete file.
+//   (4) A write replaces the file through a temporary file beside it, written
+//       and flushed to the disk in full before a rename, so a crash, a full
+//       disk or a failed write at any moment leaves either the old or the new
+//       complete file; a failed write leaves no temporary file behind.
 //   (5) A value reads back exactly as written. Values with leading or
 //       trailing blanks, or that would otherwise lose enclosing quotes on
 //       reading, are written inside double quotes, which reading removes.

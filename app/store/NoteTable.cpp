@@ -55,6 +55,51 @@ void PutTexts(xb::TXbDbf& t, const QString& caption, const QString& fontName, co
   t.FieldByName(field::kMemo)->SetAsString(WithNoteExtras(rtf, extras).toStdString());
 }
 
+// Puts those of DESC, CAPFONTNAM, the memo's text and the zoom that
+// `fields` names, and leaves what the record holds of the others (another
+// program may have changed them): the memo is written again with its own
+// text where the text is not among `fields`, and an item of its group whose
+// field another program changed is dropped (NoteExtras.h, invariant 2).
+void PutNoteTexts(xb::TXbDbf& t, const NoteRecord& n, NoteFields fields) {
+  const bool text = fields.testFlag(NoteField::Text) && n.textError.isEmpty();
+  const bool caption = fields.testFlag(NoteField::Caption);
+  const bool font = fields.testFlag(NoteField::CapFontName);
+  if (!text && !caption && !font && !fields.testFlag(NoteField::Zoom)) return;
+  const bool oem = IsOem(t);
+  QByteArray stored;
+  bool readable = true;
+  try {
+    stored = Memo(t);
+  } catch (const std::exception&) {
+    readable = false;
+  }
+  QByteArray body = stored;
+  NoteExtras extras = readable ? TakeNoteExtras(body) : NoteExtras{};
+  const auto put = [&](const char* name, const QString& typed, int width, QString& kept) {
+    const QString value = FitToField(typed, width);
+    PutFieldText(t, name, value);
+    kept = TextToKeep(value, oem);
+  };
+  const auto keepIfStillCounts = [&](const char* name, QString& kept) {
+    if (ChooseFieldText(FieldText(t, name), kept, oem) != kept) kept.clear();
+  };
+  if (caption)
+    put(field::kDesc, n.caption, kCaptionLength, extras.caption);
+  else
+    keepIfStillCounts(field::kDesc, extras.caption);
+  if (font)
+    put(field::kCapFontNam, n.capFontName.trimmed(), kFontNameLength, extras.fontName);
+  else
+    keepIfStillCounts(field::kCapFontNam, extras.fontName);
+  if (fields.testFlag(NoteField::Zoom)) extras.zoom = n.zoom;
+  // A text that could not be read is never written: the record keeps its
+  // reference to it, and the fields their nearest texts.
+  if (!text && !readable) return;
+  if (text) body = n.rtf;
+  const QByteArray memo = WithNoteExtras(body, extras);
+  if (text || memo != stored) t.FieldByName(field::kMemo)->SetAsString(memo.toStdString());
+}
+
 QTime FieldTime(xb::TXbDbf& t, const char* name) { return TextToTime(FieldText(t, name)); }
 QDate FieldDate(xb::TXbDbf& t, const char* name) { return TableTextToDate(t.GetFieldDate(name)); }
 
@@ -79,10 +124,20 @@ NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   NoteRecord r;
   r.recNo = t.RecNo();
   r.handle = t.GetFieldInt(kHandle);
-  const TextsOfRecord texts = ReadTexts(t);
-  r.caption = texts.caption;
-  r.rtf = texts.rtf;
-  r.zoom = texts.zoom;
+  try {
+    const TextsOfRecord texts = ReadTexts(t);
+    r.caption = texts.caption;
+    r.capFontName = texts.fontName;
+    r.rtf = texts.rtf;
+    r.zoom = texts.zoom;
+  } catch (const std::exception& e) {
+    // The record keeps its memo reference; the window shows why instead
+    // of an empty text that a store would write over it. The fields hold
+    // the caption and font name as the code page has them.
+    r.caption = FieldText(t, kDesc);
+    r.capFontName = FieldText(t, kCapFontNam);
+    r.textError = WithEngineError(QCoreApplication::translate("NoteTable", "The text cannot be read"), e);
+  }
   r.color = static_cast<quint32>(t.GetFieldInt(kColor));
   r.geometry = QRect(t.GetFieldInt(kLeft), t.GetFieldInt(kTop), t.GetFieldInt(kWidth), t.GetFieldInt(kHeight));
   r.collapsed = FieldFlag(t, kMinimized);
@@ -99,35 +154,42 @@ NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   r.expireDate = FieldDate(t, kExpireDate);
   r.expireTime = FieldTime(t, kExpireTime);
   r.expireToTrash = FieldFlag(t, kExpireTrsh);
-  r.capFontName = texts.fontName;
   r.capFontSize = static_cast<int>(std::lround(t.GetFieldFloat(kCapFontSiz)));
   r.capFontColor = static_cast<quint32>(t.GetFieldInt(kCapFontCol));
   return r;
 }
 
-void PutNoteFields(xb::TXbDbf& t, const NoteRecord& n, Showing showing) {
+void PutNoteFields(xb::TXbDbf& t, const NoteRecord& n, NoteFields fields) {
   using namespace field;
-  if (showing != Showing::Unchanged) PutFieldFlag(t, kShowing, showing == Showing::Shown);
-  t.PutFieldInt(kColor, static_cast<int32_t>(n.color));
-  PutFieldFlag(t, kMinimized, n.collapsed);
-  t.PutFieldInt(kLeft, n.geometry.left());
-  t.PutFieldInt(kTop, n.geometry.top());
-  t.PutFieldInt(kWidth, n.geometry.width());
-  t.PutFieldInt(kHeight, n.geometry.height());
-  PutTexts(t, n.caption, n.capFontName, n.rtf, n.zoom);
-  PutFieldFlag(t, kStayOnTop, n.stayOnTop);
-  PutFieldFlag(t, kAlarmAct, n.alarmActive);
+  const auto has = [&](NoteField f) { return fields.testFlag(f); };
+  // The memo's put needs the edit state that every other put enters by
+  // itself, and it may come first.
+  if (fields && !xb::IsEditState(t.State())) t.Edit();
+  if (has(NoteField::Showing)) PutFieldFlag(t, kShowing, n.showing);
+  if (has(NoteField::Color)) t.PutFieldInt(kColor, static_cast<int32_t>(n.color));
+  if (has(NoteField::Collapsed)) PutFieldFlag(t, kMinimized, n.collapsed);
+  if (has(NoteField::Place)) {
+    t.PutFieldInt(kLeft, n.geometry.left());
+    t.PutFieldInt(kTop, n.geometry.top());
+  }
+  if (has(NoteField::Size)) {
+    t.PutFieldInt(kWidth, n.geometry.width());
+    t.PutFieldInt(kHeight, n.geometry.height());
+  }
+  PutNoteTexts(t, n, fields);
+  if (has(NoteField::StayOnTop)) PutFieldFlag(t, kStayOnTop, n.stayOnTop);
+  if (has(NoteField::AlarmActive)) PutFieldFlag(t, kAlarmAct, n.alarmActive);
   // An unknown date leaves the field as it is rather than blanking it.
-  if (n.alarmDate.isValid()) t.PutFieldStr(kAlarmDate, DateToTableText(n.alarmDate));
-  t.PutFieldInt(kAlarmType, n.alarmType);
-  t.PutField(kAlarmTime, TimeToText(n.alarmTime).toStdString());
-  PutFieldFlag(t, kExpires, n.expires);
-  if (n.expireDate.isValid()) t.PutFieldStr(kExpireDate, DateToTableText(n.expireDate));
-  t.PutFieldInt(kExpireType, n.expireType);
-  t.PutField(kExpireTime, TimeToText(n.expireTime).toStdString());
-  PutFieldFlag(t, kExpireTrsh, n.expireToTrash);
-  t.PutFieldFloat(kCapFontSiz, n.capFontSize);
-  t.PutFieldInt(kCapFontCol, static_cast<int32_t>(n.capFontColor));
+  if (has(NoteField::AlarmDate) && n.alarmDate.isValid()) t.PutFieldStr(kAlarmDate, DateToTableText(n.alarmDate));
+  if (has(NoteField::AlarmType)) t.PutFieldInt(kAlarmType, n.alarmType);
+  if (has(NoteField::AlarmTime)) t.PutField(kAlarmTime, TimeToText(n.alarmTime).toStdString());
+  if (has(NoteField::Expires)) PutFieldFlag(t, kExpires, n.expires);
+  if (has(NoteField::ExpireDate) && n.expireDate.isValid()) t.PutFieldStr(kExpireDate, DateToTableText(n.expireDate));
+  if (has(NoteField::ExpireType)) t.PutFieldInt(kExpireType, n.expireType);
+  if (has(NoteField::ExpireTime)) t.PutField(kExpireTime, TimeToText(n.expireTime).toStdString());
+  if (has(NoteField::ExpireToTrash)) PutFieldFlag(t, kExpireTrsh, n.expireToTrash);
+  if (has(NoteField::CapFontSize)) t.PutFieldFloat(kCapFontSiz, n.capFontSize);
+  if (has(NoteField::CapFontColor)) t.PutFieldInt(kCapFontCol, static_cast<int32_t>(n.capFontColor));
 }
 
 TemplateContent ReadTemplateContent(xb::TXbDbf& t) {
@@ -205,6 +267,9 @@ StoreResult ResultOfWrite(WriteOutcome outcome, QString& error, const QString& f
       error = lockedText.isEmpty() ? QCoreApplication::translate("NoteTable", "The note is locked by another program.")
                                    : lockedText;
       return StoreResult::Locked;
+    case WriteOutcome::Gone:
+      error = QCoreApplication::translate("NoteTable", "The note was deleted by another program.");
+      return StoreResult::NoRecord;
     case WriteOutcome::Failed: break;
   }
   error = WithEngineError(failedText);

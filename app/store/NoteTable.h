@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "app/model/NoteFields.h"
 #include "app/model/NoteRecord.h"
 #include "app/model/TemplateContent.h"
 #include "app/store/ReminderRules.h"
@@ -77,11 +78,12 @@ bool FieldFlag(xb::TXbDbf& table, const char* name);
 void PutFieldText(xb::TXbDbf& table, const char* name, const QString& text);
 void PutFieldFlag(xb::TXbDbf& table, const char* name, bool on);
 
-// The current record of `table` as a NoteRecord.
+// The current record of `table` as a NoteRecord. A text that cannot be
+// read leaves rtf empty and says why in textError.
 NoteRecord ReadNoteRecord(xb::TXbDbf& table);
-// Puts the window's fields into the current record of `notes` (the fields a
-// store writes), ready for RewriteWithLock.
-void PutNoteFields(xb::TXbDbf& notes, const NoteRecord& note, Showing showing);
+// Puts `fields` of the note into the current record of `notes`, the others
+// left as they are (inside RewriteWithLock's put).
+void PutNoteFields(xb::TXbDbf& notes, const NoteRecord& note, NoteFields fields);
 
 // The current record of defaults.dbf as the template dialog shows it.
 TemplateContent ReadTemplateContent(xb::TXbDbf& defaults);

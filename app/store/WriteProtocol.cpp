@@ -59,23 +59,35 @@ WriteOutcome AppendWithLock(xb::TXbDbf& table) {
   return outcome;
 }
 
-WriteOutcome RewriteWithLock(xb::TXbDbf& table) {
+WriteOutcome RewriteWithLock(xb::TXbDbf& table, const std::function<bool()>& put) {
+  // Puts made before the lock would be dropped by the read below.
+  DropPendingEdit(table);
   WriteOutcome outcome = WriteOutcome::LockRefused;
   const int recNo = table.RecNo();
   bool told = false;
   try {
     if (table.RLock()) {
-      TellBefore(table);
-      told = true;
-      table.ReplaceRec();
-      outcome = xb::ErrorCode() == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
+      // The record as another program may have left it since it was read.
+      table.Skip(0);
+      if (xb::ErrorCode() != 0) {
+        outcome = WriteOutcome::Failed;
+      } else if (table.RecNo() != recNo || table.Deleted()) {
+        outcome = WriteOutcome::Gone;
+      } else if (!put()) {
+        outcome = WriteOutcome::Written;
+      } else {
+        TellBefore(table);
+        told = true;
+        table.ReplaceRec();
+        outcome = xb::ErrorCode() == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
+      }
     }
   } catch (const std::exception&) {
     // The engine's error state says why; the caller reports the outcome.
     outcome = WriteOutcome::Failed;
   }
   table.UnLock();
-  if (outcome != WriteOutcome::Written) DropPendingEdit(table);
+  DropPendingEdit(table);
   if (told) TellAfter(table, recNo, outcome);
   return outcome;
 }
@@ -102,10 +114,29 @@ WriteOutcome DeleteWithLock(xb::TXbDbf& table) {
 }
 
 WriteOutcome MoveToTrash(xb::TXbDbf& notes, xb::TXbDbf& trash) {
-  CopyNoteRecord(notes, trash);
-  const WriteOutcome appended = AppendWithLock(trash);
-  if (appended != WriteOutcome::Written) return appended;
-  return DeleteWithLock(notes);
+  const int recNo = notes.RecNo();
+  WriteOutcome outcome = WriteOutcome::LockRefused;
+  try {
+    if (notes.RLock()) {
+      notes.Skip(0);
+      if (xb::ErrorCode() != 0) {
+        outcome = WriteOutcome::Failed;
+      } else if (notes.RecNo() != recNo || notes.Deleted()) {
+        outcome = WriteOutcome::Gone;
+      } else {
+        CopyNoteRecord(notes, trash);
+        outcome = AppendWithLock(trash);
+        // The record lock is still held: DeleteWithLock takes it again at
+        // once and lets it go at the end.
+        if (outcome == WriteOutcome::Written) outcome = DeleteWithLock(notes);
+      }
+    }
+  } catch (const std::exception&) {
+    // The engine's error state says why; the caller reports the outcome.
+    outcome = WriteOutcome::Failed;
+  }
+  notes.UnLock();
+  return outcome;
 }
 
 }  // namespace qp

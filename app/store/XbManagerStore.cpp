@@ -298,8 +298,12 @@ StoreResult XbManagerStore::setShowing(int recNo, bool showing) {
   const QString failed = tr("The note could not be written");
   return run(failed, [&] {
     if (!moveTo(*notes_, recNo)) return StoreResult::NoRecord;
-    PutFieldFlag(*notes_, field::kShowing, showing);
-    return resultOf(RewriteWithLock(*notes_), failed);
+    return resultOf(RewriteWithLock(*notes_,
+                                    [&] {
+                                      PutFieldFlag(*notes_, field::kShowing, showing);
+                                      return true;
+                                    }),
+                    failed);
   });
 }
 
@@ -356,7 +360,8 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
   for (int recNo : recNos) {
     if (moveTo(*trash_, recNo)) {
       switch (DeleteWithLock(*trash_)) {
-        case WriteOutcome::Written: ++result.deleted; break;
+        case WriteOutcome::Written:
+        case WriteOutcome::Gone: ++result.deleted; break;
         case WriteOutcome::LockRefused: ++result.locked; break;
         case WriteOutcome::Failed:
           result.failed = true;

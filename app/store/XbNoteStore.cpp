@@ -14,7 +14,11 @@
 #include "app/model/ProgramFolder.h"
 #include "app/store/notes_fields.h"
 #include "engine/dataset/ucommon.h"
+#include "engine/dataset/record_scan.h"
 #include "engine/dataset/uxbfds.h"
+#include "engine/index/index_build.h"
+#include "engine/table/open_failure.h"
+#include "components/TableCodec.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
@@ -44,13 +48,17 @@ XbNoteStore::XbNoteStore(QString programFolder, const Clock& clock)
   // Engine errors are read from its error state and reported by the store;
   // the engine must never end the program on its own.
   xb::SetReportErrors(false);
-  notes_ = std::make_unique<xb::TXbDbf>("XbNotes");
-  trash_ = std::make_unique<xb::TXbDbf>("XbTrash");
+  // A table's name is its alias, which must be unique in the process: a
+  // second store (a test of two programs on one folder) numbers its own.
+  static int stores_made = 0;
+  const std::string n = ++stores_made > 1 ? std::to_string(stores_made) : std::string();
+  notes_ = std::make_unique<xb::TXbDbf>("XbNotes" + n);
+  trash_ = std::make_unique<xb::TXbDbf>("XbTrash" + n);
   xb::ConfigureNotesTable(*notes_);
   xb::DeclareNotesFields(*notes_);
   xb::ConfigureNotesTable(*trash_);
   xb::DeclareNotesFields(*trash_);
-  templates_ = std::make_unique<TemplateStore>();
+  templates_ = std::make_unique<TemplateStore>("XbDefaults" + n);
   text_index_ = std::make_unique<NoteTextIndex>(folder_);
 }
 
@@ -64,7 +72,23 @@ XbNoteStore::~XbNoteStore() {
 
 xb::TXbDbf& XbNoteStore::defaults() { return templates_->table(); }
 
-void XbNoteStore::readRunStatus() { run_status_ = ReadRunStatus(folder_); }
+xb::TXbDbf& XbNoteStore::table(size_t n) {
+  if (n == 0) return *notes_;
+  return n == 1 ? *trash_ : templates_->table();
+}
+
+bool XbNoteStore::writable() {
+  if (read_only_.isEmpty()) return true;
+  last_error_ = read_only_;
+  return false;
+}
+
+void XbNoteStore::readRunStatus() { run_ = std::make_unique<RunRecord>(folder_); }
+
+const RunStatus& XbNoteStore::runStatus() const {
+  static const RunStatus kNone;
+  return run_ ? run_->status() : kNone;
+}
 
 bool XbNoteStore::isOpen() const { return notes_->Active() && trash_->Active() && templates_->isOpen(); }
 
@@ -89,32 +113,262 @@ StoreResult XbNoteStore::attempt(const QString& failedText, const std::function<
   }
 }
 
+namespace {
+
+const char* const kTableNames[3][3] = {{"notes.dbf", "notes.dbt", "notes.mdx"},
+                                       {"Trash.dbf", "Trash.dbt", "Trash.mdx"},
+                                       {"defaults.dbf", "defaults.dbt", "defaults.mdx"}};
+
+QString FromEngine(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+// Why the last open failed, as a user can act on it, with the system's or
+// the engine's own words.
+QString OpenFailureText() {
+  const xb::OpenFailure& why = xb::LastOpenFailure();
+  QString cause;
+  switch (why.cause) {
+    case xb::OpenCause::kMissing: cause = XbNoteStore::tr("it is missing"); break;
+    case xb::OpenCause::kReadOnly: cause = XbNoteStore::tr("the folder cannot be written"); break;
+    case xb::OpenCause::kDiskFull: cause = XbNoteStore::tr("the disk is full"); break;
+    case xb::OpenCause::kInUse: cause = XbNoteStore::tr("another program has it to itself"); break;
+    case xb::OpenCause::kDamaged: cause = XbNoteStore::tr("it is damaged"); break;
+    case xb::OpenCause::kNone:
+    case xb::OpenCause::kOther: break;
+  }
+  QString detail = FromEngine(why.reason);
+  if (detail.isEmpty() && xb::ErrorCode() != 0) detail = FromEngine(xb::ErrorText());
+  if (!why.file.empty() && !detail.contains(FromEngine(why.file)))
+    detail = FromEngine(why.file) + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
+  if (cause.isEmpty()) return detail;
+  return detail.isEmpty() ? cause : cause + QStringLiteral(" (") + detail + ')';
+}
+
+bool FolderCannotBeWritten(const xb::OpenFailure& why) {
+  return why.cause == xb::OpenCause::kReadOnly || why.cause == xb::OpenCause::kDiskFull;
+}
+
+}  // namespace
+
 bool XbNoteStore::open(QStringList* failedPaths) {
+  if (run_ && !run_->status().unwritable.isEmpty()) setReadOnly(run_->status().unwritable);
   bool ok = true;
-  auto openOne = [&](const char* name, const std::function<bool(const QString& path)>& steps) {
-    const QString path = fileIn(folder_, name);
-    const StoreResult result = run(tr("Unable to open ") + path, [&] {
-      xb::ClearErrorCode();
-      if (!steps(path) || xb::ErrorCode() != 0) {
-        fail(tr("Unable to open ") + path);
-        return StoreResult::Failed;
-      }
-      return StoreResult::Done;
-    });
-    if (result == StoreResult::Done) return;
-    if (failedPaths) failedPaths->append(path);
+  for (size_t n = 0; n < 3; ++n) {
+    if (openTable(n)) continue;
+    if (failedPaths) failedPaths->append(fileIn(folder_, kTableNames[n][0]));
     ok = false;
+  }
+  if (ok && read_only_.isEmpty()) packIfDue();
+  if (ok) noteUnreadableTexts();
+  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
+  return ok;
+}
+
+void XbNoteStore::setReadOnly(const QString& reason) {
+  read_only_ = tr("The notes folder %1 cannot be written (%2): the notes are shown, but no change "
+                  "can be saved until it can be written again.")
+                   .arg(QDir::toNativeSeparators(folder_), reason);
+  startup_notes_.append(read_only_);
+}
+
+bool XbNoteStore::openTable(size_t n) {
+  xb::TXbDbf& t = table(n);
+  const QString path = fileIn(folder_, kTableNames[n][0]);
+  std::array<bool, 3> existed;
+  for (size_t i = 0; i < 3; ++i) existed[i] = QFile::exists(fileIn(folder_, kTableNames[n][i]));
+  // What the open found wrong with the index (and mended), taken before
+  // SetIndexTo forgets it.
+  xb::OpenFailure indexFailure;
+  bool indexOpen = true;
+  const auto tableOpened = [&] {
+    indexFailure = xb::LastOpenFailure();
+    indexOpen = xb::ErrorCode() == 0;
   };
-  for (xb::TXbDbf* table : {notes_.get(), trash_.get()}) {
-    openOne(table == notes_.get() ? "notes.dbf" : "Trash.dbf", [&](const QString& path) {
-      table->SetDbfFileName(path.toStdString());
-      table->Open();
-      table->SetIndexTo("");
-      return !run_status_.packTables || table->Pack();
+  const auto attemptOpen = [&] {
+    const bool readOnly = !read_only_.isEmpty();
+    t.SetReadOnly(readOnly);
+    // A folder that cannot be written can take no new table either.
+    t.SetCreateIfNotFound(!readOnly);
+    xb::ClearOpenFailure();
+    return run(tr("Unable to open ") + path, [&] {
+             xb::ClearErrorCode();
+             if (n == 2) {
+               templates_->open(path, tableOpened);
+             } else {
+               t.SetDbfFileName(path.toStdString());
+               t.Open();
+               tableOpened();
+               t.SetIndexTo("");
+             }
+             return t.Active() ? StoreResult::Done : StoreResult::Failed;
+           }) == StoreResult::Done;
+  };
+  bool opened = attemptOpen();
+  if (!opened && read_only_.isEmpty() && FolderCannotBeWritten(xb::LastOpenFailure())) {
+    // Read-only or full: the notes are still shown, and nothing is written.
+    setReadOnly(FromEngine(xb::LastOpenFailure().reason));
+    opened = attemptOpen();
+  }
+  if (!opened) {
+    last_error_ = tr("Unable to open ") + path;
+    const QString why = OpenFailureText();
+    if (!why.isEmpty()) last_error_ += QStringLiteral(": ") + why;
+    startup_notes_.append(last_error_);
+    // A table that could not be made leaves no empty or half-made files
+    // behind, which the next start would take for a damaged table.
+    for (size_t i = 0; i < 3; ++i) {
+      const QString file = fileIn(folder_, kTableNames[n][i]);
+      if (!existed[i] && QFile::exists(file)) QFile::remove(file);
+    }
+    return false;
+  }
+  // The open mended what it could: a damaged or missing index is built again
+  // from the table. The user learns of it, but not of a table made new.
+  const xb::OpenFailure& why = indexFailure;
+  if (existed[0] && why.kind == xb::OpenFileKind::kIndex &&
+      (why.cause == xb::OpenCause::kDamaged || why.cause == xb::OpenCause::kMissing)) {
+    const QString index = fileIn(folder_, kTableNames[n][2]);
+    QString note = why.cause == xb::OpenCause::kMissing
+                       ? tr("The index %1 of %2 was missing").arg(index, path)
+                       : tr("The index %1 of %2 was damaged (%3)").arg(index, path, FromEngine(why.reason));
+    note += indexOpen ? tr("; it was built again from the table.")
+                      : tr("; it could not be built again, so the notes are read without it.");
+    startup_notes_.append(note);
+  }
+  xb::ClearErrorCode();
+  return true;
+}
+
+void XbNoteStore::noteUnreadableTexts() {
+  // A memo file cut short (a disk that filled, a copy that stopped) leaves
+  // notes whose text cannot be read. Each is named, and its record keeps
+  // its memo reference: the windows show the note without its text and
+  // never store one over it.
+  xb::RecordScan scan;
+  const QString path = fileIn(folder_, kTableNames[0][0]);
+  if (!scan.Open(path.toStdString(), xb::NotesTablesAreOem())) return;
+  const int caption = scan.FieldNumber(field::kDesc);
+  const int memo = scan.FieldNumber(field::kMemo);
+  if (memo == 0) return;
+  QStringList unreadable;
+  const int count = scan.RecordCount();
+  for (int first = 1; first <= count; first += 256) {
+    if (!scan.Read(first, 256)) break;
+    for (int rec = scan.first(); rec < scan.first() + scan.count(); ++rec) {
+      if (scan.Deleted(rec)) continue;
+      std::string text;
+      const int32_t block = scan.MemoBlock(rec, memo);
+      if (block == 0 || scan.ReadMemo(rec, block, text)) continue;
+      const QString name = caption > 0 ? TableCodec::decode(std::string(scan.Field(rec, caption))).trimmed() : QString();
+      unreadable.append(tr("\"%1\" (record %2)")
+                            .arg(name.isEmpty() ? tr("(no caption)") : name)
+                            .arg(rec));
+    }
+  }
+  if (unreadable.isEmpty()) return;
+  startup_notes_.append(tr("The text of %n note(s) cannot be read from %1. Each shows without its "
+                           "text, and its text is kept in the file as it is for a repair (xbtool "
+                           "check tells more):\n",
+                           nullptr, int(unreadable.size()))
+                            .arg(fileIn(folder_, kTableNames[0][1])) +
+                        unreadable.join('\n'));
+}
+
+void XbNoteStore::watchFiles(size_t n) {
+  watches_[n].reset(fileIn(folder_, kTableNames[n][0]), fileIn(folder_, kTableNames[n][1]),
+                    fileIn(folder_, kTableNames[n][2]));
+}
+
+bool XbNoteStore::reopen(size_t n) {
+  const QString path = fileIn(folder_, kTableNames[n][0]);
+  const StoreResult result = run(tr("%1 could not be opened again").arg(path), [&] {
+    xb::TXbDbf& t = table(n);
+    const std::string tag = t.Active() ? t.CurrentTag() : std::string();
+    if (n == 2) {
+      templates_->close();
+      if (!templates_->open(path)) return StoreResult::Failed;
+      return StoreResult::Done;
+    }
+    if (t.Active()) t.Close();
+    t.SetDbfFileName(path.toStdString());
+    t.Open();
+    t.SetIndexTo("");
+    if (!tag.empty()) t.SetOrderToTag(tag);
+    return xb::ErrorCode() == 0 ? StoreResult::Done : StoreResult::Failed;
+  });
+  return result == StoreResult::Done;
+}
+
+TableChanges XbNoteStore::lookForChanges() {
+  TableChanges changes;
+  if (busy_ || !isOpen()) return changes;
+  const TableChange kinds[] = {TableChange::Notes, TableChange::Trash, TableChange::Templates};
+  for (size_t n = 0; n < watches_.size(); ++n) {
+    switch (watches_[n].look()) {
+      case TableWatch::Seen::Same: break;
+      case TableWatch::Seen::Changed: changes |= kinds[n]; break;
+      case TableWatch::Seen::Replaced:
+        // The open files are the old ones, which nobody writes any more. A
+        // table caught halfway through being replaced (its memo not yet)
+        // is seen replaced again at the next look, and opened again then.
+        if (reopen(n)) {
+          watchFiles(n);
+          changes |= kinds[n];
+        } else {
+          watches_[n].forget();  // every look tries again
+        }
+        break;
+    }
+  }
+  return changes;
+}
+
+void XbNoteStore::packIfDue() {
+  if (!run_ || !run_->status().packTables) return;
+  // Another copy has the tables open: a pack would be refused anyway, and
+  // the start goes on without it; the recovery waits (recoverWhenAlone).
+  if (run_->othersRunning()) return;
+  bool packed = true;
+  for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
+    run(tr("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName())), [&] {
+      xb::ClearErrorCode();
+      if (table->Pack()) return StoreResult::Done;
+      packed = false;
+      // A table another program holds is refused without an error: the
+      // pack is only put off. Anything else the user is told.
+      if (xb::ErrorCode() != 0)
+        startup_notes_.append(WithEngineError(
+            tr("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName()))));
+      return StoreResult::Failed;
     });
   }
-  openOne("defaults.dbf", [&](const QString& path) { return templates_->open(path, run_status_.packTables); });
-  return ok;
+  if (!packed) return;
+  const QString error = run_->status().uncleanStop ? run_->recovered(true) : run_->packed();
+  if (!error.isEmpty()) startup_notes_.append(error);
+}
+
+void XbNoteStore::recoverWhenAlone() {
+  if (!run_ || !run_->status().uncleanStop || !isOpen() || run_->othersRunning()) return;
+  // The pack waits for a start that has the tables alone, since it would
+  // number the records anew under the open windows; rebuilding the indexes
+  // keeps every record where it is.
+  const StoreResult result = run(tr("The indexes could not be rebuilt"), [&] {
+    text_index_->releaseFiles();
+    for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
+      xb::ClearErrorCode();
+      const std::string tag = table->CurrentTag();
+      // Refused while another program has the table open: tried again at
+      // the next call.
+      if (!table->CheckOpen("Reindex") || !xb::Reindex()) return StoreResult::Failed;
+      table->ResyncFromEngine();
+      table->SetOrderToTag(tag);
+    }
+    return StoreResult::Done;
+  });
+  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
+  if (result == StoreResult::Done) {
+    const QString error = run_->recovered(false);
+    if (!error.isEmpty()) last_error_ = error;
+  }
 }
 
 bool XbNoteStore::moveToNote(int recNo) {
@@ -139,7 +393,14 @@ QList<NoteRecord> XbNoteStore::showingNotes() {
   QList<NoteRecord> found;
   run(tr("The notes could not be read"), [&] {
     if (!notes_->Active()) return StoreResult::Done;
-    notes_->SetOrderToTag(tag::kShowing);
+    if (!notes_->SetOrderToTag(tag::kShowing)) {
+      // Without its index (one that could not be built again) the table is
+      // read record by record.
+      xb::ClearErrorCode();
+      for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1))
+        if (!notes_->Deleted() && FieldFlag(*notes_, field::kShowing)) found.append(ReadNoteRecord(*notes_));
+      return StoreResult::Done;
+    }
     if (notes_->Find("Y")) {
       while (!notes_->IsEOF() && FieldFlag(*notes_, field::kShowing)) {
         if (!notes_->Deleted()) found.append(ReadNoteRecord(*notes_));
@@ -151,28 +412,36 @@ QList<NoteRecord> XbNoteStore::showingNotes() {
   return found;
 }
 
-std::optional<NoteRecord> XbNoteStore::readNote(int recNo) {
+std::optional<NoteRecord> XbNoteStore::readNote(int recNo, StoreResult* result) {
   std::optional<NoteRecord> note;
-  run(tr("The note could not be read"), [&] {
+  const StoreResult r = run(tr("The note could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
   });
+  if (result) *result = r;
   return note;
 }
 
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {
   return run(tr("The note could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
-    notes_->PutFieldInt(field::kHandle, handle);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, tr("The note could not be written"));
+    const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+      // An unchanged handle is not written: every write is a change the
+      // other programs on the folder look at.
+      if (notes_->GetFieldInt(field::kHandle) == handle) return false;
+      notes_->PutFieldInt(field::kHandle, handle);
+      return true;
+    });
+    return ResultOfWrite(outcome, last_error_, tr("The note could not be written"));
   });
 }
 
 NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen, StoreResult* result) {
   NoteRecord note;
   const StoreResult r = run(tr("The note could not be made"), [&] {
-    if (!isOpen()) return StoreResult::Failed;
+    if (!isOpen() || !writable()) return StoreResult::Failed;
     number = templates_->moveToForNewNote(number);
     if (xb::ErrorCode() != 0) {
       fail(tr("The template could not be read"));
@@ -206,16 +475,106 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
   return note;
 }
 
-StoreResult XbNoteStore::updateNote(const NoteRecord& note, Showing showing) {
-  return run(tr("The note could not be written"), [&] {
-    if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
-    PutNoteFields(*notes_, note, showing);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, tr("The note could not be written"));
+namespace {
+
+// Whether writing `fields` of `mine` over the record `now` would put away a
+// caption or a text that another program wrote since the record was
+// `expected`.
+bool Overwrites(NoteFields fields, const NoteRecord& mine, const NoteRecord& now, const NoteRecord& expected) {
+  const bool text = fields.testFlag(NoteField::Text) && now.rtf != mine.rtf &&
+                    (now.rtf != expected.rtf || now.textError != expected.textError);
+  const bool caption =
+      fields.testFlag(NoteField::Caption) && now.caption != mine.caption && now.caption != expected.caption;
+  return text || caption;
+}
+
+// Of two changes of one caption or text, this program's goes to the
+// record; the other is kept as a note of its own, shown beside it, without
+// the reminder and expiry that would otherwise fire twice.
+NoteRecord ConflictNote(const NoteRecord& theirs) {
+  NoteRecord kept = theirs;
+  kept.caption = ConflictCaption(theirs.caption);
+  kept.geometry.translate(24, 24);
+  kept.showing = true;
+  kept.collapsed = false;
+  kept.alarmActive = false;
+  kept.expires = false;
+  return kept;
+}
+
+// A store gives up keeping others' changes after this many in a row and
+// writes: another program that rewrites the note faster than this one can
+// lock it would otherwise keep it waiting for ever.
+constexpr int kConflictRounds = 3;
+
+}  // namespace
+
+StoreResult XbNoteStore::appendNote(const NoteRecord& note, NoteRecord* appended) {
+  StartNewRecord(*notes_);
+  PutNoteFields(*notes_, note, kAllNoteFields);
+  notes_->PutFieldStr(field::kDateCreate, DateToTableText(clock_.now().date()));
+  notes_->PutField(field::kNoteBoard, note.board.toStdString());
+  const StoreResult result =
+      ResultOfWrite(AppendWithLock(*notes_), last_error_, tr("The note could not be written"));
+  if (result == StoreResult::Done && appended) *appended = ReadNoteRecord(*notes_);
+  return result;
+}
+
+StoreResult XbNoteStore::keepAsNewNote(const NoteChange& change, StoredNote& stored) {
+  // Without what the window last read there is nothing to tell a user's
+  // typing from the record's; nor is there anything to keep when the user
+  // typed nothing.
+  if (!change.base || !(change.fields & (NoteField::Text | NoteField::Caption))) return StoreResult::NoRecord;
+  NoteRecord mine = change.note;
+  mine.caption = ConflictCaption(mine.caption);
+  if (!change.fields.testFlag(NoteField::Showing)) mine.showing = true;
+  return appendNote(mine, &stored.record);
+}
+
+StoredNote XbNoteStore::storeNote(const NoteChange& change) {
+  StoredNote stored;
+  const QString failed = tr("The note could not be written");
+  const int recNo = change.note.recNo;
+  stored.result = run(failed, [&] {
+    if (!writable()) return StoreResult::Failed;
+    // What the record should hold where this store writes; another
+    // program's caption or text found there instead is kept first.
+    std::optional<NoteRecord> expected = change.base;
+    for (int round = 0;; ++round) {
+      if (!moveToNote(recNo)) return keepAsNewNote(change, stored);
+      std::optional<NoteRecord> theirs;
+      const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+        if (expected && round < kConflictRounds) {
+          NoteRecord now = ReadNoteRecord(*notes_);
+          if (Overwrites(change.fields, change.note, now, *expected)) {
+            theirs = std::move(now);
+            return false;
+          }
+        }
+        PutNoteFields(*notes_, change.note, change.fields);
+        return true;
+      });
+      if (outcome == WriteOutcome::Gone) return keepAsNewNote(change, stored);
+      if (!theirs) {
+        const StoreResult result = ResultOfWrite(outcome, last_error_, failed);
+        if (result == StoreResult::Done && moveToNote(recNo)) stored.record = ReadNoteRecord(*notes_);
+        return result;
+      }
+      // Nothing of this store is written until the other caption and text
+      // are safe: when they cannot be kept, the window tries again later.
+      NoteRecord kept;
+      const StoreResult keptResult = appendNote(ConflictNote(*theirs), &kept);
+      if (keptResult != StoreResult::Done) return keptResult;
+      stored.conflictRecNo = kept.recNo;
+      expected = std::move(theirs);
+    }
   });
+  return stored;
 }
 
 StoreResult XbNoteStore::trashNote(const NoteRecord& note) {
   return run(tr("The note could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
     return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, tr("The note could not be written"));
   });
@@ -246,6 +605,7 @@ std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
 
 StoreResult XbNoteStore::updateTemplate(int number, const TemplateContent& content) {
   return run(tr("The template could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!templates_->moveTo(number)) return StoreResult::NoRecord;
     return ResultOfWrite(templates_->write(content), last_error_, tr("The template could not be written"),
                          tr("The template is locked by another program."));
@@ -275,13 +635,11 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
   bool expired = false;
   bool showing = false;
   bool toTrash = false;
-  int handle = 0;
   const StoreResult found = run(failed, [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     expired = IsNoteExpired(ReadExpirySchedule(*notes_), clock_.now());
     showing = FieldFlag(*notes_, field::kShowing);
     toTrash = FieldFlag(*notes_, field::kExpireTrsh);
-    handle = notes_->GetFieldInt(field::kHandle);
     return StoreResult::Done;
   });
   if (found == StoreResult::Failed) return found;
@@ -290,12 +648,16 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
   // stored with it. A note marked showing without a window here is marked
   // hidden directly, as at start-up.
   const bool windowHidIt =
-      showing && mode == ExpiryCheck::Timer && callbacks.hideNoteWindow && callbacks.hideNoteWindow(handle);
+      showing && mode == ExpiryCheck::Timer && callbacks.hideNoteWindow && callbacks.hideNoteWindow(recNo);
   const StoreResult hidden = run(failed, [&] {
+    if (!writable()) return StoreResult::Done;  // nothing can be hidden for good; it was said at start
     if (showing && !windowHidIt && moveToNote(recNo)) {
-      PutFieldFlag(*notes_, field::kShowing, false);
+      const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+        PutFieldFlag(*notes_, field::kShowing, false);
+        return true;
+      });
       // A refused lock leaves the note showing until the next check.
-      if (RewriteWithLock(*notes_) == WriteOutcome::Failed) {
+      if (outcome == WriteOutcome::Failed) {
         fail(failed);
         return StoreResult::Failed;
       }
@@ -330,16 +692,33 @@ StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks
   const StoreResult read = run(tr("A reminder could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     const QDateTime now = clock_.now();
-    if (!IsReminderDue(ReadReminderSchedule(*notes_), now)) return StoreResult::Done;
+    const ReminderSchedule schedule = ReadReminderSchedule(*notes_);
+    if (!IsReminderDue(schedule, now)) return StoreResult::Done;
+    if (!read_only_.isEmpty()) {
+      // Nothing can be recorded in the table: the firing is remembered for
+      // the run, or the alarm would ring again every minute of the day.
+      const QString firing = now.date().toString(Qt::ISODate) + ' ' + schedule.time.toString();
+      if (fired_unrecorded_.value(recNo) == firing) return StoreResult::Done;
+      fired_unrecorded_.insert(recNo, firing);
+      note = ReadNoteRecord(*notes_);
+      return StoreResult::Done;
+    }
     // The firing is recorded before the alarm opens; when the record
     // cannot be written the alarm still opens and the reminder stays due.
-    PutReminderFired(*notes_, now.date());
-    if (RewriteWithLock(*notes_) == WriteOutcome::Failed) {
+    // Under the lock the reminder is tested again: of two programs on one
+    // folder, the one that recorded the firing first rings.
+    bool stillDue = true;
+    const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+      stillDue = IsReminderDue(ReadReminderSchedule(*notes_), now);
+      if (stillDue) PutReminderFired(*notes_, now.date());
+      return stillDue;
+    });
+    if (outcome == WriteOutcome::Gone || !stillDue) return StoreResult::Done;
+    if (outcome == WriteOutcome::Failed) {
       fail(tr("A reminder's firing could not be recorded"));
-      DropPendingEdit(*notes_);
       recorded = false;
     }
-    note = ReadNoteRecord(*notes_);
+    if (moveToNote(recNo)) note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
   });
   if (read == StoreResult::Failed) return read;
@@ -358,7 +737,7 @@ void XbNoteStore::closeTable(xb::TXbDbf& table, QStringList& failures) {
   try {
     if (table.Active()) table.Close();
   } catch (const std::exception& e) {
-    failures.append(QStringLiteral("%1 could not be closed: %2")
+    failures.append(tr("%1 could not be closed: %2")
                         .arg(QString::fromStdString(table.DbfFileName()), QString::fromStdString(e.what())));
     last_error_ = failures.last();
   }
@@ -433,16 +812,23 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
       failures.append(last_error_);
   };
   const StoreResult result = run(tr("The notes could not be shut down"), [&] {
+    // A folder that cannot be written gets no backup and no trash emptied
+    // at the end either, and its Config.cfg is not expected to take the
+    // clean stop (the run file, if this copy could make one, still goes).
+    const bool writable = read_only_.isEmpty();
     step(tr("The clean stop could not be recorded"), [&] {
-      if (RecordCleanStop(folder_)) return true;
-      last_error_ = tr("The clean stop could not be recorded in ") + ConfigFileIn(folder_);
+      QString error;
+      if (!run_ || run_->recordCleanStop(&error) || !writable) return true;
+      last_error_ = tr("The clean stop could not be recorded: ") + error;
       return false;
     });
     text_index_->close();
     closeTable(*notes_, failures);
     closeTable(templates_->table(), failures);
-    if (options.backupNotes) step(tr("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
-    if (options.emptyTrash) step(tr("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
+    if (writable && options.backupNotes)
+      step(tr("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
+    if (writable && options.emptyTrash)
+      step(tr("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);
     return failures.isEmpty() ? StoreResult::Done : StoreResult::Failed;
   });

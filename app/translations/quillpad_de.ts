@@ -70,8 +70,10 @@
                 without a window; the running copy may go on running
   --help        show this text
 
-Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
+Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+One copy runs per notes folder, and the
+options reach the copy on the same folder.
 </source>
         <translation>Aufruf: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
         quillpad --export ORDNER [--format html|rtf|txt]
@@ -86,8 +88,10 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
                    darf weiterlaufen
   --help           diesen Text anzeigen
 
-Notizen liegen in $QUILLPAD_HOME, sonst in $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Notizen liegen in $QUILLPAD_HOME, sonst in dem unter „Einstellungen“ gewählten
+Ordner, sonst in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+Je Notizordner läuft eine Instanz; die Optionen erreichen die Instanz
+auf demselben Ordner.
 </translation>
     </message>
 </context>
@@ -235,10 +239,74 @@ Notizen liegen in $QUILLPAD_HOME, sonst in $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>NoteRecord</name>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Follows the caption of a note kept beside another program&apos;s change</extracomment>
+        <translation> (Konflikt)</translation>
+    </message>
+</context>
+<context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
         <translation>Die Notiz ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The text cannot be read</source>
+        <translation>Der Text kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The note was deleted by another program.</source>
+        <translation>Die Notiz wurde von einem anderen Programm gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolder</name>
+    <message>
+        <source>The notes folder could not be changed: %1</source>
+        <translation>Der Notizordner konnte nicht gewechselt werden: %1</translation>
+    </message>
+    <message>
+        <source>The notes could not be moved: %1</source>
+        <translation>Die Notizen konnten nicht verschoben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolderMove</name>
+    <message>
+        <source>the copy is not as long as the file</source>
+        <translation>die Kopie ist kürzer als die Datei</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Die Notizen liegen bereits in %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds notes of its own (%2): open it instead, or choose an empty folder.</source>
+        <translation>%1 enthält eigene Notizen (%2): Öffnen Sie ihn stattdessen, oder wählen Sie einen leeren Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 could not be had alone (another program may have it open)</source>
+        <translation>%1 konnte nicht exklusiv geöffnet werden (vielleicht hat ein anderes Programm die Datei geöffnet)</translation>
+    </message>
+    <message>
+        <source>%1 could not be made.</source>
+        <translation>%1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The notes could not be copied to %1 (%2); they stay in %3.</source>
+        <translation>Die Notizen konnten nicht nach %1 kopiert werden (%2); sie bleiben in %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place; the notes stay in %2.</source>
+        <translation>%1 konnte nicht an seinen Platz gebracht werden; die Notizen bleiben in %2.</translation>
+    </message>
+    <message>
+        <source>The notes were moved to %1, but these old files could not be removed:
+%2</source>
+        <translation>Die Notizen wurden nach %1 verschoben, aber diese alten Dateien konnten nicht entfernt werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +373,13 @@ Notizen liegen in $QUILLPAD_HOME, sonst in $XDG_DATA_HOME/Quillpad
     <message>
         <source>Every Year on %1</source>
         <translation>Jedes Jahr am %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatus</name>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
     </message>
 </context>
 <context>
@@ -581,12 +656,86 @@ Notizen liegen in $QUILLPAD_HOME, sonst in $XDG_DATA_HOME/Quillpad
         <translation>Das geordnete Beenden konnte nicht vermerkt werden</translation>
     </message>
     <message>
-        <source>The clean stop could not be recorded in </source>
-        <translation>Das geordnete Beenden konnte nicht vermerkt werden in </translation>
-    </message>
-    <message>
         <source>The notes could not be backed up</source>
         <translation>Die Notizen konnten nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>sie fehlt</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>another program has it to itself</source>
+        <translation>ein anderes Programm hat sie exklusiv geöffnet</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written (%2): the notes are shown, but no change can be saved until it can be written again.</source>
+        <translation>In den Notizordner %1 kann nicht geschrieben werden (%2): Die Notizen werden angezeigt, aber keine Änderung kann gespeichert werden, bis wieder geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was missing</source>
+        <translation>Der Index %1 von %2 fehlte</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was damaged (%3)</source>
+        <translation>Der Index %1 von %2 war beschädigt (%3)</translation>
+    </message>
+    <message>
+        <source>; it was built again from the table.</source>
+        <translation>; er wurde aus der Tabelle neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>; it could not be built again, so the notes are read without it.</source>
+        <translation>; er konnte nicht neu aufgebaut werden, daher werden die Notizen ohne ihn gelesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (record %2)</source>
+        <translation>„%1“ (Datensatz %2)</translation>
+    </message>
+    <message>
+        <source>(no caption)</source>
+        <translation>(kein Titel)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n note(s) cannot be read from %1. Each shows without its text, and its text is kept in the file as it is for a repair (xbtool check tells more):
+</source>
+        <translation>
+            <numerusform>Der Text von %n Notiz kann nicht aus %1 gelesen werden. Sie wird ohne Text angezeigt, und der Text bleibt für eine Reparatur unverändert in der Datei (xbtool check sagt mehr):
+</numerusform>
+            <numerusform>Der Text von %n Notizen kann nicht aus %1 gelesen werden. Jede wird ohne Text angezeigt, und ihr Text bleibt für eine Reparatur unverändert in der Datei (xbtool check sagt mehr):
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be opened again</source>
+        <translation>%1 konnte nicht erneut geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>%1 konnte nicht komprimiert werden</translation>
+    </message>
+    <message>
+        <source>The indexes could not be rebuilt</source>
+        <translation>Die Indizes konnten nicht neu aufgebaut werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be closed: %2</source>
+        <translation>%1 konnte nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>The clean stop could not be recorded: </source>
+        <translation>Das geordnete Beenden konnte nicht vermerkt werden: </translation>
     </message>
 </context>
 <context>
@@ -956,6 +1105,46 @@ Notizen liegen in $QUILLPAD_HOME, sonst in $XDG_DATA_HOME/Quillpad
         <source>Plays the sound file</source>
         <translation>Spielt die Tondatei ab</translation>
     </message>
+    <message>
+        <source>Notes Folder</source>
+        <translation>Notizordner</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps your notes, their trash, the templates and these settings in the notes folder:</source>
+        <translation>Quillpad bewahrt Ihre Notizen, ihren Papierkorb, die Vorlagen und diese Einstellungen im Notizordner auf:</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another Folder...</source>
+        <translation>Anderen Ordner ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Move Notes To...</source>
+        <translation>Notizen &amp;verschieben nach...</translation>
+    </message>
+    <message>
+        <source>QUILLPAD_HOME names the notes folder, and wins over a folder chosen here.</source>
+        <translation>QUILLPAD_HOME legt den Notizordner fest und hat Vorrang vor einem hier gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>Move the Notes To</source>
+        <translation>Notizen verschieben nach</translation>
+    </message>
+    <message>
+        <source>Open Another Notes Folder</source>
+        <translation>Anderen Notizordner öffnen</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Die Notizen liegen bereits in %1.</translation>
+    </message>
+    <message>
+        <source>When you press OK, the notes are moved to %1 and Quillpad starts again there.</source>
+        <translation>Wenn Sie auf OK klicken, werden die Notizen nach %1 verschoben, und Quillpad startet dort neu.</translation>
+    </message>
+    <message>
+        <source>When you press OK, Quillpad starts again with the notes of %1.</source>
+        <translation>Wenn Sie auf OK klicken, startet Quillpad neu mit den Notizen aus %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1188,6 +1377,10 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
         <source>Note text</source>
         <translation>Notiztext</translation>
     </message>
+    <message>
+        <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
+        <translation>Der Text der Notiz bleibt für eine Reparatur unverändert im Notizordner; dieses Fenster kann ihn nicht ändern.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
@@ -1376,6 +1569,10 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
     <message>
         <source>Notes &amp; Reminders</source>
         <translation>Notizen &amp; Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Quillpad (read-only)</source>
+        <translation>Quillpad (schreibgeschützt)</translation>
     </message>
 </context>
 <context>

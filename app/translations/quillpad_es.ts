@@ -70,8 +70,10 @@
                 without a window; the running copy may go on running
   --help        show this text
 
-Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
+Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+One copy runs per notes folder, and the
+options reach the copy on the same folder.
 </source>
         <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
      quillpad --export CARPETA [--format html|rtf|txt]
@@ -86,8 +88,10 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
                     puede seguir funcionando
   --help            muestra este texto
 
-Las notas se guardan en $QUILLPAD_HOME o, si no, en $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Las notas se guardan en $QUILLPAD_HOME o, si no, en la carpeta elegida en
+Configurar o, si no, en $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+Se ejecuta una copia por carpeta de notas, y las opciones llegan a la copia
+de la misma carpeta.
 </translation>
     </message>
 </context>
@@ -235,10 +239,74 @@ Las notas se guardan en $QUILLPAD_HOME o, si no, en $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>NoteRecord</name>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Follows the caption of a note kept beside another program&apos;s change</extracomment>
+        <translation> (conflicto)</translation>
+    </message>
+</context>
+<context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
         <translation>Otro programa tiene bloqueada la nota.</translation>
+    </message>
+    <message>
+        <source>The text cannot be read</source>
+        <translation>No se puede leer el texto</translation>
+    </message>
+    <message>
+        <source>The note was deleted by another program.</source>
+        <translation>Otro programa eliminó la nota.</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolder</name>
+    <message>
+        <source>The notes folder could not be changed: %1</source>
+        <translation>No se pudo cambiar la carpeta de notas: %1</translation>
+    </message>
+    <message>
+        <source>The notes could not be moved: %1</source>
+        <translation>No se pudieron mover las notas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolderMove</name>
+    <message>
+        <source>the copy is not as long as the file</source>
+        <translation>la copia es más corta que el archivo</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Las notas ya están en %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds notes of its own (%2): open it instead, or choose an empty folder.</source>
+        <translation>%1 contiene sus propias notas (%2): ábrala en su lugar o elija una carpeta vacía.</translation>
+    </message>
+    <message>
+        <source>%1 could not be had alone (another program may have it open)</source>
+        <translation>No se pudo abrir %1 en exclusiva (quizá otro programa lo tenga abierto)</translation>
+    </message>
+    <message>
+        <source>%1 could not be made.</source>
+        <translation>No se pudo crear %1.</translation>
+    </message>
+    <message>
+        <source>The notes could not be copied to %1 (%2); they stay in %3.</source>
+        <translation>No se pudieron copiar las notas a %1 (%2); siguen en %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place; the notes stay in %2.</source>
+        <translation>No se pudo colocar %1 en su sitio; las notas siguen en %2.</translation>
+    </message>
+    <message>
+        <source>The notes were moved to %1, but these old files could not be removed:
+%2</source>
+        <translation>Las notas se movieron a %1, pero no se pudieron eliminar estos archivos antiguos:
+%2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +373,13 @@ Las notas se guardan en $QUILLPAD_HOME o, si no, en $XDG_DATA_HOME/Quillpad
     <message>
         <source>Every Year on %1</source>
         <translation>Todos los años el %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatus</name>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
     </message>
 </context>
 <context>
@@ -581,12 +656,86 @@ Las notas se guardan en $QUILLPAD_HOME o, si no, en $XDG_DATA_HOME/Quillpad
         <translation>No se pudo anotar el cierre ordenado</translation>
     </message>
     <message>
-        <source>The clean stop could not be recorded in </source>
-        <translation>No se pudo anotar el cierre ordenado en </translation>
-    </message>
-    <message>
         <source>The notes could not be backed up</source>
         <translation>No se pudo hacer copia de seguridad de las notas</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>another program has it to itself</source>
+        <translation>otro programa lo tiene abierto en exclusiva</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written (%2): the notes are shown, but no change can be saved until it can be written again.</source>
+        <translation>No se puede escribir en la carpeta de notas %1 (%2): las notas se muestran, pero no se podrá guardar ningún cambio hasta que se pueda volver a escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was missing</source>
+        <translation>Faltaba el índice %1 de %2</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was damaged (%3)</source>
+        <translation>El índice %1 de %2 estaba dañado (%3)</translation>
+    </message>
+    <message>
+        <source>; it was built again from the table.</source>
+        <translation>; se reconstruyó a partir de la tabla.</translation>
+    </message>
+    <message>
+        <source>; it could not be built again, so the notes are read without it.</source>
+        <translation>; no se pudo reconstruir, así que las notas se leen sin él.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (record %2)</source>
+        <translation>«%1» (registro %2)</translation>
+    </message>
+    <message>
+        <source>(no caption)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n note(s) cannot be read from %1. Each shows without its text, and its text is kept in the file as it is for a repair (xbtool check tells more):
+</source>
+        <translation>
+            <numerusform>No se puede leer el texto de %n nota en %1. Se muestra sin su texto, que se conserva tal cual en el archivo para una reparación (xbtool check da más detalles):
+</numerusform>
+            <numerusform>No se puede leer el texto de %n notas en %1. Cada una se muestra sin su texto, que se conserva tal cual en el archivo para una reparación (xbtool check da más detalles):
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be opened again</source>
+        <translation>No se pudo volver a abrir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>No se pudo compactar %1</translation>
+    </message>
+    <message>
+        <source>The indexes could not be rebuilt</source>
+        <translation>No se pudieron reconstruir los índices</translation>
+    </message>
+    <message>
+        <source>%1 could not be closed: %2</source>
+        <translation>No se pudo cerrar %1: %2</translation>
+    </message>
+    <message>
+        <source>The clean stop could not be recorded: </source>
+        <translation>No se pudo anotar el cierre ordenado: </translation>
     </message>
 </context>
 <context>
@@ -956,6 +1105,46 @@ Las notas se guardan en $QUILLPAD_HOME o, si no, en $XDG_DATA_HOME/Quillpad
         <source>Plays the sound file</source>
         <translation>Reproduce el archivo de sonido</translation>
     </message>
+    <message>
+        <source>Notes Folder</source>
+        <translation>Carpeta de notas</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps your notes, their trash, the templates and these settings in the notes folder:</source>
+        <translation>Quillpad guarda sus notas, su papelera, las plantillas y estos ajustes en la carpeta de notas:</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another Folder...</source>
+        <translation>&amp;Abrir otra carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Move Notes To...</source>
+        <translation>&amp;Mover las notas a...</translation>
+    </message>
+    <message>
+        <source>QUILLPAD_HOME names the notes folder, and wins over a folder chosen here.</source>
+        <translation>QUILLPAD_HOME indica la carpeta de notas y tiene prioridad sobre la que se elija aquí.</translation>
+    </message>
+    <message>
+        <source>Move the Notes To</source>
+        <translation>Mover las notas a</translation>
+    </message>
+    <message>
+        <source>Open Another Notes Folder</source>
+        <translation>Abrir otra carpeta de notas</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Las notas ya están en %1.</translation>
+    </message>
+    <message>
+        <source>When you press OK, the notes are moved to %1 and Quillpad starts again there.</source>
+        <translation>Al pulsar Aceptar, las notas se moverán a %1 y Quillpad se reiniciará allí.</translation>
+    </message>
+    <message>
+        <source>When you press OK, Quillpad starts again with the notes of %1.</source>
+        <translation>Al pulsar Aceptar, Quillpad se reiniciará con las notas de %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1188,6 +1377,10 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
         <source>Note text</source>
         <translation>Texto de la nota</translation>
     </message>
+    <message>
+        <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
+        <translation>El texto de la nota se deja tal cual en la carpeta de notas, para una reparación; esta ventana no puede cambiarlo.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
@@ -1376,6 +1569,10 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
     <message>
         <source>Notes &amp; Reminders</source>
         <translation>Notas y recordatorios</translation>
+    </message>
+    <message>
+        <source>Quillpad (read-only)</source>
+        <translation>Quillpad (solo lectura)</translation>
     </message>
 </context>
 <context>

@@ -70,8 +70,10 @@
                 without a window; the running copy may go on running
   --help        show this text
 
-Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
+Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+One copy runs per notes folder, and the
+options reach the copy on the same folder.
 </source>
         <translation>Utilisation : quillpad [--new [N] | --hide-all | --manager | --quit | --help]
               quillpad --export DOSSIER [--format html|rtf|txt]
@@ -86,8 +88,10 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
                     peut continuer de tourner
   --help            affiche ce texte
 
-Les notes sont conservées dans $QUILLPAD_HOME, sinon dans $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Les notes sont conservées dans $QUILLPAD_HOME, sinon dans le dossier choisi
+dans Configurer, sinon dans $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+Une copie tourne par dossier de notes, et les options s’adressent à la copie
+du même dossier.
 </translation>
     </message>
 </context>
@@ -235,10 +239,74 @@ Les notes sont conservées dans $QUILLPAD_HOME, sinon dans $XDG_DATA_HOME/Quillp
     </message>
 </context>
 <context>
+    <name>NoteRecord</name>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Follows the caption of a note kept beside another program&apos;s change</extracomment>
+        <translation> (conflit)</translation>
+    </message>
+</context>
+<context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
         <translation>La note est verrouillée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The text cannot be read</source>
+        <translation>Le texte ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The note was deleted by another program.</source>
+        <translation>La note a été supprimée par un autre programme.</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolder</name>
+    <message>
+        <source>The notes folder could not be changed: %1</source>
+        <translation>Le dossier des notes n’a pas pu être changé : %1</translation>
+    </message>
+    <message>
+        <source>The notes could not be moved: %1</source>
+        <translation>Les notes n’ont pas pu être déplacées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolderMove</name>
+    <message>
+        <source>the copy is not as long as the file</source>
+        <translation>la copie est plus courte que le fichier</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Les notes sont déjà dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds notes of its own (%2): open it instead, or choose an empty folder.</source>
+        <translation>%1 contient ses propres notes (%2) : ouvrez-le plutôt, ou choisissez un dossier vide.</translation>
+    </message>
+    <message>
+        <source>%1 could not be had alone (another program may have it open)</source>
+        <translation>%1 n’a pas pu être ouvert en exclusivité (un autre programme l’a peut-être ouvert)</translation>
+    </message>
+    <message>
+        <source>%1 could not be made.</source>
+        <translation>%1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The notes could not be copied to %1 (%2); they stay in %3.</source>
+        <translation>Les notes n’ont pas pu être copiées vers %1 (%2) ; elles restent dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place; the notes stay in %2.</source>
+        <translation>%1 n’a pas pu être mis en place ; les notes restent dans %2.</translation>
+    </message>
+    <message>
+        <source>The notes were moved to %1, but these old files could not be removed:
+%2</source>
+        <translation>Les notes ont été déplacées vers %1, mais ces anciens fichiers n’ont pas pu être supprimés :
+%2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +373,13 @@ Les notes sont conservées dans $QUILLPAD_HOME, sinon dans $XDG_DATA_HOME/Quillp
     <message>
         <source>Every Year on %1</source>
         <translation>Tous les ans le %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatus</name>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
     </message>
 </context>
 <context>
@@ -581,12 +656,86 @@ Les notes sont conservées dans $QUILLPAD_HOME, sinon dans $XDG_DATA_HOME/Quillp
         <translation>L’arrêt propre n’a pas pu être enregistré</translation>
     </message>
     <message>
-        <source>The clean stop could not be recorded in </source>
-        <translation>L’arrêt propre n’a pas pu être enregistré dans </translation>
-    </message>
-    <message>
         <source>The notes could not be backed up</source>
         <translation>Les notes n’ont pas pu être sauvegardées</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>il est absent</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>another program has it to itself</source>
+        <translation>un autre programme l’a ouvert en exclusivité</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written (%2): the notes are shown, but no change can be saved until it can be written again.</source>
+        <translation>Le dossier des notes %1 n’est pas accessible en écriture (%2) : les notes sont affichées, mais aucune modification ne peut être enregistrée tant qu’il ne l’est pas de nouveau.</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was missing</source>
+        <translation>L’index %1 de %2 était absent</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was damaged (%3)</source>
+        <translation>L’index %1 de %2 était endommagé (%3)</translation>
+    </message>
+    <message>
+        <source>; it was built again from the table.</source>
+        <translation> ; il a été reconstruit à partir de la table.</translation>
+    </message>
+    <message>
+        <source>; it could not be built again, so the notes are read without it.</source>
+        <translation> ; il n’a pas pu être reconstruit, les notes sont donc lues sans lui.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (record %2)</source>
+        <translation>« %1 » (enregistrement %2)</translation>
+    </message>
+    <message>
+        <source>(no caption)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n note(s) cannot be read from %1. Each shows without its text, and its text is kept in the file as it is for a repair (xbtool check tells more):
+</source>
+        <translation>
+            <numerusform>Le texte de %n note ne peut pas être lu dans %1. Elle s’affiche sans son texte, qui est conservé tel quel dans le fichier pour une réparation (xbtool check en dit plus) :
+</numerusform>
+            <numerusform>Le texte de %n notes ne peut pas être lu dans %1. Chacune s’affiche sans son texte, qui est conservé tel quel dans le fichier pour une réparation (xbtool check en dit plus) :
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be opened again</source>
+        <translation>%1 n’a pas pu être rouvert</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>%1 n’a pas pu être compacté</translation>
+    </message>
+    <message>
+        <source>The indexes could not be rebuilt</source>
+        <translation>Les index n’ont pas pu être reconstruits</translation>
+    </message>
+    <message>
+        <source>%1 could not be closed: %2</source>
+        <translation>%1 n’a pas pu être fermé : %2</translation>
+    </message>
+    <message>
+        <source>The clean stop could not be recorded: </source>
+        <translation>L’arrêt propre n’a pas pu être enregistré : </translation>
     </message>
 </context>
 <context>
@@ -956,6 +1105,46 @@ Les notes sont conservées dans $QUILLPAD_HOME, sinon dans $XDG_DATA_HOME/Quillp
         <source>Plays the sound file</source>
         <translation>Joue le fichier son</translation>
     </message>
+    <message>
+        <source>Notes Folder</source>
+        <translation>Dossier des notes</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps your notes, their trash, the templates and these settings in the notes folder:</source>
+        <translation>Quillpad conserve vos notes, leur corbeille, les modèles et ces réglages dans le dossier des notes :</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another Folder...</source>
+        <translation>&amp;Ouvrir un autre dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Move Notes To...</source>
+        <translation>&amp;Déplacer les notes vers...</translation>
+    </message>
+    <message>
+        <source>QUILLPAD_HOME names the notes folder, and wins over a folder chosen here.</source>
+        <translation>QUILLPAD_HOME désigne le dossier des notes et l’emporte sur un dossier choisi ici.</translation>
+    </message>
+    <message>
+        <source>Move the Notes To</source>
+        <translation>Déplacer les notes vers</translation>
+    </message>
+    <message>
+        <source>Open Another Notes Folder</source>
+        <translation>Ouvrir un autre dossier de notes</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Les notes sont déjà dans %1.</translation>
+    </message>
+    <message>
+        <source>When you press OK, the notes are moved to %1 and Quillpad starts again there.</source>
+        <translation>Quand vous cliquerez sur OK, les notes seront déplacées vers %1 et Quillpad y redémarrera.</translation>
+    </message>
+    <message>
+        <source>When you press OK, Quillpad starts again with the notes of %1.</source>
+        <translation>Quand vous cliquerez sur OK, Quillpad redémarrera avec les notes de %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1188,6 +1377,10 @@ Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; rée
         <source>Note text</source>
         <translation>Texte de la note</translation>
     </message>
+    <message>
+        <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
+        <translation>Le texte de la note reste tel quel dans le dossier des notes, pour une réparation ; cette fenêtre ne peut pas le modifier.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
@@ -1376,6 +1569,10 @@ Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; rée
     <message>
         <source>Notes &amp; Reminders</source>
         <translation>Notes et rappels</translation>
+    </message>
+    <message>
+        <source>Quillpad (read-only)</source>
+        <translation>Quillpad (lecture seule)</translation>
     </message>
 </context>
 <context>

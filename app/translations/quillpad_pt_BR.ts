@@ -70,8 +70,10 @@
                 without a window; the running copy may go on running
   --help        show this text
 
-Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
+Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+One copy runs per notes folder, and the
+options reach the copy on the same folder.
 </source>
         <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
      quillpad --export PASTA [--format html|rtf|txt]
@@ -86,8 +88,10 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
                   pode continuar rodando
   --help          mostra este texto
 
-As notas ficam em $QUILLPAD_HOME ou, se não houver, em $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+As notas ficam em $QUILLPAD_HOME ou, se não houver, na pasta escolhida em
+Configurar ou, por fim, em $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+Roda uma cópia por pasta de notas, e as opções chegam à cópia da mesma
+pasta.
 </translation>
     </message>
 </context>
@@ -235,10 +239,74 @@ As notas ficam em $QUILLPAD_HOME ou, se não houver, em $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>NoteRecord</name>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Follows the caption of a note kept beside another program&apos;s change</extracomment>
+        <translation> (conflito)</translation>
+    </message>
+</context>
+<context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
         <translation>A nota está bloqueada por outro programa.</translation>
+    </message>
+    <message>
+        <source>The text cannot be read</source>
+        <translation>Não é possível ler o texto</translation>
+    </message>
+    <message>
+        <source>The note was deleted by another program.</source>
+        <translation>A nota foi excluída por outro programa.</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolder</name>
+    <message>
+        <source>The notes folder could not be changed: %1</source>
+        <translation>Não foi possível trocar a pasta de notas: %1</translation>
+    </message>
+    <message>
+        <source>The notes could not be moved: %1</source>
+        <translation>Não foi possível mover as notas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolderMove</name>
+    <message>
+        <source>the copy is not as long as the file</source>
+        <translation>a cópia é menor que o arquivo</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>As notas já estão em %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds notes of its own (%2): open it instead, or choose an empty folder.</source>
+        <translation>%1 tem notas próprias (%2): abra essa pasta ou escolha uma pasta vazia.</translation>
+    </message>
+    <message>
+        <source>%1 could not be had alone (another program may have it open)</source>
+        <translation>Não foi possível abrir %1 com exclusividade (talvez outro programa o tenha aberto)</translation>
+    </message>
+    <message>
+        <source>%1 could not be made.</source>
+        <translation>Não foi possível criar %1.</translation>
+    </message>
+    <message>
+        <source>The notes could not be copied to %1 (%2); they stay in %3.</source>
+        <translation>Não foi possível copiar as notas para %1 (%2); elas continuam em %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place; the notes stay in %2.</source>
+        <translation>Não foi possível colocar %1 no lugar; as notas continuam em %2.</translation>
+    </message>
+    <message>
+        <source>The notes were moved to %1, but these old files could not be removed:
+%2</source>
+        <translation>As notas foram movidas para %1, mas não foi possível remover estes arquivos antigos:
+%2</translation>
     </message>
 </context>
 <context>
@@ -305,6 +373,13 @@ As notas ficam em $QUILLPAD_HOME ou, se não houver, em $XDG_DATA_HOME/Quillpad
     <message>
         <source>Every Year on %1</source>
         <translation>Todo ano em %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatus</name>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
     </message>
 </context>
 <context>
@@ -581,12 +656,86 @@ As notas ficam em $QUILLPAD_HOME ou, se não houver, em $XDG_DATA_HOME/Quillpad
         <translation>Não foi possível registrar o encerramento correto</translation>
     </message>
     <message>
-        <source>The clean stop could not be recorded in </source>
-        <translation>Não foi possível registrar o encerramento correto em </translation>
-    </message>
-    <message>
         <source>The notes could not be backed up</source>
         <translation>Não foi possível fazer backup das notas</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>ele não existe</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>another program has it to itself</source>
+        <translation>outro programa o abriu com exclusividade</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>ele está danificado</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written (%2): the notes are shown, but no change can be saved until it can be written again.</source>
+        <translation>Não é possível gravar na pasta de notas %1 (%2): as notas são mostradas, mas nenhuma alteração pode ser salva até que seja possível gravar nela de novo.</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was missing</source>
+        <translation>O índice %1 de %2 não existia</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was damaged (%3)</source>
+        <translation>O índice %1 de %2 estava danificado (%3)</translation>
+    </message>
+    <message>
+        <source>; it was built again from the table.</source>
+        <translation>; ele foi reconstruído a partir da tabela.</translation>
+    </message>
+    <message>
+        <source>; it could not be built again, so the notes are read without it.</source>
+        <translation>; não foi possível reconstruí-lo, por isso as notas são lidas sem ele.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (record %2)</source>
+        <translation>&quot;%1&quot; (registro %2)</translation>
+    </message>
+    <message>
+        <source>(no caption)</source>
+        <translation>(sem título)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n note(s) cannot be read from %1. Each shows without its text, and its text is kept in the file as it is for a repair (xbtool check tells more):
+</source>
+        <translation>
+            <numerusform>Não é possível ler o texto de %n nota em %1. Ela aparece sem o texto, que é mantido como está no arquivo para um reparo (xbtool check dá mais detalhes):
+</numerusform>
+            <numerusform>Não é possível ler o texto de %n notas em %1. Cada uma aparece sem o texto, que é mantido como está no arquivo para um reparo (xbtool check dá mais detalhes):
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be opened again</source>
+        <translation>Não foi possível reabrir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>Não foi possível compactar %1</translation>
+    </message>
+    <message>
+        <source>The indexes could not be rebuilt</source>
+        <translation>Não foi possível reconstruir os índices</translation>
+    </message>
+    <message>
+        <source>%1 could not be closed: %2</source>
+        <translation>Não foi possível fechar %1: %2</translation>
+    </message>
+    <message>
+        <source>The clean stop could not be recorded: </source>
+        <translation>Não foi possível registrar o encerramento correto: </translation>
     </message>
 </context>
 <context>
@@ -956,6 +1105,46 @@ As notas ficam em $QUILLPAD_HOME ou, se não houver, em $XDG_DATA_HOME/Quillpad
         <source>Plays the sound file</source>
         <translation>Toca o arquivo de som</translation>
     </message>
+    <message>
+        <source>Notes Folder</source>
+        <translation>Pasta de notas</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps your notes, their trash, the templates and these settings in the notes folder:</source>
+        <translation>O Quillpad guarda suas notas, a lixeira delas, os modelos e estas configurações na pasta de notas:</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another Folder...</source>
+        <translation>&amp;Abrir outra pasta...</translation>
+    </message>
+    <message>
+        <source>&amp;Move Notes To...</source>
+        <translation>&amp;Mover notas para...</translation>
+    </message>
+    <message>
+        <source>QUILLPAD_HOME names the notes folder, and wins over a folder chosen here.</source>
+        <translation>QUILLPAD_HOME define a pasta de notas e tem prioridade sobre uma pasta escolhida aqui.</translation>
+    </message>
+    <message>
+        <source>Move the Notes To</source>
+        <translation>Mover as notas para</translation>
+    </message>
+    <message>
+        <source>Open Another Notes Folder</source>
+        <translation>Abrir outra pasta de notas</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>As notas já estão em %1.</translation>
+    </message>
+    <message>
+        <source>When you press OK, the notes are moved to %1 and Quillpad starts again there.</source>
+        <translation>Ao clicar em OK, as notas serão movidas para %1 e o Quillpad será reiniciado lá.</translation>
+    </message>
+    <message>
+        <source>When you press OK, Quillpad starts again with the notes of %1.</source>
+        <translation>Ao clicar em OK, o Quillpad será reiniciado com as notas de %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1188,6 +1377,10 @@ Ela continua aberta para que nada do que você escreveu se perca; tente de novo 
         <source>Note text</source>
         <translation>Texto da nota</translation>
     </message>
+    <message>
+        <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
+        <translation>O texto da nota fica como está na pasta de notas, para um reparo; esta janela não pode alterá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
@@ -1376,6 +1569,10 @@ Ela continua aberta para que nada do que você escreveu se perca; tente de novo 
     <message>
         <source>Notes &amp; Reminders</source>
         <translation>Notas e lembretes</translation>
+    </message>
+    <message>
+        <source>Quillpad (read-only)</source>
+        <translation>Quillpad (somente leitura)</translation>
     </message>
 </context>
 <context>

@@ -70,8 +70,10 @@
                 without a window; the running copy may go on running
   --help        show this text
 
-Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
+Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+One copy runs per notes folder, and the
+options reach the copy on the same folder.
 </source>
         <translation>Использование: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
                quillpad --export ПАПКА [--format html|rtf|txt]
@@ -86,8 +88,10 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
                     может продолжать работу
   --help            показать эту справку
 
-Заметки хранятся в $QUILLPAD_HOME, иначе в $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Заметки хранятся в $QUILLPAD_HOME, иначе в папке, выбранной в настройках,
+иначе в $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+Для каждой папки заметок работает одна копия, и параметры передаются
+копии, работающей с той же папкой.
 </translation>
     </message>
 </context>
@@ -236,10 +240,74 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>NoteRecord</name>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Follows the caption of a note kept beside another program&apos;s change</extracomment>
+        <translation> (конфликт)</translation>
+    </message>
+</context>
+<context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
         <translation>Заметка заблокирована другой программой.</translation>
+    </message>
+    <message>
+        <source>The text cannot be read</source>
+        <translation>Не удаётся прочитать текст</translation>
+    </message>
+    <message>
+        <source>The note was deleted by another program.</source>
+        <translation>Заметка удалена другой программой.</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolder</name>
+    <message>
+        <source>The notes folder could not be changed: %1</source>
+        <translation>Не удалось сменить папку заметок: %1</translation>
+    </message>
+    <message>
+        <source>The notes could not be moved: %1</source>
+        <translation>Не удалось переместить заметки: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolderMove</name>
+    <message>
+        <source>the copy is not as long as the file</source>
+        <translation>копия короче файла</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Заметки уже находятся в %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds notes of its own (%2): open it instead, or choose an empty folder.</source>
+        <translation>В %1 есть свои заметки (%2): откройте эту папку или выберите пустую.</translation>
+    </message>
+    <message>
+        <source>%1 could not be had alone (another program may have it open)</source>
+        <translation>Не удалось получить монопольный доступ к %1 (возможно, файл открыт другой программой)</translation>
+    </message>
+    <message>
+        <source>%1 could not be made.</source>
+        <translation>Не удалось создать %1.</translation>
+    </message>
+    <message>
+        <source>The notes could not be copied to %1 (%2); they stay in %3.</source>
+        <translation>Не удалось скопировать заметки в %1 (%2); они остаются в %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place; the notes stay in %2.</source>
+        <translation>Не удалось поместить %1 на место; заметки остаются в %2.</translation>
+    </message>
+    <message>
+        <source>The notes were moved to %1, but these old files could not be removed:
+%2</source>
+        <translation>Заметки перемещены в %1, но не удалось удалить эти старые файлы:
+%2</translation>
     </message>
 </context>
 <context>
@@ -306,6 +374,13 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <message>
         <source>Every Year on %1</source>
         <translation>Каждый год %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatus</name>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
     </message>
 </context>
 <context>
@@ -582,12 +657,88 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <translation>Не удалось отметить корректное завершение</translation>
     </message>
     <message>
-        <source>The clean stop could not be recorded in </source>
-        <translation>Не удалось отметить корректное завершение в </translation>
-    </message>
-    <message>
         <source>The notes could not be backed up</source>
         <translation>Не удалось создать резервную копию заметок</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>файл отсутствует</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>запись в папку невозможна</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>another program has it to itself</source>
+        <translation>файл монопольно занят другой программой</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>файл повреждён</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written (%2): the notes are shown, but no change can be saved until it can be written again.</source>
+        <translation>Запись в папку заметок %1 невозможна (%2): заметки показаны, но изменения нельзя будет сохранить, пока запись снова не станет возможной.</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was missing</source>
+        <translation>Индекс %1 таблицы %2 отсутствовал</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was damaged (%3)</source>
+        <translation>Индекс %1 таблицы %2 был повреждён (%3)</translation>
+    </message>
+    <message>
+        <source>; it was built again from the table.</source>
+        <translation>; он построен заново по таблице.</translation>
+    </message>
+    <message>
+        <source>; it could not be built again, so the notes are read without it.</source>
+        <translation>; построить его заново не удалось, поэтому заметки читаются без него.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (record %2)</source>
+        <translation>«%1» (запись %2)</translation>
+    </message>
+    <message>
+        <source>(no caption)</source>
+        <translation>(без заголовка)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n note(s) cannot be read from %1. Each shows without its text, and its text is kept in the file as it is for a repair (xbtool check tells more):
+</source>
+        <translation>
+            <numerusform>Не удаётся прочитать из %1 текст %n заметки. Она показана без текста, а текст оставлен в файле как есть для восстановления (подробнее — xbtool check):
+</numerusform>
+            <numerusform>Не удаётся прочитать из %1 текст %n заметок. Каждая показана без текста, а текст оставлен в файле как есть для восстановления (подробнее — xbtool check):
+</numerusform>
+            <numerusform>Не удаётся прочитать из %1 текст %n заметок. Каждая показана без текста, а текст оставлен в файле как есть для восстановления (подробнее — xbtool check):
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be opened again</source>
+        <translation>Не удалось повторно открыть %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>Не удалось сжать %1</translation>
+    </message>
+    <message>
+        <source>The indexes could not be rebuilt</source>
+        <translation>Не удалось перестроить индексы</translation>
+    </message>
+    <message>
+        <source>%1 could not be closed: %2</source>
+        <translation>Не удалось закрыть %1: %2</translation>
+    </message>
+    <message>
+        <source>The clean stop could not be recorded: </source>
+        <translation>Не удалось отметить корректное завершение: </translation>
     </message>
 </context>
 <context>
@@ -958,6 +1109,46 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>Plays the sound file</source>
         <translation>Воспроизводит звуковой файл</translation>
     </message>
+    <message>
+        <source>Notes Folder</source>
+        <translation>Папка заметок</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps your notes, their trash, the templates and these settings in the notes folder:</source>
+        <translation>Quillpad хранит ваши заметки, их корзину, шаблоны и эти настройки в папке заметок:</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another Folder...</source>
+        <translation>&amp;Открыть другую папку...</translation>
+    </message>
+    <message>
+        <source>&amp;Move Notes To...</source>
+        <translation>&amp;Переместить заметки в...</translation>
+    </message>
+    <message>
+        <source>QUILLPAD_HOME names the notes folder, and wins over a folder chosen here.</source>
+        <translation>Папку заметок задаёт QUILLPAD_HOME, и она важнее папки, выбранной здесь.</translation>
+    </message>
+    <message>
+        <source>Move the Notes To</source>
+        <translation>Переместить заметки в</translation>
+    </message>
+    <message>
+        <source>Open Another Notes Folder</source>
+        <translation>Открыть другую папку заметок</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>Заметки уже находятся в %1.</translation>
+    </message>
+    <message>
+        <source>When you press OK, the notes are moved to %1 and Quillpad starts again there.</source>
+        <translation>После нажатия OK заметки будут перемещены в %1, и Quillpad перезапустится там.</translation>
+    </message>
+    <message>
+        <source>When you press OK, Quillpad starts again with the notes of %1.</source>
+        <translation>После нажатия OK Quillpad перезапустится с заметками из %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1192,6 +1383,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
         <source>Note text</source>
         <translation>Текст заметки</translation>
     </message>
+    <message>
+        <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
+        <translation>Текст заметки оставлен в папке заметок как есть, для восстановления; это окно не может его изменить.</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
@@ -1380,6 +1575,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>Notes &amp; Reminders</source>
         <translation>Заметки и напоминания</translation>
+    </message>
+    <message>
+        <source>Quillpad (read-only)</source>
+        <translation>Quillpad (только чтение)</translation>
     </message>
 </context>
 <context>

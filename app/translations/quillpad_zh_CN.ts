@@ -70,8 +70,10 @@
                 without a window; the running copy may go on running
   --help        show this text
 
-Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
-(~/.local/share/Quillpad).
+Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
+Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
+One copy runs per notes folder, and the
+options reach the copy on the same folder.
 </source>
         <translation>用法：quillpad [--new [N] | --hide-all | --manager | --quit | --help]
       quillpad --export 文件夹 [--format html|rtf|txt]
@@ -85,8 +87,9 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
                    不打开窗口；正在运行的副本可继续运行
   --help           显示本帮助
 
-便笺保存在 $QUILLPAD_HOME 中，否则保存在 $XDG_DATA_HOME/Quillpad
-（~/.local/share/Quillpad）。
+便笺保存在 $QUILLPAD_HOME 中，否则保存在“配置”中选择的文件夹中，
+再否则保存在 $XDG_DATA_HOME/Quillpad（~/.local/share/Quillpad）。
+每个便笺文件夹运行一个副本，命令行选项会发送给使用同一文件夹的副本。
 </translation>
     </message>
 </context>
@@ -233,10 +236,74 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     </message>
 </context>
 <context>
+    <name>NoteRecord</name>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Follows the caption of a note kept beside another program&apos;s change</extracomment>
+        <translation>（冲突）</translation>
+    </message>
+</context>
+<context>
     <name>NoteTable</name>
     <message>
         <source>The note is locked by another program.</source>
         <translation>该便笺已被其他程序锁定。</translation>
+    </message>
+    <message>
+        <source>The text cannot be read</source>
+        <translation>无法读取文本</translation>
+    </message>
+    <message>
+        <source>The note was deleted by another program.</source>
+        <translation>该便笺已被其他程序删除。</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolder</name>
+    <message>
+        <source>The notes folder could not be changed: %1</source>
+        <translation>无法更换便笺文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The notes could not be moved: %1</source>
+        <translation>无法移动便笺：%1</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolderMove</name>
+    <message>
+        <source>the copy is not as long as the file</source>
+        <translation>副本比原文件短</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>便笺已经在 %1 中。</translation>
+    </message>
+    <message>
+        <source>%1 holds notes of its own (%2): open it instead, or choose an empty folder.</source>
+        <translation>%1 中已有便笺（%2）：请改为打开该文件夹，或选择一个空文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 could not be had alone (another program may have it open)</source>
+        <translation>无法独占打开 %1（可能有其他程序正在使用它）</translation>
+    </message>
+    <message>
+        <source>%1 could not be made.</source>
+        <translation>无法创建 %1。</translation>
+    </message>
+    <message>
+        <source>The notes could not be copied to %1 (%2); they stay in %3.</source>
+        <translation>无法将便笺复制到 %1（%2）；便笺仍保留在 %3 中。</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place; the notes stay in %2.</source>
+        <translation>无法将 %1 放到位；便笺仍保留在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The notes were moved to %1, but these old files could not be removed:
+%2</source>
+        <translation>便笺已移到 %1，但无法删除以下旧文件：
+%2</translation>
     </message>
 </context>
 <context>
@@ -303,6 +370,13 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
     <message>
         <source>Every Year on %1</source>
         <translation>每年 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatus</name>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
     </message>
 </context>
 <context>
@@ -579,12 +653,84 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <translation>无法记录正常退出</translation>
     </message>
     <message>
-        <source>The clean stop could not be recorded in </source>
-        <translation>无法在以下位置记录正常退出：</translation>
-    </message>
-    <message>
         <source>The notes could not be backed up</source>
         <translation>无法备份便笺</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>文件夹不可写</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>another program has it to itself</source>
+        <translation>其他程序正独占使用该文件</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written (%2): the notes are shown, but no change can be saved until it can be written again.</source>
+        <translation>便笺文件夹 %1 不可写（%2）：便笺照常显示，但在恢复写入之前无法保存任何更改。</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was missing</source>
+        <translation>%2 的索引 %1 丢失</translation>
+    </message>
+    <message>
+        <source>The index %1 of %2 was damaged (%3)</source>
+        <translation>%2 的索引 %1 已损坏（%3）</translation>
+    </message>
+    <message>
+        <source>; it was built again from the table.</source>
+        <translation>；已根据表重新建立。</translation>
+    </message>
+    <message>
+        <source>; it could not be built again, so the notes are read without it.</source>
+        <translation>；无法重新建立，因此不使用索引读取便笺。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (record %2)</source>
+        <translation>“%1”（记录 %2）</translation>
+    </message>
+    <message>
+        <source>(no caption)</source>
+        <translation>（无标题）</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text of %n note(s) cannot be read from %1. Each shows without its text, and its text is kept in the file as it is for a repair (xbtool check tells more):
+</source>
+        <translation>
+            <numerusform>无法从 %1 读取 %n 条便笺的文本。这些便笺显示时不带文本，文本原样保留在文件中以便修复（xbtool check 可提供更多信息）：
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be opened again</source>
+        <translation>无法重新打开 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>无法压缩 %1</translation>
+    </message>
+    <message>
+        <source>The indexes could not be rebuilt</source>
+        <translation>无法重建索引</translation>
+    </message>
+    <message>
+        <source>%1 could not be closed: %2</source>
+        <translation>无法关闭 %1：%2</translation>
+    </message>
+    <message>
+        <source>The clean stop could not be recorded: </source>
+        <translation>无法记录正常退出：</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1099,46 @@ Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad
         <source>Plays the sound file</source>
         <translation>播放该声音文件</translation>
     </message>
+    <message>
+        <source>Notes Folder</source>
+        <translation>便笺文件夹</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps your notes, their trash, the templates and these settings in the notes folder:</source>
+        <translation>Quillpad 将您的便笺、回收站、模板和这些设置保存在便笺文件夹中：</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another Folder...</source>
+        <translation>打开其他文件夹(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Move Notes To...</source>
+        <translation>将便笺移到(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>QUILLPAD_HOME names the notes folder, and wins over a folder chosen here.</source>
+        <translation>QUILLPAD_HOME 指定了便笺文件夹，其优先级高于此处选择的文件夹。</translation>
+    </message>
+    <message>
+        <source>Move the Notes To</source>
+        <translation>将便笺移到</translation>
+    </message>
+    <message>
+        <source>Open Another Notes Folder</source>
+        <translation>打开其他便笺文件夹</translation>
+    </message>
+    <message>
+        <source>The notes are in %1 already.</source>
+        <translation>便笺已经在 %1 中。</translation>
+    </message>
+    <message>
+        <source>When you press OK, the notes are moved to %1 and Quillpad starts again there.</source>
+        <translation>按“确定”后，便笺将移到 %1，Quillpad 将在那里重新启动。</translation>
+    </message>
+    <message>
+        <source>When you press OK, Quillpad starts again with the notes of %1.</source>
+        <translation>按“确定”后，Quillpad 将使用 %1 中的便笺重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1183,6 +1369,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
         <source>Note text</source>
         <translation>便笺文本</translation>
     </message>
+    <message>
+        <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
+        <translation>便笺的文本原样保留在便笺文件夹中以便修复；此窗口无法更改它。</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNoteCaption</name>
@@ -1371,6 +1561,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>Notes &amp; Reminders</source>
         <translation>便笺与提醒</translation>
+    </message>
+    <message>
+        <source>Quillpad (read-only)</source>
+        <translation>Quillpad（只读）</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "app/ui/CommandChannel.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -8,6 +10,13 @@
 namespace qp {
 
 QString CommandChannelName(const QString& title) { return TXbOnlyOne::serverNameFor(title) + ".commands"; }
+
+QString InstanceTitle(const QString& programFolder) {
+  QString folder = QFileInfo(programFolder).canonicalFilePath();
+  if (folder.isEmpty()) folder = QFileInfo(programFolder).absoluteFilePath();
+  const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return QStringLiteral("Quillpad-") + QString::fromLatin1(hash.left(12));
+}
 
 QString CommandText(const Command& command) {
   switch (command.kind) {

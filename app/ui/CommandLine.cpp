@@ -83,8 +83,10 @@ QString CommandLineUsage() {
                                      "                without a window; the running copy may go on running\n"
                                      "  --help        show this text\n"
                                      "\n"
-                                     "Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad\n"
-                                     "(~/.local/share/Quillpad).\n");
+                                     "Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in\n"
+                                     "Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).\n"
+                                     "One copy runs per notes folder, and the\n"
+                                     "options reach the copy on the same folder.\n");
 }
 
 }  // namespace qp

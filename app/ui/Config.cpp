@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 
 #include "app/model/Autostart.h"
 #include "app/model/NoteStore.h"
+#include "app/model/NotesFolderChoice.h"
 #include "app/ui/DialogParts.h"
 #include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
@@ -34,9 +36,13 @@ TFrmConfig::TFrmConfig(NoteStore& store, AppServices& services, QString configFi
   setWindowTitle(tr("Configure Quillpad"));
   pages_ = Named(new QTabWidget(this), "PageControl1");
   pages_->tabBar()->setAccessibleName(tr("Pages"));
+  // Every page's tab shows whole, however long its name in the user's
+  // language: the dialog is as wide as the tabs need.
+  pages_->setUsesScrollButtons(false);
   pages_->addTab(buildPreferencesPage(), tr("Preferences"));
   pages_->addTab(buildRemindersPage(), tr("Reminders"));
   pages_->addTab(buildTemplatesPage(), tr("Templates"));
+  pages_->addTab(buildNotesFolderPage(), tr("Notes Folder"));
   auto* buttons = new QDialogButtonBox(this);
   Named(buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole), "BtnOk")->setDefault(true);
   Named(buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole), "BtnCancel");
@@ -90,6 +96,62 @@ QWidget* TFrmConfig::buildPreferencesPage() {
   taskbar_ = check(tr("Display Quillpad Icon on Windows Taskbar"), "CkBxTaskbar");
   layout->addStretch(1);
   return page;
+}
+
+QWidget* TFrmConfig::buildNotesFolderPage() {
+  auto* page = Named(new QWidget, "TsNotesFolder");
+  auto* layout = new QVBoxLayout(page);
+  auto* intro = Named(new QLabel(tr("Quillpad keeps your notes, their trash, the templates and these settings in "
+                                    "the notes folder:"),
+                                 page),
+                      "LblFolderIntro");
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  // A long path scrolls in the page rather than widen the dialog.
+  auto* path = Named(new QLineEdit(QDir::toNativeSeparators(store_.programFolder()), page), "EdNotesFolder");
+  path->setReadOnly(true);
+  path->setCursorPosition(0);
+  layout->addWidget(path);
+  auto* open = Named(new QPushButton(tr("&Open Another Folder..."), page), "BtnOpenFolder");
+  auto* move = Named(new QPushButton(tr("&Move Notes To..."), page), "BtnMoveNotes");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(open);
+  buttons->addWidget(move);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  folder_plan_ = Named(new QLabel(page), "LblFolderPlan");
+  folder_plan_->setWordWrap(true);
+  layout->addWidget(folder_plan_);
+  layout->addStretch(1);
+  if (NotesFolderSetByEnvironment()) {
+    // The environment names the folder at every start: a choice made here
+    // would never be used.
+    folder_plan_->setText(tr("QUILLPAD_HOME names the notes folder, and wins over a folder chosen here."));
+    open->setEnabled(false);
+    move->setEnabled(false);
+  } else {
+    folder_plan_->hide();
+  }
+  connect(open, &QPushButton::clicked, this, [this] { askForFolder(NotesFolderRequest::Kind::Open); });
+  connect(move, &QPushButton::clicked, this, [this] { askForFolder(NotesFolderRequest::Kind::Move); });
+  return page;
+}
+
+void TFrmConfig::askForFolder(NotesFolderRequest::Kind kind) {
+  const bool moving = kind == NotesFolderRequest::Kind::Move;
+  const std::optional<QString> chosen = services_.pickers.folder(
+      this, store_.programFolder(), moving ? tr("Move the Notes To") : tr("Open Another Notes Folder"));
+  if (!chosen || chosen->isEmpty()) return;
+  const QString folder = QDir::toNativeSeparators(QDir::cleanPath(*chosen));
+  if (QDir(folder).canonicalPath() == QDir(store_.programFolder()).canonicalPath()) {
+    services_.ask.information(this, QStringLiteral("Quillpad"), tr("The notes are in %1 already.").arg(folder));
+    return;
+  }
+  folder_request_ = {kind, folder};
+  folder_plan_->setText(moving ? tr("When you press OK, the notes are moved to %1 and Quillpad starts again there.")
+                                     .arg(folder)
+                               : tr("When you press OK, Quillpad starts again with the notes of %1.").arg(folder));
+  folder_plan_->show();
 }
 
 QWidget* TFrmConfig::buildRemindersPage() {

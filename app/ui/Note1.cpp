@@ -66,7 +66,9 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
         fold_->finish();
         return snapshot();
       },
-      services_.noteSaveDelayMs, this);
+      [this](const NoteRecord& record, NoteFields fields) { applyFields(record, fields); }, services_.noteSaveDelayMs,
+      this);
+  connect(saver_, &NoteSaver::recordMoved, this, [this](int recNo) { record_.recNo = recNo; });
   fold_ = new NoteFold(*this);
   buildWindow();
   buildMenu();
@@ -250,40 +252,86 @@ void TFrmNote::applyColors() {
   for (GlyphButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_}) b->setGlyphColor(captionColor);
 }
 
+void TFrmNote::showText(const NoteRecord& note) {
+  // A text that cannot be read is not shown as an empty one, which the
+  // user could type into and a store would then write over the record's.
+  const bool unreadable = !note.textError.isEmpty();
+  if (unreadable) {
+    text_->setPlainText(note.textError + QStringLiteral("\n\n") +
+                        tr("The note's text is left as it is in the notes folder, for a repair; "
+                           "this window cannot change it."));
+  } else {
+    text_->setRtf(note.rtf);
+  }
+  const QString readOnly = store_.readOnly();
+  text_->setReadOnly(unreadable || !readOnly.isEmpty());
+  text_->setToolTip(unreadable ? note.textError : readOnly);
+}
+
+void TFrmNote::place(QRect expanded, bool collapsed) {
+  if (expanded.width() < kNoteMinWidth) expanded.setWidth(kNoteMinWidth);
+  if (expanded.height() < kCollapsedHeight) expanded.setHeight(kCollapsedHeight);
+  // A note left on a monitor that is gone comes back onto a visible screen.
+  if (!QGuiApplication::screens().isEmpty()) expanded = TFormPlace::keepOnScreen(expanded);
+  collapsed_ = collapsed;
+  btnCollapse_->setVisible(!collapsed);
+  btnExpand_->setVisible(collapsed);
+  text_->setVisible(!collapsed);
+  if (!collapsed) {
+    setGeometry(expanded);
+    return;
+  }
+  // Straight to the strip, without the animation and its sound, which
+  // would only slow the start and make noise.
+  saved_ = expanded.size();
+  setGeometry(CollapseSteps(expanded).back());
+}
+
 void TFrmNote::applyRecord(const NoteRecord& note) {
   building_ = true;
   record_ = note;
   record_.handle = id_;
-  QRect geometry = note.geometry;
-  if (geometry.width() < kNoteMinWidth) geometry.setWidth(kNoteMinWidth);
-  if (geometry.height() < kCollapsedHeight) geometry.setHeight(kCollapsedHeight);
-  // A note left on a monitor that is gone comes back onto a visible screen.
-  if (!QGuiApplication::screens().isEmpty()) geometry = TFormPlace::keepOnScreen(geometry);
-  setGeometry(geometry);
   stayOnTop_->setChecked(note.stayOnTop);
   setWindowFlag(Qt::WindowStaysOnTopHint, note.stayOnTop);
+  place(note.geometry, note.collapsed);
   setCaption(note.caption);
   text_->setAutoUrlDetect(services_.preferences.enableUrl);
-  text_->setRtf(note.rtf);
+  showText(note);
   text_->setZoomPercent(ZoomPercentOf(note.zoom));
   applyColors();
-  if (note.collapsed) {
-    // Reopened collapsed: straight to the strip, without the animation and
-    // its sound, which would only slow the start and make noise.
-    saved_ = geometry.size();
-    const std::vector<QRect> steps = CollapseSteps(geometry);
-    setGeometry(steps.back());
-    collapsed_ = true;
-    btnCollapse_->hide();
-    btnExpand_->show();
-    text_->hide();
-  }
   building_ = false;
+}
+
+void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
+  const bool wasBuilding = building_;
+  building_ = true;
+  CopyFields(record_, note, fields);
+  if (fields.testFlag(NoteField::Text)) {
+    // The caret stays about where it was in a text that changed under it.
+    const int caret = text_->textCursor().position();
+    showText(note);
+    QTextCursor cursor = text_->textCursor();
+    cursor.setPosition(std::min(caret, text_->document()->characterCount() - 1));
+    text_->setTextCursor(cursor);
+  }
+  if (fields.testFlag(NoteField::Caption)) setCaption(note.caption);
+  if (fields.testFlag(NoteField::Zoom)) text_->setZoomPercent(ZoomPercentOf(note.zoom));
+  if (fields & (NoteField::Color | NoteField::CapFontName | NoteField::CapFontSize | NoteField::CapFontColor))
+    applyColors();
+  if (fields.testFlag(NoteField::StayOnTop) && note.stayOnTop != isStayOnTop()) setStayOnTop(note.stayOnTop);
+  if (fields & (NoteField::Place | NoteField::Size | NoteField::Collapsed)) {
+    fold_->finish();
+    QRect expanded = StoredGeometry(geometry(), collapsed_, saved_);
+    if (fields.testFlag(NoteField::Place)) expanded.moveTopLeft(note.geometry.topLeft());
+    if (fields.testFlag(NoteField::Size)) expanded.setSize(note.geometry.size());
+    place(expanded, fields.testFlag(NoteField::Collapsed) ? note.collapsed : collapsed_);
+  }
+  building_ = wasBuilding;
 }
 
 void TFrmNote::showRecord(const NoteRecord& note) {
   applyRecord(note);
-  saver_->takeAsStored();
+  saver_->takeAsStored(note);
   // The keys go to the text when the note is activated, not to the first
   // button of the strip; a collapsed note's way back is its expand button.
   if (collapsed_)
@@ -295,6 +343,9 @@ void TFrmNote::showRecord(const NoteRecord& note) {
 
 void TFrmNote::showNew(const NoteRecord& note) {
   applyRecord(note);
+  // The record holds the template's caption and text; what follows is the
+  // window's own change of them, stored soon.
+  saver_->takeAsStored(note);
   // A new note starts without a caption; the template's name is not one.
   setCaption(QString());
   const QDateTime now = services_.clock.now();
@@ -325,6 +376,32 @@ void TFrmNote::showNew(const NoteRecord& note) {
   } else {
     saver_->changed();  // the record still holds the template's text and caption
   }
+}
+
+void TFrmNote::takeOthers(const NoteRecord& fresh) {
+  if (fresh.showing) {
+    saver_->takeOthers(fresh);
+    return;
+  }
+  // Hidden by another program: what the user changed is stored, and the
+  // window goes as that program asked.
+  if (saver_->userChanges()) storeNote(Showing::Unchanged);
+  closeStored();
+}
+
+void TFrmNote::recordGone() {
+  // Deleted or trashed by another program. What the user typed and has not
+  // been stored yet is kept as a new note (the store does it), and the
+  // window stays with it; otherwise the window goes with the record.
+  if (saver_->userChanges() & (NoteField::Text | NoteField::Caption) &&
+      storeNote(Showing::Unchanged) == StoreResult::Done)
+    return;
+  closeStored();
+}
+
+void TFrmNote::closeStored() {
+  stored_ = true;
+  close();
 }
 
 void TFrmNote::setCaption(const QString& caption) {
@@ -441,7 +518,7 @@ void TFrmNote::setStayOnTop(bool on) {
   setWindowFlag(Qt::WindowStaysOnTopHint, on);
   setGeometry(keep);
   if (visible) show();
-  saver_->changed();
+  if (!building_) saver_->changed();
 }
 
 void TFrmNote::editProperties(TFrmNoteProps::Page page) {

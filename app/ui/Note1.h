@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/model/NoteFields.h"
 #include "app/model/NoteGeometry.h"
 #include "app/model/NoteRecord.h"
 #include "app/ui/NoteDrag.h"
@@ -84,6 +85,14 @@ class TFrmNote : public QWidget {
   // The controller's messages.
   void hideNote();      // store with SHOWING "N" and close
   void shutdownNote();  // store with SHOWING "Y" and close
+  // Another program changed the note's record (`fresh` as it is now): the
+  // window takes what it changed, but what the user changed too, and
+  // closes when the note was hidden.
+  void takeOthers(const NoteRecord& fresh);
+  // Another program deleted the note's record: the window closes, unless
+  // the user had typed something not yet stored, which is kept as a new
+  // note the window then shows.
+  void recordGone();
 
   void collapse();
   void expand();
@@ -119,6 +128,15 @@ class TFrmNote : public QWidget {
   void buildWindow();
   void buildMenu();
   void applyRecord(const NoteRecord& note);
+  // Puts `fields` of the record into the window, as another program left
+  // them; the saver's apply.
+  void applyFields(const NoteRecord& note, NoteFields fields);
+  void showText(const NoteRecord& note);
+  // Puts the window where the record says: the expanded rectangle, or the
+  // caption strip a collapsed note keeps of it.
+  void place(QRect expanded, bool collapsed);
+  // Closes without storing: the record holds what the window shows.
+  void closeStored();
   void applyColors();
   void refreshTemplateMenu();
   // The fold animation: the strip's buttons hidden while it plays.

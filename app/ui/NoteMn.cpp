@@ -58,6 +58,9 @@ TFrmNotesMain::TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotif
   connect(&timer_wake_, &QTimer::timeout, this, &TFrmNotesMain::checkAfterClockJump);
   timer_search_.setObjectName("TimerSearch");
   connect(&timer_search_, &QTimer::timeout, this, &TFrmNotesMain::prepareSearch);
+  timer_watch_.setObjectName("TimerWatch");
+  timer_watch_.setInterval(kWatchMs);
+  connect(&timer_watch_, &QTimer::timeout, this, &TFrmNotesMain::watchTables);
   buildTrayMenu();
   if (tray_) {
     tray_->setParent(this);
@@ -201,14 +204,22 @@ void TFrmNotesMain::start() {
 void TFrmNotesMain::timerInitialize() {
   timer_initialize_.stop();
   QStringList failed;
-  if (!store_.open(&failed)) {
+  const bool opened = store_.open(&failed);
+  // What the start found and mended, and why a table could not be opened,
+  // in the system's words: one message.
+  QStringList notes = store_.startupNotes();
+  // The log keeps them too, for a later look (the journal of the session).
+  for (const QString& note : notes) qWarning("Quillpad: %s", qPrintable(note));
+  if (!opened) {
     for (const QString& path : failed)
-      services_.ask.warning(nullptr, QStringLiteral("Quillpad"), tr("Unable to open ") + path);
+      if (!notes.join('\n').contains(path)) notes.append(tr("Unable to open ") + path);
+    services_.ask.warning(nullptr, QStringLiteral("Quillpad"), notes.join("\n\n"));
     // The tables that did open are left as they are; nothing is written.
     shut_down_ = true;
     QCoreApplication::exit(1);
     return;
   }
+  if (!store_.readOnly().isEmpty() && tray_) tray_->setHint(tr("Quillpad (read-only)"));
   // Notes that expired while the program was not running are stored as
   // hidden before any window is built, so they never appear.
   reportCheck(store_.checkExpiredNotes(ExpiryCheck::StartUp, {}));
@@ -217,12 +228,18 @@ void TFrmNotesMain::timerInitialize() {
   last_check_ = now();
   timer_check_.start();
   timer_wake_.start();
+  timer_watch_.start();
   started_ = true;
   // Only now, with every showing note on the screen: the search's text is
   // prepared in idle slices from here on, so a manager opened later finds
   // it ready.
   timer_search_.start(0);
   emit ready();
+  // Told once the notes are up, so that the message holds up nothing.
+  if (!notes.isEmpty())
+    QTimer::singleShot(0, this, [this, notes] {
+      if (!shut_down_) services_.ask.warning(nullptr, "Quillpad", notes.join("\n\n"));
+    });
   const QList<int> pending = pending_new_notes_;
   pending_new_notes_.clear();
   for (int n : pending) newNoteFromTemplate(n);
@@ -282,8 +299,10 @@ void TFrmNotesMain::timerCheckTimer() {
   checking_ = true;
   timer_check_.stop();
   CheckCallbacks callbacks;
-  callbacks.hideNoteWindow = [this](int handle) {
-    TFrmNote* note = noteWindow(handle);
+  // By record number: HANDLE is the window id of whichever copy on the
+  // folder wrote it last.
+  callbacks.hideNoteWindow = [this](int recNo) {
+    TFrmNote* note = windowOfNote(recNo);
     if (!note) return false;
     note->hideNote();
     return true;
@@ -299,6 +318,9 @@ void TFrmNotesMain::timerCheckTimer() {
   // Only a minute whose checks both worked ends the failure: the two checks
   // fail with different errors, and each minute would log both again.
   if (expiredChecked && remindersChecked) reported_check_errors_.clear();
+  // After another copy's crash, the indexes are rebuilt once this copy has
+  // the tables alone.
+  if (!shut_down_) store_.recoverWhenAlone();
   last_check_ = now();
   checking_ = false;
   if (!shut_down_) timer_check_.start();
@@ -312,6 +334,36 @@ void TFrmNotesMain::prepareSearch() {
     search_prepared_ = true;
     reportStartup("search");  // the first time every note's text is ready
   }
+}
+
+void TFrmNotesMain::watchTables() {
+  // The checks store and hide notes one by one, pumping events between
+  // them; the next look comes a second later.
+  if (shut_down_ || !started_ || checking_) return;
+  if (store_.lookForChanges() & TableChange::Notes) refresh_due_ = true;
+  if (refresh_due_) refresh_due_ = !refreshNoteWindows();
+}
+
+bool TFrmNotesMain::refreshNoteWindows() {
+  bool complete = true;
+  for (TFrmNote* note : noteWindows()) {
+    if (shut_down_) return true;
+    // A window whose note is not stored yet has no record to follow.
+    if (note->tag() == 0) continue;
+    StoreResult result = StoreResult::Done;
+    const std::optional<NoteRecord> fresh = store_.readNote(note->tag(), &result);
+    if (fresh)
+      note->takeOthers(*fresh);
+    else if (result == StoreResult::NoRecord)
+      note->recordGone();
+    else
+      complete = false;
+  }
+  if (shut_down_) return true;
+  // Notes another program made or showed, and notes kept from a conflict.
+  for (const NoteRecord& record : store_.showingNotes())
+    if (!windowOfNote(record.recNo)) showNoteWindow(record.recNo);
+  return complete;
 }
 
 void TFrmNotesMain::checkAfterClockJump() {
@@ -364,7 +416,14 @@ void TFrmNotesMain::configureQuillpad() {
   // entry could not be written; the user is told what failed.
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
-  if (!saved) services_.ask.warning(nullptr, QStringLiteral("Quillpad"), tr("The configuration could not be saved: %1").arg(error));
+  if (!saved)
+    services_.ask.warning(nullptr, QStringLiteral("Quillpad"), tr("The configuration could not be saved: %1").arg(error));
+  if (dialog.folderRequest().kind != NotesFolderRequest::Kind::None) {
+    // Every window stores itself and the tables close in the orderly
+    // shutdown; the folder is changed after it, with nothing open.
+    folder_request_ = dialog.folderRequest();
+    shutdown();
+  }
 }
 
 void TFrmNotesMain::bringForward() {
@@ -395,6 +454,7 @@ void TFrmNotesMain::shutdown() {
   timer_check_.stop();
   timer_wake_.stop();
   timer_search_.stop();
+  timer_watch_.stop();
   if (manager_) manager_->reject();
   // Notes may be open even before start-up finished (a shutdown asked for
   // while they open): each stores itself as showing.

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "app/ui/Command.h"
+#include "app/ui/Config.h"
 #include "app/ui/Note1.h"
 #include "app/ui/NotesAlarms.h"
 
@@ -38,6 +39,10 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // often for another program's changes.
   static constexpr int kSearchSliceMs = 3;
   static constexpr int kSearchWatchMs = 2000;
+  // How often the tables' files are looked at for other programs' changes,
+  // so that the open notes show them within about two seconds. A look is
+  // a stat of nine files.
+  static constexpr int kWatchMs = 1000;
 
   // `startClock` measures the start-up report from the process start.
   TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotifyIcon* tray, bool forceNoTray,
@@ -75,11 +80,19 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // Checks at once when the clock moved on much further than the check
   // timer did since the last check: the computer slept in between.
   void checkAfterClockJump();
+  // The watch timer's work: when another program changed the notes, every
+  // open note takes the changes of its record (or closes, when the note was
+  // hidden, trashed or deleted), and a note another program made showing
+  // gets a window.
+  void watchTables();
   // Stores every open note as showing, records a clean stop, backs up,
   // empties the trash as the preferences say, and ends the program.
   // Runs once; later calls do nothing.
   void shutdown();
   bool shutDown() const { return shut_down_; }
+  // Another notes folder asked for in Configure: the program ended for
+  // it, and main opens or moves to it and starts the program again.
+  NotesFolderRequest folderRequest() const { return folder_request_; }
 
   TFrmNote* noteWindow(int id) const;
   QList<TFrmNote*> noteWindows() const;
@@ -88,6 +101,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QWidget* noTrayWindow() const { return no_tray_; }
   const QTimer& checkTimer() const { return timer_check_; }
   const QTimer& searchTimer() const { return timer_search_; }
+  const QTimer& watchTimer() const { return timer_watch_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,8 +127,12 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // Logs a failed check's error once, until a minute's checks both work.
   void reportCheck(bool ok);
   void prepareSearch();
+  // Brings every open note up to its record; false when the store was busy
+  // and it must be done again.
+  bool refreshNoteWindows();
 
   NoteStore& store_;
+  NotesFolderRequest folder_request_;
   AppServices& services_;
   TTrayNotifyIcon* tray_;
   bool force_no_tray_;
@@ -123,6 +141,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QTimer timer_check_;
   QTimer timer_wake_;
   QTimer timer_search_;
+  QTimer timer_watch_;
+  bool refresh_due_ = false;
   QDateTime last_check_;
   QStringList reported_check_errors_;  // logged since the checks last worked
   bool checking_ = false;

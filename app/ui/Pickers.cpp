@@ -32,6 +32,15 @@ std::optional<QString> DesktopPickers::soundFile(QWidget* parent, const QString&
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> DesktopPickers::folder(QWidget* parent, const QString& initial, const QString& title) {
+  QFileDialog dialog(parent, title, initial);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setSizeGripEnabled(true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 QFont CaptionFontFrom(const QFont& chosen) {
   QFont font(chosen.family());
   const int points = chosen.pointSize() > 0 ? chosen.pointSize() : 8;

@@ -19,6 +19,7 @@ class Pickers {
   virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
   virtual std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title) = 0;
   virtual std::optional<QString> soundFile(QWidget* parent, const QString& initial) = 0;
+  virtual std::optional<QString> folder(QWidget* parent, const QString& initial, const QString& title) = 0;
 };
 
 // Qt's own font and colour dialogs and its open-file dialog.
@@ -29,6 +30,7 @@ class DesktopPickers : public Pickers {
   std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
   std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title) override;
   std::optional<QString> soundFile(QWidget* parent, const QString& initial) override;
+  std::optional<QString> folder(QWidget* parent, const QString& initial, const QString& title) override;
 };
 
 // Caption fonts are kept without style, between 6 and 12 points, as the

@@ -79,10 +79,12 @@ class FakePickers : public Pickers {
     return Next(colors);
   }
   std::optional<QString> soundFile(QWidget*, const QString&) override { return Next(files); }
+  std::optional<QString> folder(QWidget*, const QString&, const QString&) override { return Next(folders); }
 
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<QColor>> colors;
   std::deque<std::optional<QString>> files;
+  std::deque<std::optional<QString>> folders;
   QList<QFont> fontAskedWith;
   QList<QColor> colorAskedWith;
 

@@ -4,11 +4,14 @@
 #include "components/TableCodec.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/failing_files.h"
 
 namespace {
 
@@ -202,6 +205,35 @@ TEST_F(IniFileTest, FailedWriteIsReported) {
   IniFile ini(dir_.filePath(QStringLiteral("no/such/folder/Config.cfg")));
   EXPECT_FALSE(ini.writeBool("Status", "TerminatedOK", true));
   EXPECT_FALSE(ini.errorString().isEmpty());
+}
+
+// Every call of a write that can fail (making the new file, writing it,
+// flushing it to the disk, renaming it over the old one) is failed in turn:
+// the old file stays byte for byte, the error names the file, and no
+// temporary file is left beside it. A full disk failed exactly so: the
+// buffered write was lost when the file closed, and an empty file took the
+// old one's place.
+TEST_F(IniFileTest, AFailedWriteKeepsTheOldFileWhole) {
+  const QByteArray before = "[Configuration]\r\nBackupFiles=1\r\n\r\n[Screens]\r\nFrmTemplate=0,1,2\r\n";
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    put(before);
+    IniFile ini(path());
+    qptest::FailingFiles files;
+    files.FailCall(n);
+    const bool written = ini.writeString("Configuration", "BackupFiles", "0");
+    const bool fired = files.FaultFired();
+    files.Heal();
+    if (!fired) {
+      EXPECT_TRUE(written);
+      break;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(ini.errorString().contains(path())) << ini.errorString().toStdString();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"Config.cfg"}));
+  }
+  EXPECT_EQ(IniFile(path()).readString("Configuration", "BackupFiles"), "0");
 }
 
 // The helper saves Payload = 60000 x letter(n), then Counter = n, for n = 1,

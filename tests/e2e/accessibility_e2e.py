@@ -17,21 +17,19 @@ window does not, which is the keyboard reachability the names serve.
 
 Exit status 77 means a tool is missing and the test was skipped.
 """
-import argparse
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from quillpad_app import Quillpad, text_area_point  # noqa: E402
 
-SKIP = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 TEST_MINUTE_MS = "1000"
 
@@ -271,37 +269,31 @@ def under_own_bus(argv):
     return subprocess.call(["dbus-run-session", "--", sys.executable] + argv, env=env)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--quillpad", required=True)
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--verbose", action="store_true", help="print every object walked")
-    options = parser.parse_args()
-
-    missing = xsession.missing_tools() + [t for t in ("dbus-run-session",) if shutil.which(t) is None]
+def missing_parts(options=None):
+    """What the walk needs beyond the X tools and the machine lacks."""
+    missing = [t for t in ("dbus-run-session",) if shutil.which(t) is None]
     if not os.path.exists(BUS_LAUNCHER):
         missing.append("at-spi2-core")
     try:
-        import pyatspi
+        import pyatspi  # noqa: F401
     except ImportError:
         missing.append("python3-pyatspi")
-        pyatspi = None
-    if missing:
-        print("SKIPPED: missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
-        return SKIP
-    if os.environ.get("QP_A11Y_SESSION") != "1":
-        return under_own_bus(sys.argv)
+    return ", ".join(missing) or None
 
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="a11y-", dir=options.out)
-    x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
+
+def steps(x, options, work):
+    import pyatspi
     # The session's bus is the accessibility bus's way in: kept for the
     # program, where the plain end-to-end test drops it.
     x.env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"]
     os.environ["DISPLAY"] = x.display
-    return xsession.run_scenario(x, work, os.path.join(options.out, "a11y-failure.png"),
-                                 lambda: Scenario(x, options, pyatspi).run())
+    Scenario(x, options, pyatspi).run()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    if os.environ.get("QP_A11Y_SESSION") != "1" and not missing_parts():
+        sys.exit(under_own_bus(sys.argv))
+    scenario_main.main(__doc__, "a11y", steps,
+                       add_arguments=lambda p: p.add_argument("--verbose", action="store_true",
+                                                              help="print every object walked"),
+                       missing=missing_parts)

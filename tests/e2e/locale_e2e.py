@@ -18,24 +18,22 @@ beside the nearest code-page text in DESC.
 Exit status 77 means a tool or the locale is missing and the test was
 skipped.
 """
-import argparse
 import locale
 import os
 import re
 import shutil
 import sys
-import tempfile
 import time
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
 from quillpad_app import Quillpad, settle, text_area_point  # noqa: E402
 
-SKIP = 77
 SOURCE_ROOT = os.path.dirname(os.path.dirname(HERE))
 CAPTION = "Список покупок: ёлка, чай"
 NOTE_TEXT = "Milch, Brot und Käse"
@@ -229,29 +227,18 @@ def locale_available(name):
         locale.setlocale(locale.LC_ALL, "C")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--quillpad", required=True)
-    parser.add_argument("--xbtool", required=True)
-    parser.add_argument("--locale", required=True, help="e.g. de_DE.UTF-8")
-    parser.add_argument("--out", required=True)
-    options = parser.parse_args()
-    language = options.locale.split(".")[0]
-    if language.split("_")[0] in ("de", "fr", "es", "ru"):
-        language = language.split("_")[0]
+def language_of(locale_name):
+    """The translation file's language for a locale: de_DE.UTF-8 -> de,
+    pt_BR.UTF-8 -> pt_BR."""
+    language = locale_name.split(".")[0]
+    return language.split("_")[0] if language.split("_")[0] in ("de", "fr", "es", "ru") else language
 
-    if xsession.say_skipped_without_tools():
-        return SKIP
-    if not locale_available(options.locale):
-        print(f"SKIPPED: the locale {options.locale} is not generated (scripts/install-deps.sh generates it)")
-        return SKIP
 
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="locale-", dir=options.out)
-    x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
-    return xsession.run_scenario(x, work, os.path.join(options.out, "failure.png"),
-                                 lambda: Scenario(x, options, language).run())
+def steps(x, options, work):
+    Scenario(x, options, language_of(options.locale)).run()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    scenario_main.main(__doc__, "locale", steps,
+                       add_arguments=lambda p: p.add_argument("--locale", required=True, help="e.g. de_DE.UTF-8"),
+                       missing=lambda o: None if locale_available(o.locale) else f"the locale {o.locale}")

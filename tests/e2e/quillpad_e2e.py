@@ -315,8 +315,11 @@ class Scenario:
 
         rows = self.store.rows()
         assert any(r.deleted for r in rows), "expected the trashed note's record still marked deleted"
-        assert self.store.config().get("Status", "TerminatedOK", fallback=None) == "0", \
-            "a running program must keep TerminatedOK=0 in Config.cfg"
+        # A running copy holds a run file of its own; the killed one's stays
+        # behind, and tells the next start that the copy did not stop.
+        run_files = os.listdir(self.store.path(".running"))
+        assert len(run_files) == 1 and run_files[0].endswith(f".{app.pid}.run"), \
+            f"the killed copy's run file should be left in .running: {run_files}"
         # Flip the hidden note's SHOWING flag behind the index's back. Only a
         # start that rebuilds the index from the table sees it as showing.
         hidden_row = next(r for r in rows if HIDDEN_TEXT in r.text)

@@ -17,8 +17,8 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
-import traceback
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "tint2", "xdotool", "xwininfo", "xprop", "xmessage", "import", "display")
 
@@ -61,6 +61,12 @@ def _selection_owner(display, selection):
         return xlib.XGetSelectionOwner(connection, xlib.XInternAtom(connection, selection, 0))
     finally:
         xlib.XCloseDisplay(connection)
+
+
+def short_private_dir():
+    """A new folder only this user may enter, with a short path (for
+    XDG_RUNTIME_DIR); the caller removes it."""
+    return tempfile.mkdtemp(prefix="qp-")
 
 
 class Timeout(AssertionError):
@@ -132,11 +138,12 @@ class XSession:
 
     # --- starting and stopping -------------------------------------------
 
-    @staticmethod
-    def _runtime_dir(workdir):
-        path = os.path.join(workdir, "runtime")
-        os.makedirs(path, mode=0o700, exist_ok=True)
-        return path
+    def _runtime_dir(self, workdir):
+        """A short private folder in the system's temporary folder, not under
+        the work folder: a local socket's path may not pass 107 bytes, and a
+        build tree can lie deep enough for the program's sockets to pass it."""
+        self.runtime_dir = short_private_dir()
+        return self.runtime_dir
 
     def spawn(self, argv, env=None, log_name=None, **kwargs):
         """Starts a program on this display. Its output goes to a log file in
@@ -215,6 +222,7 @@ class XSession:
                 child.kill()
                 child.wait()
         self._children.clear()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -335,26 +343,3 @@ class XSession:
             argv += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
         self.run(argv + [path])
         return path
-
-
-def run_scenario(x, work, failure_png, scenario):
-    """Runs scenario() on the session x and returns the test's exit status:
-    0 when it passes (its work folder removed), 1 when it raises (the
-    traceback printed, the screen saved as failure_png, the work folder with
-    the program's logs kept). Closes the session either way."""
-    try:
-        scenario()
-        print("PASS")
-        shutil.rmtree(work, ignore_errors=True)
-        return 0
-    except Exception:
-        traceback.print_exc()
-        try:
-            x.screenshot(failure_png)
-            print(f"screen at the failure: {failure_png}")
-        except Exception as error:  # the X server itself may be gone
-            print(f"no screenshot: {error}")
-        print(f"files kept in {work}")
-        return 1
-    finally:
-        x.close()

@@ -272,6 +272,56 @@ TEST_F(NoteExtrasStoreTest, AnotherProgramsChangeOfTheFieldWinsOverTheKeptText) 
   EXPECT_EQ(store_->notes().FieldByName("MEMO")->AsString(), Rtf("rewritten").toStdString());
 }
 
+TEST_F(NoteExtrasStoreTest, AStoreOfSomeFieldsKeepsWhatTheMemoHoldsForTheOthers) {
+  const QString typed = QString::fromUtf8("Заметка");
+  NoteRecord note = NewNote(*store_);
+  note.caption = typed;
+  note.rtf = Rtf("mine");
+  ASSERT_EQ(store_->updateNote(note, Showing::Hidden), StoreResult::Done);
+  const std::string table = (folder() + "notes.dbf").toStdString();
+  const std::string recNo = std::to_string(note.recNo);
+  QFile memo(folder() + "memo.rtf");
+  const auto otherWritesText = [&](const QByteArray& rtf) {
+    ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
+    memo.write(rtf);
+    memo.close();
+    Xbtool("setmemo " + table + " " + recNo + " MEMO " + memo.fileName().toStdString());
+  };
+  const QString font = QString::fromUtf8("Шрифт");
+  const struct {
+    const char* name;
+    NoteFields fields;  // what this program writes
+    QString caption;    // what the record then holds
+    QString fontName;
+    QByteArray rtf;
+    int zoom;
+  } cases[] = {
+      // Another program wrote the text (without the group); a caption
+      // written alone keeps that text and keeps itself beside it.
+      {"caption", NoteField::Caption, QString::fromUtf8("Новая"), "", Rtf("theirs"), 0},
+      // A text written alone keeps the caption the memo held for DESC.
+      {"text", NoteField::Text, QString::fromUtf8("Новая"), "", Rtf("mine again"), 0},
+      {"zoom and font", NoteField::Zoom | NoteField::CapFontName, QString::fromUtf8("Новая"), font,
+       Rtf("mine again"), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fields.testFlag(NoteField::Caption)) otherWritesText(Rtf("theirs"));
+    NoteRecord window = *store_->readNote(note.recNo);
+    window.caption = c.caption;
+    window.rtf = c.rtf;
+    window.capFontName = font;
+    window.zoom = c.zoom;
+    if (c.fields.testFlag(NoteField::Caption)) window.rtf = Rtf("stale window text");
+    ASSERT_EQ(store_->storeNote({window, c.fields, std::nullopt}).result, StoreResult::Done);
+    const NoteRecord stored = *store_->readNote(note.recNo);
+    EXPECT_EQ(stored.caption, c.caption);
+    EXPECT_EQ(stored.rtf, c.rtf);
+    EXPECT_EQ(stored.capFontName, c.fontName.isEmpty() ? note.capFontName : c.fontName);
+    EXPECT_EQ(stored.zoom, c.zoom);
+  }
+}
+
 TEST_F(NoteExtrasStoreTest, TrashAndRestoreKeepTheTypedCaption) {
   const QString typed = QString::fromUtf8("Ελληνικά 🎉");
   NoteRecord note = NewNote(*store_);

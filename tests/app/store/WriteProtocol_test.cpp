@@ -123,10 +123,14 @@ TEST_F(WriteProtocolTest, ALockHeldByAnotherProcessIsRespected) {
 
 TEST_F(WriteProtocolTest, ACopiedRecordKeepsWhenItsReminderLastFired) {
   store_->notes().Go(first_.recNo);
-  store_->notes().PutFieldStr("DATEALMACT", DateToTableText(QDate(2026, 5, 31)));
-  store_->notes().PutField("TIMEALMACT", "9:5");
-  store_->notes().PutFieldFloat("NUM3", 12.25);
-  ASSERT_EQ(RewriteWithLock(store_->notes()), WriteOutcome::Written);
+  ASSERT_EQ(RewriteWithLock(store_->notes(),
+                            [&] {
+                              store_->notes().PutFieldStr("DATEALMACT", DateToTableText(QDate(2026, 5, 31)));
+                              store_->notes().PutField("TIMEALMACT", "9:5");
+                              store_->notes().PutFieldFloat("NUM3", 12.25);
+                              return true;
+                            }),
+            WriteOutcome::Written);
   ASSERT_EQ(MoveToTrash(store_->notes(), store_->trash()), WriteOutcome::Written);
   xb::TXbDbf& trash = store_->trash();
   trash.GoTop();

@@ -1,6 +1,8 @@
 // The command line and its way to the running copy.
 #include <QSignalSpy>
 #include <QLocalSocket>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,17 @@ TEST(CommandChannel, ACommandReachesTheRunningCopy) {
   EXPECT_EQ(received.at(0).at(0).value<Command>(), (Command{Command::Kind::NewNote, 3}));
   ASSERT_TRUE(socket.canReadLine() || socket.waitForReadyRead(1000));
   EXPECT_EQ(socket.readLine(), "ok\n");
+}
+
+TEST(CommandChannel, EachNotesFolderHasAChannelOfItsOwn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("notes") && QDir(dir.path()).mkpath("work-notes"));
+  ASSERT_TRUE(QFile::link(dir.filePath("notes"), dir.filePath("link")));
+  const QString notes = InstanceTitle(dir.filePath("notes"));
+  EXPECT_NE(notes, InstanceTitle(dir.filePath("work-notes")));
+  EXPECT_EQ(notes, InstanceTitle(dir.filePath("notes") + "/"));
+  EXPECT_EQ(notes, InstanceTitle(dir.filePath("link")));  // one folder, two spellings
+  EXPECT_NE(CommandChannelName(notes), CommandChannelName(InstanceTitle(dir.filePath("work-notes"))));
 }
 
 TEST(CommandChannel, EveryCommandCrossesAsItsLineAndBack) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -263,6 +264,44 @@ TEST_F(ConfigDialogTest, RemovingATemplateResetsItAndTakesItOutOfTheMenus) {
   controller_->newNoteFromTemplate(1);
   ASSERT_EQ(controller_->noteWindows().size(), 1);
   EXPECT_EQ(OnlyNote()->size(), QSize(120, 120));
+}
+
+TEST_F(ConfigDialogTest, TheNotesFolderBoxAsksForAFolderUnlessQuillpadHomeNamesIt) {
+  {
+    const ScopedEnv home("QUILLPAD_HOME", folder().toUtf8());
+    auto dialog = Dialog();
+    EXPECT_FALSE(Child<QPushButton>(dialog.get(), "BtnOpenFolder")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(dialog.get(), "BtnMoveNotes")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(dialog.get(), "LblFolderPlan")->text().contains("QUILLPAD_HOME"));
+  }
+  const ScopedEnv home("QUILLPAD_HOME", "");
+  auto dialog = Dialog();
+  // Cancelled, and the folder the notes are in already, ask for nothing.
+  pickers_.folders = {std::nullopt, folder()};
+  Child<QPushButton>(dialog.get(), "BtnMoveNotes")->click();
+  Child<QPushButton>(dialog.get(), "BtnMoveNotes")->click();
+  EXPECT_EQ(dialog->folderRequest().kind, NotesFolderRequest::Kind::None);
+  pickers_.folders = {xdg_.path() + "/elsewhere"};
+  Child<QPushButton>(dialog.get(), "BtnOpenFolder")->click();
+  EXPECT_EQ(dialog->folderRequest().kind, NotesFolderRequest::Kind::Open);
+  EXPECT_EQ(dialog->folderRequest().folder, xdg_.path() + "/elsewhere");
+  EXPECT_TRUE(Child<QLabel>(dialog.get(), "LblFolderPlan")->text().contains("starts again"));
+}
+
+TEST_F(ConfigDialogTest, AFolderAskedForEndsTheProgramInOrderForMainToChangeIt) {
+  const ScopedEnv home("QUILLPAD_HOME", "");
+  Start();
+  pickers_.folders = {xdg_.path() + "/moved"};
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TFrmConfig*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    Child<QPushButton>(dialog, "BtnMoveNotes")->click();
+    Child<QPushButton>(dialog, "BtnOk")->click();
+  });
+  controller_->trayMenu()->findChild<QAction*>("Configure1")->trigger();
+  EXPECT_EQ(controller_->folderRequest().kind, NotesFolderRequest::Kind::Move);
+  EXPECT_EQ(controller_->folderRequest().folder, xdg_.path() + "/moved");
+  EXPECT_TRUE(controller_->shutDown());
 }
 
 TEST_F(ConfigDialogTest, OkThroughTheControllerPutsThePreferencesInForce) {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "app/store/WriteProtocol.h"
 #include "app/ui/NoteMn.h"
@@ -335,7 +336,8 @@ TEST_F(NoteWindowTest, TheTextZoomIsKeptWithTheNoteAndNeverChangesItsText) {
   EXPECT_EQ(text->rtf(), rtf);
   note->shutdownNote();
   EXPECT_EQ(Record(stored.recNo).zoom, 1);
-  EXPECT_EQ(Record(stored.recNo).rtf, rtf);
+  // Only the zoom was written: the stored text is as it was, byte for byte.
+  EXPECT_EQ(Record(stored.recNo).rtf, stored.rtf);
 
   controller_.reset();
   Start();
@@ -349,7 +351,7 @@ TEST_F(NoteWindowTest, TheTextZoomIsKeptWithTheNoteAndNeverChangesItsText) {
   note->shutdownNote();
   // Back at its own size, the memo holds the text alone again.
   store_->notes().Go(stored.recNo);
-  EXPECT_EQ(QByteArray::fromStdString(store_->notes().FieldByName("MEMO")->AsString()), rtf);
+  EXPECT_EQ(QByteArray::fromStdString(store_->notes().FieldByName("MEMO")->AsString()), stored.rtf);
 }
 
 TEST_F(NoteWindowTest, EveryCommandOfTheCaptionStripIsReachedFromTheKeyboard) {
@@ -458,8 +460,12 @@ TEST_F(NoteWindowTest, TheCheckHidesExpiredWindowsFiresRemindersAndComesAgainAft
   {
     xb::TXbDbf& notes = store_->notes();
     notes.Go(note.recNo);
-    notes.PutField("TIMEALMACT", "");
-    ASSERT_EQ(RewriteWithLock(notes), WriteOutcome::Written);
+    ASSERT_EQ(RewriteWithLock(notes,
+                              [&] {
+                                notes.PutField("TIMEALMACT", "");
+                                return true;
+                              }),
+              WriteOutcome::Written);
   }
   controller_->checkAfterClockJump();
   EXPECT_EQ(alarms_.captions.size(), 2);
@@ -525,6 +531,112 @@ TEST_F(FailedCheckTest, AFailedCheckIsLoggedOnceAndTheChecksGoOn) {
   controller_->timerCheckTimer();
   EXPECT_EQ(alarms_.captions, QStringList{"Standup"});
   EXPECT_EQ(log.lines().size(), 2);
+}
+
+}  // namespace
+}  // namespace qp
+
+// Another program on the notes folder (a second store on the same folder
+// here) changes notes the windows show; the watch timer's look brings the
+// windows up to their records.
+namespace qp {
+namespace {
+
+class OthersChangesTest : public ControllerTest {
+ protected:
+  void StartWithOther() {
+    Start();
+    other_ = OpenStore();
+  }
+  void ChangeElsewhere(int recNo, const std::function<void(NoteRecord&)>& change, NoteFields fields) {
+    const NoteRecord before = *other_->readNote(recNo);
+    NoteRecord after = before;
+    change(after);
+    ASSERT_EQ(other_->storeNote({after, fields, before}).result, StoreResult::Done);
+  }
+  std::unique_ptr<XbNoteStore> other_;
+};
+
+TEST_F(OthersChangesTest, AnOpenNoteTakesWhatAnotherProgramChanged) {
+  const NoteRecord note = Stored("Before", QRect(40, 50, 200, 180), true);
+  StartWithOther();
+  TFrmNote* window = OnlyNote();
+  ChangeElsewhere(
+      note.recNo,
+      [](NoteRecord& n) {
+        n.caption = "After";
+        n.rtf = "{\\rtf1 written by xbtool}";
+        n.color = 0x00CCFFCC;
+        n.geometry = QRect(70, 80, 220, 190);
+        n.stayOnTop = true;
+      },
+      NoteField::Caption | NoteField::Text | NoteField::Color | NoteField::Place | NoteField::Size |
+          NoteField::StayOnTop);
+  controller_->watchTables();
+  EXPECT_EQ(window->caption(), "After");
+  EXPECT_EQ(window->plainText(), "written by xbtool");
+  EXPECT_EQ(window->geometry(), QRect(70, 80, 220, 190));
+  EXPECT_TRUE(window->isStayOnTop());
+  EXPECT_FALSE(window->hasUnsavedChanges());
+  // The window's next store puts none of it back.
+  window->shutdownNote();
+  const NoteRecord stored = Record(note.recNo);
+  EXPECT_EQ(stored.caption, "After");
+  EXPECT_EQ(stored.rtf, "{\\rtf1 written by xbtool}");
+  EXPECT_EQ(stored.color, 0x00CCFFCCu);
+}
+
+TEST_F(OthersChangesTest, TheUsersTextWinsInTheWindowAndTheOtherIsKeptAsANote) {
+  services_.noteSaveDelayMs = 60000;  // the user's typing waits to be stored
+  const NoteRecord note = Stored("Shopping", QRect(40, 50, 200, 180), true);
+  StartWithOther();
+  TFrmNote* window = OnlyNote();
+  QTest::keyClicks(window->textArea(), " eggs");
+  ASSERT_TRUE(window->hasUnsavedChanges());
+  ChangeElsewhere(note.recNo, [](NoteRecord& n) { n.rtf = "{\\rtf1 Shopping bread}"; }, NoteField::Text);
+  controller_->watchTables();
+  EXPECT_TRUE(window->plainText().contains("eggs"));
+  EXPECT_FALSE(window->plainText().contains("bread"));
+  window->shutdownNote();
+  EXPECT_TRUE(QString::fromUtf8(Record(note.recNo).rtf).contains("eggs"));
+  const QList<NoteRecord> showing = store_->showingNotes();
+  ASSERT_EQ(showing.size(), 2);
+  const NoteRecord& kept = showing[0].recNo == note.recNo ? showing[1] : showing[0];
+  EXPECT_EQ(kept.caption, "Shopping (conflict)");
+  EXPECT_EQ(kept.rtf, "{\\rtf1 Shopping bread}");
+}
+
+TEST_F(OthersChangesTest, NotesHiddenTrashedOrShownElsewhereCloseOrOpen) {
+  const NoteRecord hidden = Stored("Hidden elsewhere", QRect(40, 50, 200, 180), true);
+  const NoteRecord trashed = Stored("Trashed elsewhere", QRect(60, 70, 200, 180), true);
+  const NoteRecord shown = Stored("Shown elsewhere", QRect(80, 90, 200, 180), false);
+  StartWithOther();
+  ASSERT_EQ(controller_->noteWindows().size(), 2);
+  ChangeElsewhere(hidden.recNo, [](NoteRecord& n) { n.showing = false; }, NoteField::Showing);
+  ASSERT_EQ(other_->trashNote(*other_->readNote(trashed.recNo)), StoreResult::Done);
+  ChangeElsewhere(shown.recNo, [](NoteRecord& n) { n.showing = true; }, NoteField::Showing);
+  controller_->watchTables();
+  QCoreApplication::processEvents();
+  const QList<TFrmNote*> windows = controller_->noteWindows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows[0]->caption(), "Shown elsewhere");
+  // Closing for another program writes nothing back.
+  EXPECT_FALSE(Record(hidden.recNo).showing);
+  EXPECT_FALSE(store_->readNote(trashed.recNo).has_value());
+}
+
+TEST_F(OthersChangesTest, TypingIntoANoteTrashedElsewhereIsKeptInTheWindow) {
+  services_.noteSaveDelayMs = 60000;
+  const NoteRecord note = Stored("Draft", QRect(40, 50, 200, 180), true);
+  StartWithOther();
+  TFrmNote* window = OnlyNote();
+  QTest::keyClicks(window->textArea(), " more");
+  ASSERT_EQ(other_->trashNote(*other_->readNote(note.recNo)), StoreResult::Done);
+  controller_->watchTables();
+  ASSERT_EQ(controller_->noteWindows().size(), 1);
+  EXPECT_EQ(window->caption(), "Draft (conflict)");
+  EXPECT_NE(window->tag(), note.recNo);
+  EXPECT_TRUE(QString::fromUtf8(Record(window->tag()).rtf).contains("more"));
 }
 
 }  // namespace

@@ -82,8 +82,12 @@ TEST_F(ManagerTest, ThePagesAreTheFixedOnesThenOnePerTemplateInUse) {
   // Only templates 1 and 4 in use.
   for (int n : {2, 3}) {
     store_->defaults().Go(n);
-    store_->defaults().PutField("DESC", "Template " + std::to_string(n) + " - Not Set");
-    ASSERT_EQ(RewriteWithLock(store_->defaults()), WriteOutcome::Written);
+    ASSERT_EQ(RewriteWithLock(store_->defaults(),
+                              [&] {
+                                store_->defaults().PutField("DESC", "Template " + std::to_string(n) + " - Not Set");
+                                return true;
+                              }),
+              WriteOutcome::Written);
   }
   Note("plain", "a", 1);
   Note("meeting", "b", 4);
