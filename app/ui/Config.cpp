@@ -110,6 +110,7 @@ QWidget* TFrmConfig::buildNotesFolderPage() {
   // A long path scrolls in the page rather than widen the dialog.
   auto* path = Named(new QLineEdit(QDir::toNativeSeparators(store_.programFolder()), page), "EdNotesFolder");
   path->setReadOnly(true);
+  path->setAccessibleName(tr("Notes Folder"));
   path->setCursorPosition(0);
   layout->addWidget(path);
   auto* open = Named(new QPushButton(tr("&Open Another Folder..."), page), "BtnOpenFolder");

@@ -242,6 +242,8 @@ class Scenario:
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", "^Template Properties$")
         self.window(config)  # the keys go to it again once it is active
+        x.key("ctrl+Tab")
+        self.check("configuration, Notes Folder", config)
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{config}$")
 

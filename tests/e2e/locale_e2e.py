@@ -194,6 +194,9 @@ class Scenario:
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{re.escape(template_title)}$")
         self.window(config_title)
+        x.key("ctrl+Tab")
+        time.sleep(0.3)
+        self.shot("configuration-notes-folder", settle(x, config))
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{re.escape(config_title)}$")
 
