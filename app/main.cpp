@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <cstdio>
 
@@ -23,12 +24,14 @@
 #include "app/ui/Alarm.h"
 #include "app/ui/CommandChannel.h"
 #include "app/ui/CommandLine.h"
+#include "app/ui/DesktopScheme.h"
 #include "app/ui/NoteMn.h"
 #include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
 #include "app/ui/TerminationSignals.h"
 #include "components/TrayIcon.h"
 #include "components/uonlyone.h"
+#include "richtext/RichEdit.h"
 
 namespace {
 
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   const QString contentFolder = qp::ContentFolderPath(QCoreApplication::applicationDirPath());
   qp::InstallTranslations(app, contentFolder);
+  // The desktop's light or dark scheme, with its unreadable hints mended.
+  if (const QPalette legible = qp::LegiblePalette(QApplication::palette()); legible != QApplication::palette())
+    QApplication::setPalette(legible);
 
   // Declared before the guard and the command channel, so that a start on
   // another notes folder comes after they are gone.
@@ -152,15 +158,21 @@ int main(int argc, char** argv) {
 
   qp::Clock clock;
   qp::XbNoteStore store(programFolder, clock);
+  // A new notes folder starts with the welcome note, sized for the screen.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  store.setWelcomeNote(screen ? screen->devicePixelRatio() : 1.0);
   store.readRunStatus();
 
   qp::DesktopSound sound(contentFolder);
   qp::DesktopShell shell;
-  qp::DesktopHelp helpPages(shell, contentFolder);
   qp::DesktopAsk ask;
+  qp::DesktopHelp helpPages(shell, ask, contentFolder);
   qp::DesktopPickers pickers;
   qp::AlarmWindows alarms(sound, contentFolder, qp::ConfigFileIn(store.programFolder()));
   qp::AppServices services{sound, shell, helpPages, ask, alarms, pickers, clock};
+  // A link clicked in any note, alarm or preview: opened, or offered for
+  // copying when the desktop has no program for it.
+  qp::RichEdit::setLinkOpener([&shell, &ask](const QUrl& url, QWidget* from) { qp::OpenLink(shell, ask, from, url); });
   services.contentFolder = contentFolder;
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());

@@ -153,7 +153,11 @@ void TXbGridModel::readRow(int recNo, Row& row) const {
       text = (*reader)(dataset_);
     else if (field && !field->IsBlob())
       text = FromTable(field->DisplayText());
-    row.values.append(text.trimmed().isEmpty() && !columns_[c].blankText.isEmpty() ? columns_[c].blankText : text);
+    if (text.trimmed().isEmpty() && !columns_[c].blankText.isEmpty()) {
+      text = blank_reader_ ? blank_reader_(dataset_) : QString();
+      if (text.isEmpty()) text = columns_[c].blankText;
+    }
+    row.values.append(text);
     if (!isBooleanColumn(c)) {
       row.flags.append(QVariant());
     } else if (field && field->DataType() == xb::TFieldType::ftBoolean) {

@@ -58,6 +58,10 @@ class TXbGridModel : public TXbColumnModel {
   using FieldReader = std::function<QString(xb::TXbDbf& dataset)>;
   void setFieldReader(const QString& fieldName, FieldReader reader);
   QString lastError() const override { return last_error_; }
+  // What a blank cell of a column with a blankText shows instead: the
+  // reader's text for the record (the dataset stands on it), else the
+  // column's blankText.
+  void setBlankTextReader(std::function<QString(xb::TXbDbf& table)> reader) { blank_reader_ = std::move(reader); }
 
   // Reads the table again from the start of its order (after the order,
   // the filter or the records changed).
@@ -102,6 +106,7 @@ class TXbGridModel : public TXbColumnModel {
   bool announcing_ = false;
   QString last_error_;
   QHash<QString, FieldReader> readers_;
+  std::function<QString(xb::TXbDbf&)> blank_reader_;
   mutable QHash<int, Row> cache_;
   mutable std::deque<int> cache_order_;
 };

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -26,6 +27,7 @@
 #include "richtext/LinkDetector.h"
 #include "richtext/LinkHighlighter.h"
 #include "richtext/ParagraphDialog.h"
+#include "richtext/ReadableColors.h"
 #include "richtext/RichEditActions.h"
 #include "richtext/RichEditDialog.h"
 #include "richtext/RichTextMime.h"
@@ -53,7 +55,14 @@ QString decodePlainText(const QByteArray& data) {
   return text;
 }
 
+RichEdit::LinkOpener& Opener() {
+  static RichEdit::LinkOpener opener = [](const QUrl& url, QWidget*) { QDesktopServices::openUrl(url); };
+  return opener;
+}
+
 }  // namespace
+
+void RichEdit::setLinkOpener(LinkOpener opener) { Opener() = std::move(opener); }
 
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
@@ -240,11 +249,20 @@ QString RichEdit::linkAt(const QPoint& viewportPoint) const {
 }
 
 void RichEdit::setColor(const QColor& color) {
+  // Text without a colour of its own is drawn in the palette's text colour:
+  // it follows the background, not the desktop's scheme.
   QPalette pal = palette();
   pal.setColor(QPalette::Base, color);
   pal.setColor(QPalette::Window, color);
+  pal.setColor(QPalette::Text, TextColorOn(color));
+  pal.setColor(QPalette::Link, LinkColorOn(color));
   setPalette(pal);
   viewport()->setAutoFillBackground(true);
+  if (autoUrlDetect()) {
+    // The links are laid out again in the new link colour.
+    setAutoUrlDetect(false);
+    setAutoUrlDetect(true);
+  }
 }
 
 QColor RichEdit::color() const { return palette().color(QPalette::Base); }
@@ -256,10 +274,20 @@ void RichEdit::printTo(QPrinter& printer) const {
 
 bool RichEdit::print() {
   QPrinter printer;
+  printer.setDocName(printJobName_);
+  // Qt's dialog lists the printers and "Print to File (PDF)".
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return false;
   printTo(printer);
   return true;
+}
+
+void RichEdit::printPreview() {
+  QPrinter printer;
+  printer.setDocName(printJobName_);
+  QPrintPreviewDialog dialog(&printer, this);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printTo(*p); });
+  dialog.exec();
 }
 
 RichEditDialog* RichEdit::createEditorDialog(QWidget* parent) {
@@ -445,7 +473,7 @@ void RichEdit::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton && !pressLink_.isEmpty() &&
       (at - pressPoint_).manhattanLength() < 4 && linkAt(at) == pressLink_) {
-    QDesktopServices::openUrl(QUrl(pressLink_, QUrl::TolerantMode));
+    Opener()(QUrl(pressLink_, QUrl::TolerantMode), this);
   }
   pressLink_.clear();
 }

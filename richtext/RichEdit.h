@@ -16,7 +16,8 @@
 //   - automatic URL and e-mail detection that can be switched at any time and
 //     never changes the content; a click on a link (detected or a hyperlink
 //     field) hands it to the desktop's handler;
-//   - read-only mode, a background colour, printing under a job name;
+//   - read-only mode, a background colour whose text and links follow it
+//     (ReadableColors.h), printing and print preview under a job name;
 //   - an editor dialog with a caption, announced through editorDialogCreated
 //     before it shows so its owner can paint it, and a context menu;
 //   - a text zoom that draws the text larger or smaller without changing
@@ -24,6 +25,8 @@
 #include <QColor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -72,6 +75,12 @@ class RichEdit : public QTextEdit {
   // The link under a viewport point (detected or a hyperlink), or empty.
   QString linkAt(const QPoint& viewportPoint) const;
 
+  // How a clicked link leaves the program, for every control: by default
+  // the desktop's handler. The program sets one that tells the user when
+  // the desktop has none.
+  using LinkOpener = std::function<void(const QUrl& url, QWidget* from)>;
+  static void setLinkOpener(LinkOpener opener);
+
   void setColor(const QColor& color);
   QColor color() const;
 
@@ -103,6 +112,7 @@ class RichEdit : public QTextEdit {
   void toggleBullet();
   bool openEditorDialog();
   bool print();
+  void printPreview();
   void chooseFont();
   void editParagraph();
   void editTabs();

@@ -23,6 +23,8 @@ RichEditActions::RichEditActions(RichEdit* editor) : QObject(editor), editor_(ed
   find_ = add(QStringLiteral("actionFind"), tr("F&ind..."));
   replace_ = add(QStringLiteral("actionReplace"), tr("&Replace..."));
   insertObject_ = add(QStringLiteral("actionInsertObject"), tr("Insert &Object..."));
+  print_ = add(QStringLiteral("actionPrint"), tr("&Print..."));
+  printPreview_ = add(QStringLiteral("actionPrintPreview"), tr("Print Pre&view..."));
 
   QFont boldFont;
   boldFont.setBold(true);
@@ -48,6 +50,8 @@ RichEditActions::RichEditActions(RichEdit* editor) : QObject(editor), editor_(ed
   connect(find_, &QAction::triggered, editor, &RichEdit::showFind);
   connect(replace_, &QAction::triggered, editor, &RichEdit::showReplace);
   connect(insertObject_, &QAction::triggered, editor, &RichEdit::insertObject);
+  connect(print_, &QAction::triggered, editor, &RichEdit::print);
+  connect(printPreview_, &QAction::triggered, editor, &RichEdit::printPreview);
 
   // Toggles act on the selection, then show its new state.
   for (QAction* toggle : {bold_, italic_, underline_, bullet_})
@@ -108,6 +112,8 @@ void RichEditActions::populateToolBar(QToolBar* toolBar) {
   toolBar->addActions({bullet_, paragraph_, tabs_});
   toolBar->addSeparator();
   toolBar->addActions({find_, replace_, insertObject_});
+  toolBar->addSeparator();
+  toolBar->addActions({print_, printPreview_});
 }
 
 }  // namespace qp

@@ -1,7 +1,7 @@
 #pragma once
 // RichEditActions holds the commands of one RichEdit (edit dialog, cut,
 // copy, paste, bold, italic, underline, font, bullet, paragraph, tabs,
-// find, replace, insert object) as QActions, so the context menu and the
+// find, replace, insert object, print, print preview) as QActions, so the context menu and the
 // editor dialog's toolbar offer the same commands with the same states.
 // Checked and enabled states follow the editor's selection and read-only
 // mode; every action has an objectName ("actionBold", ...) for tests and
@@ -46,6 +46,8 @@ class RichEditActions : public QObject {
   QAction* find_;
   QAction* replace_;
   QAction* insertObject_;
+  QAction* print_;
+  QAction* printPreview_;
 };
 
 }  // namespace qp

@@ -14,8 +14,13 @@ packages=(
   python3 python3-dbf python3-dbfread
   # Qt draws the SVG application icon through these plugins
   libqt6svg6
-  # end-to-end test: X server, window manager, tray host, input, screenshots
+  # the task bar hints on X11 windows
+  libxcb1-dev
+  # end-to-end test: X server, window manager, tray host, input, screenshots;
+  # a second X server whose screens (RandR monitors) can be added and taken
+  # away while it runs, xrandr to do so, and pdftotext to read a printed note
   xvfb openbox tint2 xdotool x11-utils imagemagick
+  tigervnc-standalone-server x11-xserver-utils poppler-utils
   # ... in German and Russian (locale-gen below), and read by a screen
   # reader's interface (the AT-SPI bus under its own D-Bus session)
   locales at-spi2-core python3-pyatspi dbus

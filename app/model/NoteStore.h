@@ -33,6 +33,13 @@ struct CheckCallbacks {
   std::function<void()> processEvents;
 };
 
+// A note as the tray's Notes menu lists it.
+struct NoteListEntry {
+  int recNo = 0;
+  QString title;  // NoteTitle.h: the caption, or the first words
+  bool showing = false;
+};
+
 // A window's store: the fields the user changed since the window last read
 // or stored its record.
 struct NoteChange {
@@ -100,6 +107,9 @@ class NoteStore {
   // The note of record `recNo`; nothing for a record deleted or missing,
   // and while the store is busy (`result` tells the two apart).
   virtual std::optional<NoteRecord> readNote(int recNo, StoreResult* result = nullptr) = 0;
+  // The notes in record order, at most `limit` of them (0: all); `more` is
+  // set when some were left out.
+  virtual QList<NoteListEntry> noteList(int limit, bool* more = nullptr) = 0;
   // Writes the window id into HANDLE of the note.
   virtual StoreResult setHandle(int recNo, int handle) = 0;
 

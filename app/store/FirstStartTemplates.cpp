@@ -38,7 +38,53 @@ QByteArray Bold(const QByteArray& text) { return "{\\b " + text + "}"; }
 
 QString Name(const char* text) { return QCoreApplication::translate("FirstStartTemplates", text); }
 
+// The welcome note's text in the user's language. The names of commands
+// in it are those of the menus, translated alike.
+QByteArray WelcomeText() {
+  const auto item = [](const char* title, const char* text) { return Bold(T(title)) + " " + T(text) + "\\par "; };
+  return Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Welcome to Quillpad"))) + "\\par " +
+         T(QT_TRANSLATE_NOOP("FirstStartTemplates",
+                             "Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its "
+                             "icon, a yellow note, in your panel's system tray. On a desktop without a tray a small "
+                             "window called Quillpad stands in for it.")) +
+         "\\par\\par " +
+         item(QT_TRANSLATE_NOOP("FirstStartTemplates", "Make a note:"),
+              QT_TRANSLATE_NOOP("FirstStartTemplates",
+                                "double-click the icon, or click it once to choose a template (a to-do list, a "
+                                "phone message...).")) +
+         item(QT_TRANSLATE_NOOP("FirstStartTemplates", "Hide a note:"),
+              QT_TRANSLATE_NOOP("FirstStartTemplates",
+                                "the button at the top right of its strip. Hidden notes are kept.")) +
+         item(QT_TRANSLATE_NOOP("FirstStartTemplates", "Find notes again:"),
+              QT_TRANSLATE_NOOP("FirstStartTemplates",
+                                "right-click the icon. Notes lists them all, Show All Notes brings back every one, "
+                                "Notes & Reminders searches them.")) +
+         T(QT_TRANSLATE_NOOP("FirstStartTemplates",
+                             "Notes store themselves as you type. The button at the top left of a note opens its "
+                             "menu, with Help.")) +
+         "\\par\\par " +
+         T(QT_TRANSLATE_NOOP("FirstStartTemplates", "This note can be thrown away: Trash Note in its menu, or Ctrl+T.")) +
+         "\\par";
+}
+
 }  // namespace
+
+NoteRecord WelcomeNote(const QDate& today, double scale) {
+  NoteRecord welcome;
+  welcome.caption = Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Welcome to Quillpad"));
+  welcome.rtf = Rtf(WelcomeText());
+  // The screen's own pixels; the window moves it wholly onto the screen it
+  // opens on.
+  const auto px = [scale](int logical) { return static_cast<int>(logical * scale + 0.5); };
+  welcome.geometry = QRect(px(360), px(80), px(360), px(340));
+  welcome.capFontName = QString::fromLatin1(kFontName);
+  welcome.capFontSize = 9;
+  welcome.alarmDate = welcome.expireDate = today;
+  welcome.alarmTime = welcome.expireTime = QTime(0, 0);
+  welcome.showing = true;
+  welcome.board = QStringLiteral("1");
+  return welcome;
+}
 
 // The ready-made templates are made in the language of the first start:
 // names and texts are the user's own data from then on. The markers

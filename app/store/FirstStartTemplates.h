@@ -1,8 +1,10 @@
 #pragma once
 // The ten templates a fresh program folder starts with. New notes are made
 // from them, so a first start needs them before the user can make a note.
+#include <QDate>
 #include <vector>
 
+#include "app/model/NoteRecord.h"
 #include "app/model/TemplateContent.h"
 
 namespace xb {
@@ -15,6 +17,11 @@ namespace qp {
 std::vector<TemplateContent> FirstStartTemplates();
 // The values a removed template n takes; its other fields keep theirs.
 TemplateContent RemovedTemplate(int number);
+// The welcome note of a first start, showing: where the program lives, how
+// to make, hide and find notes, and that the note can be thrown away;
+// sized for a screen of `scale` device pixels per logical pixel, so it
+// holds its text under any scale.
+NoteRecord WelcomeNote(const QDate& today, double scale = 1.0);
 // Appends the missing ones of the ten templates to `defaults` (all ten when
 // it is empty); returns false when an append was refused.
 bool AddMissingTemplates(xb::TXbDbf& defaults);

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "app/model/NoteTitle.h"
 #include "app/store/NoteExtras.h"
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTextIndex.h"
 #include "components/TableCodec.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"
@@ -118,6 +120,17 @@ QString CaptionText(xb::TXbDbf& t) {
 bool FieldFlag(xb::TXbDbf& t, const char* name) { return t.GetField(name) == "Y"; }
 void PutFieldText(xb::TXbDbf& t, const char* name, const QString& text) { t.PutField(name, TableCodec::encode(text)); }
 void PutFieldFlag(xb::TXbDbf& t, const char* name, bool on) { t.PutField(name, on ? "Y" : "N"); }
+
+QString NoteTitleOf(xb::TXbDbf& t) {
+  const QString caption = CaptionText(t);
+  if (!caption.isEmpty()) return caption;
+  try {
+    return NoteTitle(caption, PlainTextOfMemo(Memo(t)));
+  } catch (const std::exception&) {
+    // A memo file cut short: the note is still listed, and can be opened.
+    return QCoreApplication::translate("NoteTable", "(text cannot be read)");
+  }
+}
 
 NoteRecord ReadNoteRecord(xb::TXbDbf& t) {
   using namespace field;

@@ -81,6 +81,9 @@ void PutFieldFlag(xb::TXbDbf& table, const char* name, bool on);
 // The current record of `table` as a NoteRecord. A text that cannot be
 // read leaves rtf empty and says why in textError.
 NoteRecord ReadNoteRecord(xb::TXbDbf& table);
+// What the current note is called (NoteTitle.h): its caption, or the first
+// words of its text, read only when it has no caption; never throws.
+QString NoteTitleOf(xb::TXbDbf& table);
 // Puts `fields` of the note into the current record of `notes`, the others
 // left as they are (inside RewriteWithLock's put).
 void PutNoteFields(xb::TXbDbf& notes, const NoteRecord& note, NoteFields fields);

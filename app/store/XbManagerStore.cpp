@@ -29,7 +29,8 @@ TXbGridColumn Column(const char* field, const QString& title, int width, bool fl
   return c;
 }
 
-// Notes made with a double click have no caption until the user gives one.
+// Notes made with a double click have no caption until the user gives one;
+// the grid shows their first words instead (the model's blank text reader).
 TXbGridColumn CaptionColumn(int width) {
   TXbGridColumn c = Column(field::kDesc, XbManagerStore::tr("Note Caption"), width);
   c.blankText = XbManagerStore::tr("(no caption)");
@@ -77,6 +78,7 @@ XbManagerStore::XbManagerStore(QString programFolder, NoteTextIndex* textIndex)
   // Captions as typed, also those DESC holds only in part (NoteExtras.h).
   for (TXbGridModel* model : {notes_model_.get(), trash_model_.get()})
     model->setFieldReader(QString::fromLatin1(field::kDesc), [](xb::TXbDbf& t) { return CaptionText(t); });
+  for (TXbGridModel* model : {notes_model_.get(), trash_model_.get()}) model->setBlankTextReader(NoteTitleOf);
 }
 
 XbManagerStore::~XbManagerStore() {

@@ -235,6 +235,12 @@ bool XbNoteStore::openTable(size_t n) {
     startup_notes_.append(note);
   }
   xb::ClearErrorCode();
+  if (n == 0 && !existed[0] && welcome_scale_ > 0 && read_only_.isEmpty()) {
+    // A new notes folder: only a note to read, so a failure to add it is
+    // no reason to stop the start.
+    run(tr("The welcome note could not be written"),
+        [&] { return appendNote(WelcomeNote(clock_.now().date(), welcome_scale_), nullptr); });
+  }
   return true;
 }
 
@@ -421,6 +427,25 @@ std::optional<NoteRecord> XbNoteStore::readNote(int recNo, StoreResult* result) 
   });
   if (result) *result = r;
   return note;
+}
+
+QList<NoteListEntry> XbNoteStore::noteList(int limit, bool* more) {
+  QList<NoteListEntry> found;
+  if (more) *more = false;
+  run(tr("The notes could not be read"), [&] {
+    if (!notes_->Active()) return StoreResult::Done;
+    notes_->SetOrderTo(0);
+    for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1)) {
+      if (notes_->Deleted()) continue;
+      if (limit > 0 && found.size() == limit) {
+        if (more) *more = true;
+        break;
+      }
+      found.append({notes_->RecNo(), NoteTitleOf(*notes_), FieldFlag(*notes_, field::kShowing)});
+    }
+    return StoreResult::Done;
+  });
+  return found;
 }
 
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {

@@ -40,6 +40,11 @@ class XbNoteStore : public NoteStore {
   QString lastError() const override { return last_error_; }
   void readRunStatus() override;
   const RunStatus& runStatus() const;
+  // A notes folder opened for the first time (its notes table made by
+  // open()) gets the welcome note, showing, sized for a screen of `scale`
+  // (its device pixels per logical pixel); 0, the default, adds none. The
+  // program asks for it; tests start from empty tables.
+  void setWelcomeNote(double scale) { welcome_scale_ = scale; }
   bool open(QStringList* failedPaths) override;
   bool isOpen() const override;
   QStringList startupNotes() const override { return startup_notes_; }
@@ -47,6 +52,7 @@ class XbNoteStore : public NoteStore {
   void recoverWhenAlone() override;
   QList<NoteRecord> showingNotes() override;
   std::optional<NoteRecord> readNote(int recNo, StoreResult* result = nullptr) override;
+  QList<NoteListEntry> noteList(int limit, bool* more = nullptr) override;
   StoreResult setHandle(int recNo, int handle) override;
   NoteRecord newNoteFromTemplate(int number, int handle, QSize screen, StoreResult* result) override;
   StoredNote storeNote(const NoteChange& change) override;
@@ -127,6 +133,7 @@ class XbNoteStore : public NoteStore {
   QHash<int, QString> fired_unrecorded_;
   QString last_error_;
   bool busy_ = false;
+  double welcome_scale_ = 0;
 };
 
 }  // namespace qp

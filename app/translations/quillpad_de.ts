@@ -58,6 +58,10 @@
         <translation>--export läuft allein, ohne andere Befehle</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
 
@@ -70,6 +74,8 @@
                 without a window; the running copy may go on running
   --help        show this text
 
+Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
+accepted as well.
 Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
 Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 One copy runs per notes folder, and the
@@ -88,6 +94,8 @@ options reach the copy on the same folder.
                    darf weiterlaufen
   --help           diesen Text anzeigen
 
+Die üblichen Qt-Optionen (-style NAME, -platform NAME, -reverse …) werden
+ebenfalls angenommen.
 Notizen liegen in $QUILLPAD_HOME, sonst in dem unter „Einstellungen“ gewählten
 Ordner, sonst in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Je Notizordner läuft eine Instanz; die Optionen erreichen die Instanz
@@ -120,6 +128,29 @@ auf demselben Ordner.
     <message>
         <source>Export Notes to Folder</source>
         <translation>Notizen in Ordner exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program was found on this desktop to open %1.</source>
+        <translation>Auf diesem Desktop wurde kein Programm gefunden, das %1 öffnen kann.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed with this copy of Quillpad.</source>
+        <translation>Die Hilfeseiten sind mit dieser Quillpad-Installation nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No browser was found on this desktop to show the help page %1.</source>
+        <translation>Auf diesem Desktop wurde kein Browser gefunden, der die Hilfeseite %1 anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>Copy Location</source>
+        <translation>Adresse kopieren</translation>
     </message>
 </context>
 <context>
@@ -207,6 +238,46 @@ auf demselben Ordner.
         <source>Actions</source>
         <translation>Aufgaben</translation>
     </message>
+    <message>
+        <source>Welcome to Quillpad</source>
+        <translation>Willkommen bei Quillpad</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its icon, a yellow note, in your panel&apos;s system tray. On a desktop without a tray a small window called Quillpad stands in for it.</source>
+        <translation>Quillpad hält Haftnotizen auf Ihrem Desktop bereit. Es läuft im Hintergrund: Sie finden es an seinem Symbol, einem gelben Zettel, im Infobereich Ihrer Leiste. Auf einem Desktop ohne Infobereich vertritt es ein kleines Fenster namens Quillpad.</translation>
+    </message>
+    <message>
+        <source>Make a note:</source>
+        <translation>Notiz anlegen:</translation>
+    </message>
+    <message>
+        <source>double-click the icon, or click it once to choose a template (a to-do list, a phone message...).</source>
+        <translation>Doppelklicken Sie auf das Symbol, oder klicken Sie einmal darauf, um eine Vorlage zu wählen (eine Aufgabenliste, eine Telefonnotiz …).</translation>
+    </message>
+    <message>
+        <source>Hide a note:</source>
+        <translation>Notiz ausblenden:</translation>
+    </message>
+    <message>
+        <source>the button at the top right of its strip. Hidden notes are kept.</source>
+        <translation>mit der Schaltfläche oben rechts in ihrer Titelleiste. Ausgeblendete Notizen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Find notes again:</source>
+        <translation>Notizen wiederfinden:</translation>
+    </message>
+    <message>
+        <source>right-click the icon. Notes lists them all, Show All Notes brings back every one, Notes &amp; Reminders searches them.</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf das Symbol. „Notizen“ listet sie alle auf, „Alle Notizen anzeigen“ holt jede zurück, „Notizen &amp; Erinnerungen“ durchsucht sie.</translation>
+    </message>
+    <message>
+        <source>Notes store themselves as you type. The button at the top left of a note opens its menu, with Help.</source>
+        <translation>Notizen speichern sich beim Tippen von selbst. Die Schaltfläche oben links an einer Notiz öffnet ihr Menü, auch mit der Hilfe.</translation>
+    </message>
+    <message>
+        <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
+        <translation>Diese Notiz können Sie wegwerfen: „In den Papierkorb“ in ihrem Menü, oder Strg+T.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -259,6 +330,17 @@ auf demselben Ordner.
     <message>
         <source>The note was deleted by another program.</source>
         <translation>Die Notiz wurde von einem anderen Programm gelöscht.</translation>
+    </message>
+    <message>
+        <source>(text cannot be read)</source>
+        <translation>(Text nicht lesbar)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTitle</name>
+    <message>
+        <source>(empty note)</source>
+        <translation>(leere Notiz)</translation>
     </message>
 </context>
 <context>
@@ -737,6 +819,29 @@ auf demselben Ordner.
         <source>The clean stop could not be recorded: </source>
         <translation>Das geordnete Beenden konnte nicht vermerkt werden: </translation>
     </message>
+    <message>
+        <source>The welcome note could not be written</source>
+        <translation>Die Willkommensnotiz konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>qp::CaptionFontDialog</name>
+    <message>
+        <source>Caption Font</source>
+        <translation>Titelschrift</translation>
+    </message>
+    <message>
+        <source>Example Note Caption</source>
+        <translation>Beispiel für einen Notiztitel</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Schriftart:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
@@ -919,6 +1024,14 @@ auf demselben Ordner.
     <message>
         <source>Insert &amp;Object...</source>
         <translation>&amp;Objekt einfügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1387,10 @@ auf demselben Ordner.
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
         <translation>Das Kontextmenü (Menütaste) stellt eine Notiz wieder her oder leert den Papierkorb</translation>
     </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Datensatz löschen?</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1380,6 +1497,18 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
     <message>
         <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
         <translation>Der Text der Notiz bleibt für eine Reparatur unverändert im Notizordner; dieses Fenster kann ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found on this desktop to send the note.</source>
+        <translation>Auf diesem Desktop wurde kein E-Mail-Programm gefunden, um die Notiz zu senden.</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Text kopieren</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1702,22 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
     <message>
         <source>Quillpad (read-only)</source>
         <translation>Quillpad (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Show All Notes</source>
+        <translation>Alle Notizen anzeigen</translation>
+    </message>
+    <message>
+        <source>(no notes)</source>
+        <translation>(keine Notizen)</translation>
+    </message>
+    <message>
+        <source>More in Notes &amp;&amp; Reminders...</source>
+        <translation>Mehr unter Notizen &amp;&amp; Erinnerungen...</translation>
     </message>
 </context>
 <context>

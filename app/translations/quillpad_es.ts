@@ -58,6 +58,10 @@
         <translation>--export se ejecuta solo, sin otras órdenes</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
 
@@ -70,6 +74,8 @@
                 without a window; the running copy may go on running
   --help        show this text
 
+Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
+accepted as well.
 Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
 Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 One copy runs per notes folder, and the
@@ -88,6 +94,8 @@ options reach the copy on the same folder.
                     puede seguir funcionando
   --help            muestra este texto
 
+También se aceptan las opciones estándar de Qt (-style NOMBRE,
+-platform NOMBRE, -reverse...).
 Las notas se guardan en $QUILLPAD_HOME o, si no, en la carpeta elegida en
 Configurar o, si no, en $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Se ejecuta una copia por carpeta de notas, y las opciones llegan a la copia
@@ -120,6 +128,29 @@ de la misma carpeta.
     <message>
         <source>Export Notes to Folder</source>
         <translation>Exportar notas a una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program was found on this desktop to open %1.</source>
+        <translation>No se encontró ningún programa en este escritorio para abrir %1.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed with this copy of Quillpad.</source>
+        <translation>Las páginas de ayuda no están instaladas con esta copia de Quillpad.</translation>
+    </message>
+    <message>
+        <source>No browser was found on this desktop to show the help page %1.</source>
+        <translation>No se encontró ningún navegador en este escritorio para mostrar la página de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Copy Location</source>
+        <translation>Copiar dirección</translation>
     </message>
 </context>
 <context>
@@ -207,6 +238,46 @@ de la misma carpeta.
         <source>Actions</source>
         <translation>Tareas</translation>
     </message>
+    <message>
+        <source>Welcome to Quillpad</source>
+        <translation>Bienvenido a Quillpad</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its icon, a yellow note, in your panel&apos;s system tray. On a desktop without a tray a small window called Quillpad stands in for it.</source>
+        <translation>Quillpad guarda notas adhesivas en su escritorio. Funciona en segundo plano: lo encontrará por su icono, una nota amarilla, en la bandeja del sistema de su panel. En un escritorio sin bandeja, una pequeña ventana llamada Quillpad ocupa su lugar.</translation>
+    </message>
+    <message>
+        <source>Make a note:</source>
+        <translation>Crear una nota:</translation>
+    </message>
+    <message>
+        <source>double-click the icon, or click it once to choose a template (a to-do list, a phone message...).</source>
+        <translation>haga doble clic en el icono, o un clic para elegir una plantilla (una lista de tareas, un mensaje telefónico...).</translation>
+    </message>
+    <message>
+        <source>Hide a note:</source>
+        <translation>Ocultar una nota:</translation>
+    </message>
+    <message>
+        <source>the button at the top right of its strip. Hidden notes are kept.</source>
+        <translation>el botón de la esquina superior derecha de su barra. Las notas ocultas se conservan.</translation>
+    </message>
+    <message>
+        <source>Find notes again:</source>
+        <translation>Volver a encontrar las notas:</translation>
+    </message>
+    <message>
+        <source>right-click the icon. Notes lists them all, Show All Notes brings back every one, Notes &amp; Reminders searches them.</source>
+        <translation>haga clic derecho en el icono. «Notas» las enumera todas, «Mostrar todas las notas» las trae de vuelta y «Notas y recordatorios» las busca.</translation>
+    </message>
+    <message>
+        <source>Notes store themselves as you type. The button at the top left of a note opens its menu, with Help.</source>
+        <translation>Las notas se guardan solas mientras escribe. El botón de la esquina superior izquierda de una nota abre su menú, con la Ayuda.</translation>
+    </message>
+    <message>
+        <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
+        <translation>Esta nota se puede tirar: «Enviar a la papelera» en su menú, o Ctrl+T.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -259,6 +330,17 @@ de la misma carpeta.
     <message>
         <source>The note was deleted by another program.</source>
         <translation>Otro programa eliminó la nota.</translation>
+    </message>
+    <message>
+        <source>(text cannot be read)</source>
+        <translation>(texto ilegible)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTitle</name>
+    <message>
+        <source>(empty note)</source>
+        <translation>(nota vacía)</translation>
     </message>
 </context>
 <context>
@@ -737,6 +819,29 @@ de la misma carpeta.
         <source>The clean stop could not be recorded: </source>
         <translation>No se pudo anotar el cierre ordenado: </translation>
     </message>
+    <message>
+        <source>The welcome note could not be written</source>
+        <translation>No se pudo escribir la nota de bienvenida</translation>
+    </message>
+</context>
+<context>
+    <name>qp::CaptionFontDialog</name>
+    <message>
+        <source>Caption Font</source>
+        <translation>Fuente del título</translation>
+    </message>
+    <message>
+        <source>Example Note Caption</source>
+        <translation>Ejemplo de título de nota</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
@@ -919,6 +1024,14 @@ de la misma carpeta.
     <message>
         <source>Insert &amp;Object...</source>
         <translation>Insertar &amp;objeto...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Vista previa &amp;de impresión...</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1387,10 @@ de la misma carpeta.
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
         <translation>El menú contextual (tecla Menú) restaura una nota o vacía la papelera</translation>
     </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>¿Eliminar el registro?</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1380,6 +1497,18 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
     <message>
         <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
         <translation>El texto de la nota se deja tal cual en la carpeta de notas, para una reparación; esta ventana no puede cambiarlo.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found on this desktop to send the note.</source>
+        <translation>No se encontró ningún programa de correo en este escritorio para enviar la nota.</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1702,22 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
     <message>
         <source>Quillpad (read-only)</source>
         <translation>Quillpad (solo lectura)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Show All Notes</source>
+        <translation>Mostrar todas las notas</translation>
+    </message>
+    <message>
+        <source>(no notes)</source>
+        <translation>(sin notas)</translation>
+    </message>
+    <message>
+        <source>More in Notes &amp;&amp; Reminders...</source>
+        <translation>Más en Notas y recordatorios...</translation>
     </message>
 </context>
 <context>

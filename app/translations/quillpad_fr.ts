@@ -58,6 +58,10 @@
         <translation>--export s’exécute seul, sans autre commande</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
 
@@ -70,6 +74,8 @@
                 without a window; the running copy may go on running
   --help        show this text
 
+Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
+accepted as well.
 Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
 Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 One copy runs per notes folder, and the
@@ -88,6 +94,8 @@ options reach the copy on the same folder.
                     peut continuer de tourner
   --help            affiche ce texte
 
+Les options habituelles de Qt (-style NOM, -platform NOM, -reverse…) sont
+également acceptées.
 Les notes sont conservées dans $QUILLPAD_HOME, sinon dans le dossier choisi
 dans Configurer, sinon dans $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Une copie tourne par dossier de notes, et les options s’adressent à la copie
@@ -120,6 +128,29 @@ du même dossier.
     <message>
         <source>Export Notes to Folder</source>
         <translation>Exporter les notes vers un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program was found on this desktop to open %1.</source>
+        <translation>Aucun programme n’a été trouvé sur ce bureau pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed with this copy of Quillpad.</source>
+        <translation>Les pages d’aide ne sont pas installées avec cette copie de Quillpad.</translation>
+    </message>
+    <message>
+        <source>No browser was found on this desktop to show the help page %1.</source>
+        <translation>Aucun navigateur n’a été trouvé sur ce bureau pour afficher la page d’aide %1.</translation>
+    </message>
+    <message>
+        <source>Copy Location</source>
+        <translation>Copier l’adresse</translation>
     </message>
 </context>
 <context>
@@ -207,6 +238,46 @@ du même dossier.
         <source>Actions</source>
         <translation>Actions</translation>
     </message>
+    <message>
+        <source>Welcome to Quillpad</source>
+        <translation>Bienvenue dans Quillpad</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its icon, a yellow note, in your panel&apos;s system tray. On a desktop without a tray a small window called Quillpad stands in for it.</source>
+        <translation>Quillpad garde des notes adhésives sur votre bureau. Il tourne en arrière-plan : vous le trouverez à son icône, une note jaune, dans la zone de notification de votre barre. Sur un bureau sans zone de notification, une petite fenêtre nommée Quillpad la remplace.</translation>
+    </message>
+    <message>
+        <source>Make a note:</source>
+        <translation>Créer une note :</translation>
+    </message>
+    <message>
+        <source>double-click the icon, or click it once to choose a template (a to-do list, a phone message...).</source>
+        <translation>double-cliquez sur l’icône, ou cliquez une fois pour choisir un modèle (une liste de tâches, un message téléphonique…).</translation>
+    </message>
+    <message>
+        <source>Hide a note:</source>
+        <translation>Masquer une note :</translation>
+    </message>
+    <message>
+        <source>the button at the top right of its strip. Hidden notes are kept.</source>
+        <translation>le bouton en haut à droite de sa barre de titre. Les notes masquées sont conservées.</translation>
+    </message>
+    <message>
+        <source>Find notes again:</source>
+        <translation>Retrouver ses notes :</translation>
+    </message>
+    <message>
+        <source>right-click the icon. Notes lists them all, Show All Notes brings back every one, Notes &amp; Reminders searches them.</source>
+        <translation>clic droit sur l’icône. « Notes » les liste toutes, « Afficher toutes les notes » les fait toutes revenir, « Notes et rappels » permet de les rechercher.</translation>
+    </message>
+    <message>
+        <source>Notes store themselves as you type. The button at the top left of a note opens its menu, with Help.</source>
+        <translation>Les notes s’enregistrent d’elles-mêmes pendant la saisie. Le bouton en haut à gauche d’une note ouvre son menu, avec l’aide.</translation>
+    </message>
+    <message>
+        <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
+        <translation>Cette note peut être jetée : « Mettre à la corbeille » dans son menu, ou Ctrl+T.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -259,6 +330,17 @@ du même dossier.
     <message>
         <source>The note was deleted by another program.</source>
         <translation>La note a été supprimée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>(text cannot be read)</source>
+        <translation>(texte illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTitle</name>
+    <message>
+        <source>(empty note)</source>
+        <translation>(note vide)</translation>
     </message>
 </context>
 <context>
@@ -737,6 +819,29 @@ du même dossier.
         <source>The clean stop could not be recorded: </source>
         <translation>L’arrêt propre n’a pas pu être enregistré : </translation>
     </message>
+    <message>
+        <source>The welcome note could not be written</source>
+        <translation>La note de bienvenue n’a pas pu être écrite</translation>
+    </message>
+</context>
+<context>
+    <name>qp::CaptionFontDialog</name>
+    <message>
+        <source>Caption Font</source>
+        <translation>Police du titre</translation>
+    </message>
+    <message>
+        <source>Example Note Caption</source>
+        <translation>Exemple de titre de note</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
@@ -886,7 +991,7 @@ du même dossier.
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation>&amp;Italique</translation>
+        <translation>Itali&amp;que</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
@@ -919,6 +1024,14 @@ du même dossier.
     <message>
         <source>Insert &amp;Object...</source>
         <translation>Insérer un &amp;objet...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Aperçu a&amp;vant impression...</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1387,10 @@ du même dossier.
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
         <translation>Le menu contextuel (touche Menu) restaure une note ou vide la corbeille</translation>
     </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Supprimer l’enregistrement ?</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1380,6 +1497,18 @@ Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; rée
     <message>
         <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
         <translation>Le texte de la note reste tel quel dans le dossier des notes, pour une réparation ; cette fenêtre ne peut pas le modifier.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found on this desktop to send the note.</source>
+        <translation>Aucun programme de messagerie n’a été trouvé sur ce bureau pour envoyer la note.</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copier le texte</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1702,22 @@ Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; rée
     <message>
         <source>Quillpad (read-only)</source>
         <translation>Quillpad (lecture seule)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Show All Notes</source>
+        <translation>Afficher toutes les notes</translation>
+    </message>
+    <message>
+        <source>(no notes)</source>
+        <translation>(aucune note)</translation>
+    </message>
+    <message>
+        <source>More in Notes &amp;&amp; Reminders...</source>
+        <translation>Plus dans Notes et rappels...</translation>
     </message>
 </context>
 <context>

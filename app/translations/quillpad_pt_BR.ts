@@ -58,6 +58,10 @@
         <translation>--export é executado sozinho, sem outros comandos</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
 
@@ -70,6 +74,8 @@
                 without a window; the running copy may go on running
   --help        show this text
 
+Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
+accepted as well.
 Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
 Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 One copy runs per notes folder, and the
@@ -88,6 +94,8 @@ options reach the copy on the same folder.
                   pode continuar rodando
   --help          mostra este texto
 
+As opções padrão do Qt (-style NOME, -platform NOME, -reverse...) também
+são aceitas.
 As notas ficam em $QUILLPAD_HOME ou, se não houver, na pasta escolhida em
 Configurar ou, por fim, em $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Roda uma cópia por pasta de notas, e as opções chegam à cópia da mesma
@@ -120,6 +128,29 @@ pasta.
     <message>
         <source>Export Notes to Folder</source>
         <translation>Exportar notas para uma pasta</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program was found on this desktop to open %1.</source>
+        <translation>Nenhum programa foi encontrado nesta área de trabalho para abrir %1.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed with this copy of Quillpad.</source>
+        <translation>As páginas de ajuda não estão instaladas com esta cópia do Quillpad.</translation>
+    </message>
+    <message>
+        <source>No browser was found on this desktop to show the help page %1.</source>
+        <translation>Nenhum navegador foi encontrado nesta área de trabalho para mostrar a página de ajuda %1.</translation>
+    </message>
+    <message>
+        <source>Copy Location</source>
+        <translation>Copiar endereço</translation>
     </message>
 </context>
 <context>
@@ -207,6 +238,46 @@ pasta.
         <source>Actions</source>
         <translation>Ações</translation>
     </message>
+    <message>
+        <source>Welcome to Quillpad</source>
+        <translation>Bem-vindo ao Quillpad</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its icon, a yellow note, in your panel&apos;s system tray. On a desktop without a tray a small window called Quillpad stands in for it.</source>
+        <translation>O Quillpad mantém notas adesivas na sua área de trabalho. Ele roda em segundo plano: você o encontra pelo ícone, uma nota amarela, na bandeja do sistema do seu painel. Numa área de trabalho sem bandeja, uma pequena janela chamada Quillpad faz esse papel.</translation>
+    </message>
+    <message>
+        <source>Make a note:</source>
+        <translation>Criar uma nota:</translation>
+    </message>
+    <message>
+        <source>double-click the icon, or click it once to choose a template (a to-do list, a phone message...).</source>
+        <translation>clique duas vezes no ícone, ou clique uma vez para escolher um modelo (uma lista de tarefas, um recado telefônico...).</translation>
+    </message>
+    <message>
+        <source>Hide a note:</source>
+        <translation>Ocultar uma nota:</translation>
+    </message>
+    <message>
+        <source>the button at the top right of its strip. Hidden notes are kept.</source>
+        <translation>o botão no canto superior direito da barra dela. As notas ocultas são guardadas.</translation>
+    </message>
+    <message>
+        <source>Find notes again:</source>
+        <translation>Encontrar as notas de novo:</translation>
+    </message>
+    <message>
+        <source>right-click the icon. Notes lists them all, Show All Notes brings back every one, Notes &amp; Reminders searches them.</source>
+        <translation>clique com o botão direito no ícone. &quot;Notas&quot; lista todas, &quot;Mostrar todas as notas&quot; traz todas de volta, &quot;Notas e lembretes&quot; pesquisa nelas.</translation>
+    </message>
+    <message>
+        <source>Notes store themselves as you type. The button at the top left of a note opens its menu, with Help.</source>
+        <translation>As notas se salvam sozinhas enquanto você digita. O botão no canto superior esquerdo de uma nota abre o menu dela, com a Ajuda.</translation>
+    </message>
+    <message>
+        <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
+        <translation>Esta nota pode ser jogada fora: &quot;Mover para a lixeira&quot; no menu dela, ou Ctrl+T.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -259,6 +330,17 @@ pasta.
     <message>
         <source>The note was deleted by another program.</source>
         <translation>A nota foi excluída por outro programa.</translation>
+    </message>
+    <message>
+        <source>(text cannot be read)</source>
+        <translation>(texto ilegível)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTitle</name>
+    <message>
+        <source>(empty note)</source>
+        <translation>(nota vazia)</translation>
     </message>
 </context>
 <context>
@@ -737,6 +819,29 @@ pasta.
         <source>The clean stop could not be recorded: </source>
         <translation>Não foi possível registrar o encerramento correto: </translation>
     </message>
+    <message>
+        <source>The welcome note could not be written</source>
+        <translation>Não foi possível gravar a nota de boas-vindas</translation>
+    </message>
+</context>
+<context>
+    <name>qp::CaptionFontDialog</name>
+    <message>
+        <source>Caption Font</source>
+        <translation>Fonte do título</translation>
+    </message>
+    <message>
+        <source>Example Note Caption</source>
+        <translation>Exemplo de título de nota</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fonte:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamanho:</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
@@ -919,6 +1024,14 @@ pasta.
     <message>
         <source>Insert &amp;Object...</source>
         <translation>Inserir &amp;objeto...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Visualizar impressão...</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1387,10 @@ pasta.
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
         <translation>O menu de contexto (tecla Menu) restaura uma nota ou esvazia a lixeira</translation>
     </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Excluir o registro?</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1380,6 +1497,18 @@ Ela continua aberta para que nada do que você escreveu se perca; tente de novo 
     <message>
         <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
         <translation>O texto da nota fica como está na pasta de notas, para um reparo; esta janela não pode alterá-lo.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found on this desktop to send the note.</source>
+        <translation>Nenhum programa de e-mail foi encontrado nesta área de trabalho para enviar a nota.</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1702,22 @@ Ela continua aberta para que nada do que você escreveu se perca; tente de novo 
     <message>
         <source>Quillpad (read-only)</source>
         <translation>Quillpad (somente leitura)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Show All Notes</source>
+        <translation>Mostrar todas as notas</translation>
+    </message>
+    <message>
+        <source>(no notes)</source>
+        <translation>(nenhuma nota)</translation>
+    </message>
+    <message>
+        <source>More in Notes &amp;&amp; Reminders...</source>
+        <translation>Mais em Notas e lembretes...</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,10 @@
         <translation>--export выполняется отдельно, без других команд</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>для %1 нужно значение</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
 
@@ -70,6 +74,8 @@
                 without a window; the running copy may go on running
   --help        show this text
 
+Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
+accepted as well.
 Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
 Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 One copy runs per notes folder, and the
@@ -88,6 +94,8 @@ options reach the copy on the same folder.
                     может продолжать работу
   --help            показать эту справку
 
+Также принимаются стандартные параметры Qt (-style ИМЯ, -platform ИМЯ,
+-reverse...).
 Заметки хранятся в $QUILLPAD_HOME, иначе в папке, выбранной в настройках,
 иначе в $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Для каждой папки заметок работает одна копия, и параметры передаются
@@ -120,6 +128,29 @@ options reach the copy on the same folder.
     <message>
         <source>Export Notes to Folder</source>
         <translation>Экспорт заметок в папку</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program was found on this desktop to open %1.</source>
+        <translation>На этом рабочем столе не найдена программа, чтобы открыть %1.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed with this copy of Quillpad.</source>
+        <translation>Страницы справки не установлены вместе с этой копией Quillpad.</translation>
+    </message>
+    <message>
+        <source>No browser was found on this desktop to show the help page %1.</source>
+        <translation>На этом рабочем столе не найден браузер, чтобы показать страницу справки %1.</translation>
+    </message>
+    <message>
+        <source>Copy Location</source>
+        <translation>Копировать адрес</translation>
     </message>
 </context>
 <context>
@@ -208,6 +239,46 @@ options reach the copy on the same folder.
         <source>Actions</source>
         <translation>Задачи</translation>
     </message>
+    <message>
+        <source>Welcome to Quillpad</source>
+        <translation>Добро пожаловать в Quillpad</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its icon, a yellow note, in your panel&apos;s system tray. On a desktop without a tray a small window called Quillpad stands in for it.</source>
+        <translation>Quillpad держит заметки-стикеры на вашем рабочем столе. Он работает в фоне: ищите его значок, жёлтую заметку, в области уведомлений панели. На рабочем столе без области уведомлений его заменяет небольшое окно Quillpad.</translation>
+    </message>
+    <message>
+        <source>Make a note:</source>
+        <translation>Создать заметку:</translation>
+    </message>
+    <message>
+        <source>double-click the icon, or click it once to choose a template (a to-do list, a phone message...).</source>
+        <translation>дважды щёлкните значок или щёлкните один раз, чтобы выбрать шаблон (список дел, телефонное сообщение...).</translation>
+    </message>
+    <message>
+        <source>Hide a note:</source>
+        <translation>Скрыть заметку:</translation>
+    </message>
+    <message>
+        <source>the button at the top right of its strip. Hidden notes are kept.</source>
+        <translation>кнопка в правом верхнем углу её заголовка. Скрытые заметки сохраняются.</translation>
+    </message>
+    <message>
+        <source>Find notes again:</source>
+        <translation>Найти заметки снова:</translation>
+    </message>
+    <message>
+        <source>right-click the icon. Notes lists them all, Show All Notes brings back every one, Notes &amp; Reminders searches them.</source>
+        <translation>щёлкните значок правой кнопкой. «Заметки» перечисляет их все, «Показать все заметки» возвращает каждую, «Заметки и напоминания» ищет по ним.</translation>
+    </message>
+    <message>
+        <source>Notes store themselves as you type. The button at the top left of a note opens its menu, with Help.</source>
+        <translation>Заметки сохраняются сами, пока вы печатаете. Кнопка в левом верхнем углу заметки открывает её меню, в том числе справку.</translation>
+    </message>
+    <message>
+        <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
+        <translation>Эту заметку можно выбросить: «В корзину» в её меню или Ctrl+T.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -260,6 +331,17 @@ options reach the copy on the same folder.
     <message>
         <source>The note was deleted by another program.</source>
         <translation>Заметка удалена другой программой.</translation>
+    </message>
+    <message>
+        <source>(text cannot be read)</source>
+        <translation>(текст не читается)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTitle</name>
+    <message>
+        <source>(empty note)</source>
+        <translation>(пустая заметка)</translation>
     </message>
 </context>
 <context>
@@ -740,6 +822,29 @@ options reach the copy on the same folder.
         <source>The clean stop could not be recorded: </source>
         <translation>Не удалось отметить корректное завершение: </translation>
     </message>
+    <message>
+        <source>The welcome note could not be written</source>
+        <translation>Не удалось записать приветственную заметку</translation>
+    </message>
+</context>
+<context>
+    <name>qp::CaptionFontDialog</name>
+    <message>
+        <source>Caption Font</source>
+        <translation>Шрифт заголовка</translation>
+    </message>
+    <message>
+        <source>Example Note Caption</source>
+        <translation>Пример заголовка заметки</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
@@ -923,6 +1028,14 @@ options reach the copy on the same folder.
     <message>
         <source>Insert &amp;Object...</source>
         <translation>Вставить о&amp;бъект...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Пе&amp;чать...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>П&amp;редварительный просмотр...</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1393,10 @@ options reach the copy on the same folder.
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
         <translation>Контекстное меню (клавиша Menu) восстанавливает заметку или очищает корзину</translation>
     </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Удалить запись?</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1386,6 +1503,18 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
         <translation>Текст заметки оставлен в папке заметок как есть, для восстановления; это окно не может его изменить.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found on this desktop to send the note.</source>
+        <translation>На этом рабочем столе не найдена почтовая программа, чтобы отправить заметку.</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Копировать текст</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1708,22 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>Quillpad (read-only)</source>
         <translation>Quillpad (только чтение)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Show All Notes</source>
+        <translation>Показать все заметки</translation>
+    </message>
+    <message>
+        <source>(no notes)</source>
+        <translation>(нет заметок)</translation>
+    </message>
+    <message>
+        <source>More in Notes &amp;&amp; Reminders...</source>
+        <translation>Ещё в «Заметки и напоминания»...</translation>
     </message>
 </context>
 <context>

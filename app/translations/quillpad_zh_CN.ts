@@ -58,6 +58,10 @@
         <translation>--export 只能单独运行，不能与其他命令同用</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
 
@@ -70,6 +74,8 @@
                 without a window; the running copy may go on running
   --help        show this text
 
+Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
+accepted as well.
 Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in
 Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 One copy runs per notes folder, and the
@@ -87,6 +93,7 @@ options reach the copy on the same folder.
                    不打开窗口；正在运行的副本可继续运行
   --help           显示本帮助
 
+也接受 Qt 的标准选项（-style 名称、-platform 名称、-reverse……）。
 便笺保存在 $QUILLPAD_HOME 中，否则保存在“配置”中选择的文件夹中，
 再否则保存在 $XDG_DATA_HOME/Quillpad（~/.local/share/Quillpad）。
 每个便笺文件夹运行一个副本，命令行选项会发送给使用同一文件夹的副本。
@@ -118,6 +125,29 @@ options reach the copy on the same folder.
     <message>
         <source>Export Notes to Folder</source>
         <translation>将便笺导出到文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program was found on this desktop to open %1.</source>
+        <translation>此桌面上找不到可以打开 %1 的程序。</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed with this copy of Quillpad.</source>
+        <translation>此 Quillpad 副本未安装帮助页面。</translation>
+    </message>
+    <message>
+        <source>No browser was found on this desktop to show the help page %1.</source>
+        <translation>此桌面上找不到可以显示帮助页面 %1 的浏览器。</translation>
+    </message>
+    <message>
+        <source>Copy Location</source>
+        <translation>复制地址</translation>
     </message>
 </context>
 <context>
@@ -204,6 +234,46 @@ options reach the copy on the same folder.
         <source>Actions</source>
         <translation>行动项</translation>
     </message>
+    <message>
+        <source>Welcome to Quillpad</source>
+        <translation>欢迎使用 Quillpad</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps sticky notes on your desktop. It runs in the background: find it by its icon, a yellow note, in your panel&apos;s system tray. On a desktop without a tray a small window called Quillpad stands in for it.</source>
+        <translation>Quillpad 在桌面上为您保留便笺。它在后台运行：在面板的系统托盘中找到它的图标（一张黄色便笺）。在没有托盘的桌面上，会由一个名为 Quillpad 的小窗口代替。</translation>
+    </message>
+    <message>
+        <source>Make a note:</source>
+        <translation>新建便笺：</translation>
+    </message>
+    <message>
+        <source>double-click the icon, or click it once to choose a template (a to-do list, a phone message...).</source>
+        <translation>双击图标，或单击一次选择模板（待办事项、电话留言……）。</translation>
+    </message>
+    <message>
+        <source>Hide a note:</source>
+        <translation>隐藏便笺：</translation>
+    </message>
+    <message>
+        <source>the button at the top right of its strip. Hidden notes are kept.</source>
+        <translation>点击便笺标题栏右上角的按钮。隐藏的便笺会被保留。</translation>
+    </message>
+    <message>
+        <source>Find notes again:</source>
+        <translation>找回便笺：</translation>
+    </message>
+    <message>
+        <source>right-click the icon. Notes lists them all, Show All Notes brings back every one, Notes &amp; Reminders searches them.</source>
+        <translation>右键单击图标。“便笺”列出所有便笺，“显示所有便笺”让每条便笺重新出现，“便笺与提醒”可搜索便笺。</translation>
+    </message>
+    <message>
+        <source>Notes store themselves as you type. The button at the top left of a note opens its menu, with Help.</source>
+        <translation>便笺会在您输入时自动保存。便笺左上角的按钮打开它的菜单，其中有“帮助”。</translation>
+    </message>
+    <message>
+        <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
+        <translation>这条便笺可以丢弃：使用其菜单中的“移到回收站”，或按 Ctrl+T。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -256,6 +326,17 @@ options reach the copy on the same folder.
     <message>
         <source>The note was deleted by another program.</source>
         <translation>该便笺已被其他程序删除。</translation>
+    </message>
+    <message>
+        <source>(text cannot be read)</source>
+        <translation>（无法读取文本）</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTitle</name>
+    <message>
+        <source>(empty note)</source>
+        <translation>（空便笺）</translation>
     </message>
 </context>
 <context>
@@ -732,6 +813,29 @@ options reach the copy on the same folder.
         <source>The clean stop could not be recorded: </source>
         <translation>无法记录正常退出：</translation>
     </message>
+    <message>
+        <source>The welcome note could not be written</source>
+        <translation>无法写入欢迎便笺</translation>
+    </message>
+</context>
+<context>
+    <name>qp::CaptionFontDialog</name>
+    <message>
+        <source>Caption Font</source>
+        <translation>标题字体</translation>
+    </message>
+    <message>
+        <source>Example Note Caption</source>
+        <translation>便笺标题示例</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>字体(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>大小(&amp;S)：</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>
@@ -913,6 +1017,14 @@ options reach the copy on the same folder.
     <message>
         <source>Insert &amp;Object...</source>
         <translation>插入对象(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>打印预览(&amp;V)...</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1378,10 @@ options reach the copy on the same folder.
         <source>The context menu (Menu key) restores a note or empties the Trash Bin</source>
         <translation>上下文菜单（菜单键）可恢复便笺或清空回收站</translation>
     </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>删除该记录？</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmNote</name>
@@ -1372,6 +1488,18 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>The note&apos;s text is left as it is in the notes folder, for a repair; this window cannot change it.</source>
         <translation>便笺的文本原样保留在便笺文件夹中以便修复；此窗口无法更改它。</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found on this desktop to send the note.</source>
+        <translation>此桌面上找不到可以发送便笺的电子邮件程序。</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>复制文本</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1693,22 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>Quillpad (read-only)</source>
         <translation>Quillpad（只读）</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>便笺</translation>
+    </message>
+    <message>
+        <source>Show All Notes</source>
+        <translation>显示所有便笺</translation>
+    </message>
+    <message>
+        <source>(no notes)</source>
+        <translation>（无便笺）</translation>
+    </message>
+    <message>
+        <source>More in Notes &amp;&amp; Reminders...</source>
+        <translation>在“便笺与提醒”中查看更多...</translation>
     </message>
 </context>
 <context>

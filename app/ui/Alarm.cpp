@@ -9,8 +9,10 @@
 #include <algorithm>
 
 #include "app/model/ColorRef.h"
+#include "app/model/NoteTitle.h"
 #include "app/ui/MinuteLength.h"
 #include "components/IniFile.h"
+#include "components/ScreenPlace.h"
 #include "richtext/RichEdit.h"
 
 namespace qp {
@@ -32,7 +34,7 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   intro_ = new QLabel(tr("The following alarm has activated:"), this);
   intro_->setObjectName("Label1");
   intro_->setWordWrap(true);
-  caption_ = new QLabel(note.caption, this);
+  caption_ = new QLabel(this);
   caption_->setObjectName("LblCaption");
   caption_->setAlignment(Qt::AlignCenter);
   caption_->setWordWrap(true);
@@ -48,6 +50,8 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   text_->setRtf(note.rtf);
   text_->setAccessibleName(tr("Note text"));
   text_->setAccessibleDescription(note.caption);
+  // An untitled note is called by its first words.
+  caption_->setText(NoteTitle(note.caption, text_->toPlainText()));
   snooze_ = new QPushButton(tr("Snooze"), this);
   snooze_->setObjectName("BtnSnooze");
   ok_ = new QPushButton(tr("Ok"), this);
@@ -64,12 +68,34 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   timer_snooze_.setInterval(MinutesMs(std::max(1, preferences_.snoozeInterval)));
   connect(&timer_snooze_, &QTimer::timeout, this, &TFrmAlarm::endSnooze);
 
+  note_place_ = FromDevicePixels(note.geometry);
+  place();
+  // The frame is known only once the window manager has framed the window:
+  // until then the last framed window's stands in for it, and the corner
+  // is put right if the guess was wrong.
+  WhenFramed(*this, [this] { place(); });
+}
+
+void TFrmAlarm::place() {
   // On the screen that holds the note, where the user will look for it; a
   // note on no screen (hidden, or left on a monitor that is gone) has its
   // alarm on the primary screen.
-  QScreen* screen = QGuiApplication::screenAt(note.geometry.center());
+  QScreen* screen = QGuiApplication::screenAt(note_place_.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (screen) move(placeFor(preferences_.reminderPosition, screen->availableGeometry(), frameGeometry().size()));
+  if (!screen) return;
+  const QMargins frame = FrameMarginsOf(*this);
+  const QRect outer = geometry().marginsAdded(frame);
+  const QPoint at = placeFor(preferences_.reminderPosition, screen->availableGeometry(), outer.size());
+  setGeometry(QRect(at, outer.size()).marginsRemoved(frame));
+}
+
+void TFrmAlarm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ok_->click(); return;
+    case Qt::Key_Escape: snooze_->click(); return;
+    default: QWidget::keyPressEvent(event);
+  }
 }
 
 QPoint TFrmAlarm::placeFor(int position, QRect screen, QSize window) {
@@ -101,14 +127,6 @@ void TFrmAlarm::showEvent(QShowEvent* event) {
     timer_replay_.start();
   else
     timer_replay_.stop();
-}
-
-void TFrmAlarm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void TFrmAlarm::resizeEvent(QResizeEvent* event) {

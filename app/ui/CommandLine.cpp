@@ -4,6 +4,36 @@
 
 namespace qp {
 
+namespace {
+
+// Qt's own options, which QApplication takes out of the command line
+// itself: they are let through, and the value of those that take one with
+// it. Qt accepts each with one dash or two, and "-style=fusion" as well as
+// "-style fusion".
+const char* const kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "style", "stylesheet", "session", "display", "geometry", "title", "icon", "name",
+    "visual", "qmljsdebugger",
+};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+enum class QtOption { None, Flag, WithValue, WithValueAttached };
+
+QtOption QtOptionOf(const QString& arg) {
+  if (!arg.startsWith('-') || arg == "--help" || arg == "-h") return QtOption::None;
+  QString name = arg.mid(arg.startsWith("--") ? 2 : 1);
+  const qsizetype equals = name.indexOf('=');
+  const bool attached = equals > 0;
+  if (attached) name.truncate(equals);
+  for (const char* option : kQtOptionsWithValue)
+    if (name == QLatin1String(option)) return attached ? QtOption::WithValueAttached : QtOption::WithValue;
+  for (const char* flag : kQtFlags)
+    if (name == QLatin1String(flag) && !attached) return QtOption::Flag;
+  return QtOption::None;
+}
+
+}  // namespace
+
 bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QString& error) {
   command = {};
   help = false;
@@ -11,6 +41,16 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
   QString format;
   for (int i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
+    const QtOption qt = QtOptionOf(arg);
+    if (qt == QtOption::WithValue) {
+      if (i + 1 >= args.size()) {
+        error = QCoreApplication::translate("CommandLine", "%1 needs a value").arg(arg);
+        return false;
+      }
+      ++i;
+      continue;
+    }
+    if (qt != QtOption::None) continue;
     if (arg == "--help" || arg == "-h") {
       help = true;
     } else if (arg == "--new") {
@@ -83,6 +123,8 @@ QString CommandLineUsage() {
                                      "                without a window; the running copy may go on running\n"
                                      "  --help        show this text\n"
                                      "\n"
+                                     "Qt's standard options (-style NAME, -platform NAME, -reverse...) are\n"
+                                     "accepted as well.\n"
                                      "Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in\n"
                                      "Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).\n"
                                      "One copy runs per notes folder, and the\n"

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,13 +21,14 @@
 #include "app/model/NoteSaver.h"
 #include "app/model/ColorRef.h"
 #include "app/model/Mailto.h"
+#include "app/model/NoteTitle.h"
 #include "app/model/NoteStore.h"
 #include "app/model/Placeholders.h"
 #include "app/ui/GlyphButton.h"
 #include "app/ui/NoteCap.h"
 #include "app/ui/NoteFold.h"
 #include "app/ui/Seams.h"
-#include "components/FormPlace.h"
+#include "components/ScreenPlace.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RichEditDialog.h"
 
@@ -46,6 +48,15 @@ QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeyS
   action->setObjectName(name);
   if (!key.isEmpty()) action->setShortcut(key);
   return action;
+}
+
+// The start of the text, enough for a title: the blocks up to a title's
+// length, so a long note is not read whole on every key.
+QString LeadingText(const QTextDocument& document) {
+  QString text;
+  for (QTextBlock block = document.begin(); block.isValid() && text.size() <= kTitleChars; block = block.next())
+    text += block.text() + QLatin1Char(' ');
+  return text;
 }
 
 }  // namespace
@@ -146,6 +157,7 @@ void TFrmNote::buildWindow() {
   connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
   connect(btnExit_, &QToolButton::clicked, this, &TFrmNote::hideNote);
   connect(text_, &QTextEdit::textChanged, this, [this] {
+    if (caption_->text().trimmed().isEmpty()) updateTitle();  // an untitled note is called by its first words
     if (!building_) saver_->changed();
   });
   connect(text_, &RichEdit::editorDialogCreated, this,
@@ -167,6 +179,7 @@ void TFrmNote::buildMenu() {
   QAction* hide = AddItem(menu_, tr("&Hide Note"), "HideNote1", QKeySequence(Qt::CTRL | Qt::Key_H));
   QAction* trash = AddItem(menu_, tr("&Trash Note"), "DeleteNote1", QKeySequence(Qt::CTRL | Qt::Key_T));
   QAction* email = AddItem(menu_, tr("Email Note..."), "EmailNote1");
+  QAction* print = AddItem(menu_, tr("Print..."), "PrintNote1");
   stayOnTop_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
   stayOnTop_->setCheckable(true);
   menu_->addSeparator();
@@ -210,6 +223,10 @@ void TFrmNote::buildMenu() {
   connect(hide, &QAction::triggered, this, &TFrmNote::hideNote);
   connect(trash, &QAction::triggered, this, &TFrmNote::trashNote);
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
+  connect(print, &QAction::triggered, this, [this] {
+    drag_->stop();
+    text_->print();
+  });
   connect(stayOnTop_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
     services_.help.show(kHelpContext);
@@ -268,11 +285,17 @@ void TFrmNote::showText(const NoteRecord& note) {
   text_->setToolTip(unreadable ? note.textError : readOnly);
 }
 
-void TFrmNote::place(QRect expanded, bool collapsed) {
+void TFrmNote::place(const QRect& stored, bool collapsed) {
+  record_.geometry = stored;
+  // Stored in the screen's own pixels (ScreenPlace.h).
+  QRect expanded = FromDevicePixels(stored);
   if (expanded.width() < kNoteMinWidth) expanded.setWidth(kNoteMinWidth);
   if (expanded.height() < kCollapsedHeight) expanded.setHeight(kCollapsedHeight);
-  // A note left on a monitor that is gone comes back onto a visible screen.
-  if (!QGuiApplication::screens().isEmpty()) expanded = TFormPlace::keepOnScreen(expanded);
+  // Wholly on a screen present now, not under a panel: a note left on a
+  // monitor that is gone comes back on the nearest one, its buttons in
+  // reach. The record keeps its place until the window is moved.
+  expanded = FitOnScreen(expanded);
+  applied_ = expanded;
   collapsed_ = collapsed;
   btnCollapse_->setVisible(!collapsed);
   btnExpand_->setVisible(collapsed);
@@ -305,6 +328,10 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
 void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
   const bool wasBuilding = building_;
   building_ = true;
+  const bool placed = fields & (NoteField::Place | NoteField::Size | NoteField::Collapsed);
+  if (placed) fold_->finish();
+  // Where the window is now, as stored, before the record takes the fields.
+  const QRect storedPlace = storedGeometry();
   CopyFields(record_, note, fields);
   if (fields.testFlag(NoteField::Text)) {
     // The caret stays about where it was in a text that changed under it.
@@ -319,9 +346,8 @@ void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
   if (fields & (NoteField::Color | NoteField::CapFontName | NoteField::CapFontSize | NoteField::CapFontColor))
     applyColors();
   if (fields.testFlag(NoteField::StayOnTop) && note.stayOnTop != isStayOnTop()) setStayOnTop(note.stayOnTop);
-  if (fields & (NoteField::Place | NoteField::Size | NoteField::Collapsed)) {
-    fold_->finish();
-    QRect expanded = StoredGeometry(geometry(), collapsed_, saved_);
+  if (placed) {
+    QRect expanded = storedPlace;
     if (fields.testFlag(NoteField::Place)) expanded.moveTopLeft(note.geometry.topLeft());
     if (fields.testFlag(NoteField::Size)) expanded.setSize(note.geometry.size());
     place(expanded, fields.testFlag(NoteField::Collapsed) ? note.collapsed : collapsed_);
@@ -341,11 +367,13 @@ void TFrmNote::showRecord(const NoteRecord& note) {
   show();
 }
 
-void TFrmNote::showNew(const NoteRecord& note) {
+void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
   applyRecord(note);
-  // The record holds the template's caption and text; what follows is the
-  // window's own change of them, stored soon.
+  // The record holds the template's caption, text and place; what follows
+  // is the window's own change of them, stored soon (the store writes only
+  // what the window changed).
   saver_->takeAsStored(note);
+  this->place(place, false);
   // A new note starts without a caption; the template's name is not one.
   setCaption(QString());
   const QDateTime now = services_.clock.now();
@@ -425,7 +453,9 @@ void TFrmNote::resetZoom() { zoomBy(-record_.zoom); }
 
 int TFrmNote::zoomPercent() const { return text_->zoomPercent(); }
 
-void TFrmNote::updateTitle() { setWindowTitle(tr("Quillpad note: %1").arg(caption_->text())); }
+void TFrmNote::updateTitle() {
+  setWindowTitle(tr("Quillpad note: %1").arg(NoteTitle(caption_->text(), LeadingText(*text_->document()))));
+}
 
 NoteRecord TFrmNote::snapshot() const {
   NoteRecord r = record_;
@@ -433,9 +463,14 @@ NoteRecord TFrmNote::snapshot() const {
   r.caption = caption_->text();
   r.rtf = text_->rtf();
   r.collapsed = collapsed_;
-  r.geometry = StoredGeometry(geometry(), collapsed_, saved_);
+  r.geometry = storedGeometry();
   r.stayOnTop = stayOnTop_->isChecked();
   return r;
+}
+
+QRect TFrmNote::storedGeometry() const {
+  const QRect logical = StoredGeometry(geometry(), collapsed_, saved_);
+  return logical == applied_ ? record_.geometry : ToDevicePixels(logical);
 }
 
 StoreResult TFrmNote::storeNote(Showing showing) { return saver_->storeNow(showing); }
@@ -508,7 +543,9 @@ void TFrmNote::emailNote() {
   text_->selectAll();
   text_->copy();
   const QString body = text_->toPlainText();
-  services_.shell.openUrl(MailtoUrl(body));
+  OpenOnDesktop(services_.shell, services_.ask, this, MailtoUrl(body),
+                tr("No e-mail program was found on this desktop to send the note."),
+                tr("Copy Text"), body);
 }
 
 void TFrmNote::setStayOnTop(bool on) {

@@ -78,9 +78,10 @@ class TFrmNote : public QWidget {
 
   // Builds the window from a stored note (reopened at start or shown again).
   void showRecord(const NoteRecord& note);
-  // Builds the window for a note just made from a template and fills in the
-  // template's placeholders.
-  void showNew(const NoteRecord& note);
+  // Builds the window for a note just made from a template, as the record
+  // holds it, at `place` (the screen's own pixels) on the screen it opens
+  // on, and fills in the template's placeholders.
+  void showNew(const NoteRecord& note, const QRect& place);
 
   // The controller's messages.
   void hideNote();      // store with SHOWING "N" and close
@@ -132,9 +133,12 @@ class TFrmNote : public QWidget {
   // them; the saver's apply.
   void applyFields(const NoteRecord& note, NoteFields fields);
   void showText(const NoteRecord& note);
-  // Puts the window where the record says: the expanded rectangle, or the
-  // caption strip a collapsed note keeps of it.
-  void place(QRect expanded, bool collapsed);
+  // Puts the window where the record says: the expanded rectangle, stored
+  // in the screen's own pixels, or the caption strip a collapsed note keeps
+  // of it; the record takes `stored`.
+  void place(const QRect& stored, bool collapsed);
+  // The window's expanded rectangle as the record stores it.
+  QRect storedGeometry() const;
   // Closes without storing: the record holds what the window shows.
   void closeStored();
   void applyColors();
@@ -152,6 +156,10 @@ class TFrmNote : public QWidget {
   NoteHost& host_;
   const int id_;
   NoteRecord record_;  // the fields the window keeps but does not show
+  // The place the window was given from record_.geometry: while the window
+  // is still there, the record keeps its own numbers, which a scale factor
+  // may not reproduce exactly.
+  QRect applied_;
 
   QFrame* panel_ = nullptr;
   QLabel* caption_ = nullptr;

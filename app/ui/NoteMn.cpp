@@ -18,6 +18,7 @@
 #include "app/ui/MinuteLength.h"
 #include "app/ui/Seams.h"
 #include "app/ui/StatusWindow.h"
+#include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
 
 namespace qp {
@@ -72,6 +73,9 @@ TFrmNotesMain::TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotif
       showNoTrayWindow(!available || force_no_tray_);
     });
   }
+  // A screen added, taken away or changed in size or scale: every window
+  // comes back wholly onto a screen present now, out from under the panels.
+  WatchScreens(this, [] { KeepWindowsOnScreens(); });
 }
 
 TFrmNotesMain::~TFrmNotesMain() {
@@ -98,9 +102,15 @@ void TFrmNotesMain::buildTrayMenu() {
   popupMenu1_->setObjectName("PopupMenu1");
   newNoteMenu_ = buildTemplateMenu(tr("New Note"), "NewNote1");
   popupMenu1_->addMenu(newNoteMenu_);
+  notesMenu_ = new QMenu(tr("Notes"), this);
+  notesMenu_->setObjectName("Notes1");
+  connect(notesMenu_, &QMenu::aboutToShow, this, &TFrmNotesMain::refreshNotesMenu);
+  popupMenu1_->addMenu(notesMenu_);
   QAction* manager = AddItem(popupMenu1_, tr("Notes && Reminders..."), "NotesReminders1");
   connect(manager, &QAction::triggered, this, &TFrmNotesMain::openManager);
   QAction* hideAll = AddItem(popupMenu1_, tr("Hide All Notes"), "HideAllNotes1");
+  QAction* showAll = AddItem(popupMenu1_, tr("Show All Notes"), "ShowAllNotes1");
+  connect(showAll, &QAction::triggered, this, &TFrmNotesMain::showAllNotes);
   popupMenu1_->addSeparator();
   QAction* help = AddItem(popupMenu1_, tr("Help..."), "Help1");
   popupMenu1_->addSeparator();
@@ -125,6 +135,51 @@ void TFrmNotesMain::refreshTemplateItems(QMenu* menu) {
       items[i]->setVisible(true);
     }
   }
+}
+
+void TFrmNotesMain::refreshNotesMenu() {
+  notesMenu_->clear();
+  bool more = false;
+  const QList<NoteListEntry> notes = store_.noteList(kNotesMenuSize, &more);
+  for (const NoteListEntry& note : notes) {
+    // A "&" in a title is a letter, not a keyboard mark.
+    QAction* item = notesMenu_->addAction(QString(note.title).replace('&', QStringLiteral("&&")));
+    item->setCheckable(true);
+    item->setChecked(note.showing);
+    item->setData(note.recNo);
+    connect(item, &QAction::triggered, this, [this, recNo = note.recNo] { bringNoteForward(recNo); });
+  }
+  if (notes.isEmpty()) notesMenu_->addAction(tr("(no notes)"))->setEnabled(false);
+  if (more) {
+    notesMenu_->addSeparator();
+    connect(notesMenu_->addAction(tr("More in Notes && Reminders...")), &QAction::triggered, this,
+            &TFrmNotesMain::openManager);
+  }
+}
+
+void TFrmNotesMain::bringNoteForward(int recNo) {
+  if (shut_down_ || !started_) return;
+  TFrmNote* note = windowOfNote(recNo);
+  if (!note) {
+    showNoteWindow(recNo);
+    note = windowOfNote(recNo);
+    if (!note) return;
+    // Showing from now on, also for the next start.
+    note->storeNote(Showing::Shown);
+  }
+  note->show();
+  note->raise();
+  note->activateWindow();
+}
+
+void TFrmNotesMain::showAllNotes() {
+  if (shut_down_ || !started_) return;
+  for (const NoteListEntry& note : store_.noteList(0)) {
+    if (note.showing && windowOfNote(note.recNo)) continue;
+    bringNoteForward(note.recNo);
+    QCoreApplication::processEvents();
+  }
+  for (TFrmNote* note : noteWindows()) note->raise();
 }
 
 void TFrmNotesMain::showNoTrayWindow(bool show) {
@@ -152,9 +207,11 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
     };
     QPushButton* newNote = addButton(tr("New Note"), "BtnNewNote");
     newNote->setMenu(newNoteMenu_);
+    addButton(tr("Notes"), "BtnNotes")->setMenu(notesMenu_);
     connect(addButton(tr("Notes && Reminders..."), "BtnNotesReminders"), &QPushButton::clicked, this,
             &TFrmNotesMain::openManager);
     connect(addButton(tr("Hide All Notes"), "BtnHideAll"), &QPushButton::clicked, this, &TFrmNotesMain::hideAllNotes);
+    connect(addButton(tr("Show All Notes"), "BtnShowAll"), &QPushButton::clicked, this, &TFrmNotesMain::showAllNotes);
     connect(addButton(tr("Help..."), "BtnHelp"), &QPushButton::clicked, this, [this] {
       services_.help.show(0);
     });
@@ -279,11 +336,20 @@ void TFrmNotesMain::newNoteFromTemplate(int number) {
   TFrmNote* note = createNoteWindow();
   QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  const QSize area = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+  // A template's size is that of its notes at scale 1: under a scale
+  // factor a new note holds as much text as it would without one. Its
+  // place is worked out on the free area of the screen under the mouse.
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   StoreResult result = StoreResult::Done;
-  NoteRecord record = store_.newNoteFromTemplate(number, note->id(), area, &result);
-  if (screen) record.geometry.translate(screen->availableGeometry().topLeft());
-  note->showNew(record);
+  const NoteRecord record = store_.newNoteFromTemplate(number, note->id(), area.size(), &result);
+  // Never exactly on another note, where it could not be seen.
+  QList<QPoint> taken;
+  for (TFrmNote* other : noteWindows())
+    if (other != note) taken.append(other->pos());
+  QRect place = FitInside(record.geometry.translated(area.topLeft()), area);
+  place.moveTopLeft(FreeNotePlace(place.topLeft(), taken, place.size(), area));
+  // Stored, like every place, in the screen's own pixels.
+  note->showNew(record, ToDevicePixels(place));
 }
 
 void TFrmNotesMain::noteClosed(int id) { notes_.remove(id); }
@@ -427,6 +493,15 @@ void TFrmNotesMain::configureQuillpad() {
 }
 
 void TFrmNotesMain::bringForward() {
+  // With no note showing, a start that would bring nothing forward opens
+  // the manager, where every note can be found.
+  bool anyShowing = false;
+  for (TFrmNote* note : noteWindows()) anyShowing = anyShowing || note->isVisible();
+  if (!anyShowing && started_) {
+    if (no_tray_ && no_tray_->isVisible()) no_tray_->raise();
+    openManager();
+    return;
+  }
   for (TFrmNote* note : noteWindows()) note->raise();
   if (no_tray_ && no_tray_->isVisible()) {
     no_tray_->raise();

@@ -39,6 +39,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // often for another program's changes.
   static constexpr int kSearchSliceMs = 3;
   static constexpr int kSearchWatchMs = 2000;
+  // The tray's Notes menu lists this many notes; the manager has them all.
+  static constexpr int kNotesMenuSize = 30;
   // How often the tables' files are looked at for other programs' changes,
   // so that the open notes show them within about two seconds. A look is
   // a stat of nine files.
@@ -71,6 +73,11 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void editNoteProperties(int recNo) override;
 
   void hideAllNotes();
+  // Shows every hidden note and brings the showing ones forward.
+  void showAllNotes();
+  // Brings the note forward, showing it first when it is hidden (the
+  // tray's Notes menu).
+  void bringNoteForward(int recNo);
   // Runs the configuration dialog; on OK the preferences are written and
   // read again, and the start-at-login entry follows its check box.
   void configureQuillpad() override;
@@ -98,6 +105,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QList<TFrmNote*> noteWindows() const;
   QMenu* trayMenu() const { return popupMenu1_; }
   QMenu* templateMenu() const { return pupTemplate_; }
+  QMenu* notesMenu() const { return notesMenu_; }
   QWidget* noTrayWindow() const { return no_tray_; }
   const QTimer& checkTimer() const { return timer_check_; }
   const QTimer& searchTimer() const { return timer_search_; }
@@ -117,6 +125,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void runNoteProperties(TFrmNote* note);
   void displayOpenNotes();
   void refreshTemplateItems(QMenu* menu);
+  void refreshNotesMenu();
   QMenu* buildTemplateMenu(const QString& title, const char* name);
   void buildTrayMenu();
   void showNoTrayWindow(bool show);
@@ -149,6 +158,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool configuring_ = false;
   QMenu* popupMenu1_ = nullptr;
   QMenu* newNoteMenu_ = nullptr;
+  QMenu* notesMenu_ = nullptr;
   QMenu* pupTemplate_ = nullptr;
   QWidget* no_tray_ = nullptr;
   QMap<int, QPointer<TFrmNote>> notes_;

@@ -44,13 +44,18 @@ TFrmNote* TFrmNotesMain::windowOfNote(int recNo) const {
 }
 
 void TFrmNotesMain::showNoteWindow(int recNo) {
-  if (shut_down_ || windowOfNote(recNo)) return;
-  std::optional<NoteRecord> record = store_.readNote(recNo);
-  if (!record) return;
-  TFrmNote* note = createNoteWindow();
-  store_.setHandle(recNo, note->id());
-  record->handle = note->id();
-  note->showRecord(*record);
+  if (shut_down_) return;
+  TFrmNote* note = windowOfNote(recNo);
+  if (!note) {
+    std::optional<NoteRecord> record = store_.readNote(recNo);
+    if (!record) return;
+    note = createNoteWindow();
+    store_.setHandle(recNo, note->id());
+    record->handle = note->id();
+    note->showRecord(*record);
+  }
+  // In front of the manager the user asked from.
+  note->raise();
 }
 
 bool TFrmNotesMain::hideNoteWindow(int recNo) {

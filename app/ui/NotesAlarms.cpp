@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/model/ColorRef.h"
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
 #include "app/ui/Seams.h"
@@ -86,6 +87,10 @@ QSplitter* MakeSplit(QWidget* parent, const char* name, QWidget* grid, QWidget* 
 TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, Ask& ask, const QString& configFile,
                                      QWidget* parent)
     : QDialog(parent), store_(store), host_(host), ask_(ask) {
+  // A window of its own rather than a dialog: window managers keep a dialog
+  // above every window of the program, and the notes it shows must come
+  // in front of it. It still opens modally.
+  setWindowFlags(Qt::Window);
   place_ = new TFormPlace(this);
   place_->setIniFileName(configFile);
   place_->setEntry(QStringLiteral("FrmMaintainNotes"));
@@ -250,6 +255,9 @@ void TFrmMaintainNotes::addShortcuts() {
   });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [turn] { turn(1); });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [turn] { turn(-1); });
+  // The grids do not edit; Delete (and the grid's own Ctrl+Delete) sends
+  // the selected notes to the trash (eventFilter).
+  grid_->installEventFilter(this);
   search_->installEventFilter(this);
 }
 
@@ -274,6 +282,13 @@ void TFrmMaintainNotes::startSearchPreparation() {
 }
 
 bool TFrmMaintainNotes::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::ControlModifier) == Qt::NoModifier) {
+      deleteSelectedNotes();
+      return true;
+    }
+  }
   if (watched == search_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -371,6 +386,8 @@ void TFrmMaintainNotes::updatePreview(TXbGrid* grid, RichEdit* preview, bool tra
     preview->setRtf(note->rtf);
   else
     preview->setPlainText(TableCodec::decode(note->rtf));
+  // The note as it looks on the desktop, readable under any scheme.
+  preview->setColor(FromColorRef(note->color));
   highlight(preview);
 }
 
@@ -444,45 +461,72 @@ void TFrmMaintainNotes::editNoteProperties() {
   refreshTables();
 }
 
+QList<int> TFrmMaintainNotes::chosenNotes() const {
+  QList<int> recNos = selectedNotes();
+  const int current = selectedNote();
+  if (current > 0 && !recNos.contains(current)) recNos.append(current);
+  return recNos;
+}
+
 void TFrmMaintainNotes::showNoteOnDesktop() {
-  const int recNo = selectedNote();
-  const std::optional<NoteRecord> note = store_.note(recNo);
-  if (!note) return;
+  // The menu's check is the current note's: the selected notes follow it.
+  const std::optional<NoteRecord> current = store_.note(selectedNote());
+  if (!current) return;
+  const bool show = !current->showing;
   busy_ = true;
   grid_->setEnabled(false);
-  if (!note->showing) {
-    const StoreResult written = store_.setShowing(recNo, true);
-    if (written == StoreResult::Done)
+  for (int recNo : chosenNotes()) {
+    const std::optional<NoteRecord> note = store_.note(recNo);
+    if (!note) continue;
+    if (show) {
+      if (!note->showing) {
+        const StoreResult written = store_.setShowing(recNo, true);
+        if (written != StoreResult::Done) {
+          tell(store_.lastError());
+          continue;
+        }
+      }
       host_.showNoteWindow(recNo);
-    else
-      tell(store_.lastError());
-  } else if (!host_.hideNoteWindow(recNo)) {
-    // Marked showing without a window of ours (another copy's, or one
-    // left over): the mark alone is put right.
-    store_.setShowing(recNo, false);
+    } else if (note->showing && !host_.hideNoteWindow(recNo)) {
+      // Marked showing without a window of ours (another copy's, or one
+      // left over): the mark alone is put right.
+      store_.setShowing(recNo, false);
+    }
+    QCoreApplication::processEvents();
   }
-  QCoreApplication::processEvents();
   grid_->setEnabled(true);
   busy_ = false;
   refreshTables();
 }
 
 void TFrmMaintainNotes::sendNoteToTrash() {
-  const int recNo = selectedNote();
-  const std::optional<NoteRecord> note = store_.note(recNo);
-  if (!note) return;
+  const QList<int> recNos = chosenNotes();
+  if (recNos.isEmpty()) return;
   busy_ = true;
-  // A showing note first stores its window's last changes and closes.
-  if (note->showing) {
-    host_.hideNoteWindow(recNo);
-    QCoreApplication::processEvents();
+  for (int recNo : recNos) {
+    const std::optional<NoteRecord> note = store_.note(recNo);
+    if (!note) continue;
+    // A showing note first stores its window's last changes and closes.
+    if (note->showing) {
+      host_.hideNoteWindow(recNo);
+      QCoreApplication::processEvents();
+    }
+    const StoreResult moved = store_.sendToTrash(recNo);
+    if (moved != StoreResult::Done && moved != StoreResult::NoRecord) {
+      tell(store_.lastError());
+      break;
+    }
   }
-  const StoreResult moved = store_.sendToTrash(recNo);
   busy_ = false;
-  if (moved != StoreResult::Done && moved != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
   select(grid_, 0);
   select(trash_grid_, 0);
+}
+
+void TFrmMaintainNotes::deleteSelectedNotes() {
+  if (chosenNotes().isEmpty()) return;
+  if (!confirmed(tr("Delete record?"))) return;
+  sendNoteToTrash();
 }
 
 void TFrmMaintainNotes::emptyTrashBin() {

@@ -33,7 +33,8 @@ class ManagerHost {
  public:
   virtual ~ManagerHost() = default;
   virtual QList<TemplateEntry> templateEntries() = 0;
-  // Builds and shows a window for the note (SHOWING is already "Y").
+  // Builds and shows a window for the note (SHOWING is already "Y"), or
+  // brings its window forward: in front of the manager either way.
   virtual void showNoteWindow(int recNo) = 0;
   // Asks the note's window to store itself as hidden and close; false
   // when no window shows the note.
@@ -53,10 +54,14 @@ class TFrmMaintainNotes : public QDialog {
                     QWidget* parent = nullptr);
   ~TFrmMaintainNotes() override;
 
-  // The menu actions, callable directly.
+  // The menu actions, callable directly. Show Note on Desktop and Send Note
+  // to Trash act on every selected note.
   void editNoteProperties();
   void showNoteOnDesktop();
   void sendNoteToTrash();
+  // Delete and Ctrl+Delete in the notes grid: Send Note to Trash, after
+  // "Delete record?".
+  void deleteSelectedNotes();
   void emptyTrashBin();
   void restoreNote();
   // Exports the selected notes (or all of them) where the user says.
@@ -92,6 +97,8 @@ class TFrmMaintainNotes : public QDialog {
   void updatePreview(TXbGrid* grid, RichEdit* preview, bool trash);
   void highlight(RichEdit* preview);
   void select(TXbGrid* grid, int recNo);
+  // The selected notes, the current one among them.
+  QList<int> chosenNotes() const;
 
   // Tells the user `text` in a message titled with the manager's name.
   void tell(const QString& text);

@@ -3,16 +3,16 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <algorithm>
+
+#include "app/ui/CaptionFontDialog.h"
 
 namespace qp {
 
 std::optional<QFont> DesktopPickers::font(QWidget* parent, const QFont& initial) {
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::DontUseNativeDialog);
-  if (!ok) return std::nullopt;
-  return chosen;
+  CaptionFontDialog dialog(initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.chosenFont();
 }
 
 std::optional<QColor> DesktopPickers::color(QWidget* parent, const QColor& initial, const QString& title) {

@@ -32,7 +32,10 @@ class Sound {
 class Shell {
  public:
   virtual ~Shell() = default;
-  virtual bool openUrl(const QUrl& url) = 0;
+  // Hands the link to the desktop's handler (mail program, browser).
+  // `notFound` runs, at once or a moment later, when the desktop has none
+  // or it could not open the link.
+  virtual void openUrl(const QUrl& url, std::function<void()> notFound) = 0;
 };
 
 class Help {
@@ -56,6 +59,9 @@ class Ask {
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void information(QWidget* parent, const QString& title, const QString& text) { warning(parent, title, text); }
   virtual Answer question(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Tells `text` and offers a button `copyButton` beside Close; true when
+  // the user chose it.
+  virtual bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) = 0;
   virtual ExportChoice exportTarget(QWidget* parent) = 0;
 };
 
@@ -97,20 +103,29 @@ class DesktopSound : public Sound {
   Player* player_ = nullptr;
 };
 
+// Opens `url` on the desktop; when no program is found for it, says so
+// with `notFound` and offers to put `copyText` on the clipboard.
+void OpenOnDesktop(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url, const QString& notFound,
+                   const QString& copyButton, const QString& copyText);
+// A clicked link: opened, or offered for copying.
+void OpenLink(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url);
+
 class DesktopShell : public Shell {
  public:
-  bool openUrl(const QUrl& url) override;
+  void openUrl(const QUrl& url, std::function<void()> notFound) override;
 };
 
 class DesktopHelp : public Help {
  public:
-  DesktopHelp(Shell& shell, QString contentFolder) : shell_(shell), folder_(std::move(contentFolder)) {}
+  DesktopHelp(Shell& shell, Ask& ask, QString contentFolder)
+      : shell_(shell), ask_(ask), folder_(std::move(contentFolder)) {}
   void show(int context) override;
   // The page and anchor for a context.
   static QUrl urlFor(const QString& contentFolder, int context);
 
  private:
   Shell& shell_;
+  Ask& ask_;
   QString folder_;
 };
 
@@ -121,6 +136,7 @@ class DesktopAsk : public Ask {
   void warning(QWidget* parent, const QString& title, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
   Answer question(QWidget* parent, const QString& title, const QString& text) override;
+  bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) override;
   ExportChoice exportTarget(QWidget* parent) override;
 };
 

@@ -29,11 +29,12 @@ class FakeSound : public Sound {
 
 class FakeShell : public Shell {
  public:
-  bool openUrl(const QUrl& url) override {
+  void openUrl(const QUrl& url, std::function<void()> notFound) override {
     urls.append(url);
-    return true;
+    if (!handlerFound) notFound();
   }
   QList<QUrl> urls;
+  bool handlerFound = true;  // false: the desktop has no program for links
 };
 
 class FakeHelp : public Help {
@@ -52,7 +53,13 @@ class FakeAsk : public Ask {
     questions.append(text);
     return answer;
   }
+  bool offerCopy(QWidget*, const QString&, const QString& text, const QString& button) override {
+    offers.append(text + " [" + button + "]");
+    return copy;
+  }
   ExportChoice exportTarget(QWidget*) override { return exportChoice; }
+  QStringList offers;
+  bool copy = true;
   QStringList warnings;
   QStringList informations;
   QStringList questions;

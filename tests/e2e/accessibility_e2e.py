@@ -192,13 +192,15 @@ class Scenario:
 
     def run(self):
         x, app = self.x, self.app
+        known = app.note_windows()  # the welcome note of a first start
         app.command("--new")
-        note = app.wait_for_new_note([])
-        title = x.window_name(note)
+        note = app.wait_for_new_note(known)
         x.click(*text_area_point(x.geometry(note)))
         xsession.wait_until("the note to take the keyboard focus", lambda: x.active_window() == note, timeout=5)
         x.type_text("Seen through a screen reader")
-        self.check("a note", title)
+        # A note without a caption is titled by its first words, once typed.
+        xsession.wait_until("the title to follow the text", lambda: "Seen through" in x.window_name(note), timeout=5)
+        self.check("a note", x.window_name(note))
 
         self.walker.listen_for_focus()
         self.note_menu(note)
@@ -223,7 +225,7 @@ class Scenario:
 
         self.window("Note Alarm", timeout=15)
         self.check("the alarm", "Note Alarm")
-        x.key("Escape")
+        x.key("Return")  # Ok; Escape would snooze it, and it would come back
         x.wait_for_no_window("--pid", str(app.pid), "--name", "^Note Alarm$")
 
         self.note_menu(note)
@@ -295,7 +297,4 @@ def steps(x, options, work):
 if __name__ == "__main__":
     if os.environ.get("QP_A11Y_SESSION") != "1" and not missing_parts():
         sys.exit(under_own_bus(sys.argv))
-    scenario_main.main(__doc__, "a11y", steps,
-                       add_arguments=lambda p: p.add_argument("--verbose", action="store_true",
-                                                              help="print every object walked"),
-                       missing=missing_parts)
+    scenario_main.main(__doc__, "a11y", steps, missing=missing_parts)

@@ -119,8 +119,13 @@ class Scenario:
         app = self.start()
 
         print("a note from --new carries the translated title")
+        # The notes shown at the start (a first start's welcome note).
+        prefix = f"^{re.escape(self.note_title())}"
+        known = x.search("--pid", str(app.pid), "--name", prefix)
         assert app.command("--new") == 0, app.last_command_output
-        note = self.window(self.note_title())
+        note = xsession.wait_until("the new note", lambda: [w for w in x.search("--pid", str(app.pid), "--name", prefix)
+                                                          if w not in known])[0]
+        x.activate(note)
         x.click(*text_area_point(settle(x, note)))
         xsession.wait_until("the note to take the keyboard focus", lambda: x.active_window() == note, timeout=5)
         x.type_text(NOTE_TEXT)

@@ -98,6 +98,9 @@ class Scenario:
         app = self.start(seed)
         self.quit(app)
         folder = NotesFolder(seed, self.options.xbtool)
+        # The first start's welcome note, thrown away: the three below are
+        # the folder's notes.
+        folder.xbtool_run("delete", folder.path("notes.dbf"), "1")
         for number, (caption, text) in enumerate(NOTES):
             folder.add_note(caption, text, left=60 + 260 * number, top=120)
         return seed

@@ -101,6 +101,9 @@ class Scenario:
         self.step("1. two copies on one notes folder")
         first = self.start("ann")
         self.quit(first)
+        # The first start's welcome note, thrown away: the three below are
+        # the folder's notes.
+        self.store.xbtool_run("delete", self.store.path("notes.dbf"), "1")
         for number, caption in enumerate(("Ann's list", "Bob's list", "Shared plan")):
             self.store.add_note(caption, f"{caption} begins.", left=40 + 320 * number, top=80)
         ann = self.start("ann")
@@ -215,7 +218,7 @@ class Scenario:
         known = set(self.x.search("--pid", str(app.pid)))
         self.x.click(tray.x + tray.width // 2, tray.y + tray.height // 2, button=3)
         xsession.wait_until("the tray menu", lambda: app.popup_windows(known))
-        self.x.key("Down", "Down", "Down", "Down", "Down", "Return")  # Configure...
+        self.x.key("Up", "Up", "Return")  # Configure..., above Shutdown Quillpad
         dialog = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Configure Quillpad$")
         self.x.activate(dialog)
         self.x.key("ctrl+Tab", "ctrl+Tab", "ctrl+Tab")  # the Notes Folder page

@@ -15,20 +15,28 @@ SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run(description, name, steps, add_arguments=None, missing=None):
+def run(description, name, steps, add_arguments=None, session=None, tools=None, missing=None):
     """`steps(x, options, work)` runs the scenario; returns the exit status
     (0 passed, 1 failed, 77 skipped for want of the X tools).
-    `add_arguments(parser)` adds a script's own options; `missing(options)`
-    names what else the scenario needs and the machine lacks (skipped too)."""
+
+    For scripts that need more: `add_arguments(parser)` adds their own
+    options; `name` may be a function of the options; `session(work,
+    options)` starts the X session (by default one 1024x768 screen under
+    Xvfb); `tools(options)` names the programs wanted beside the session's;
+    `missing(options)` names anything else the scenario needs and the
+    machine lacks (a locale, a Python module), which skips it too."""
     arguments = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     arguments.add_argument("--quillpad", required=True)
     arguments.add_argument("--xbtool", required=True)
     arguments.add_argument("--out", required=True, help="folder for screenshots and logs")
     arguments.add_argument("--keep", action="store_true", help="keep the work folder")
+    arguments.add_argument("--verbose", action="store_true", help="time every small step")
     if add_arguments:
         add_arguments(arguments)
     options = arguments.parse_args()
-    if xsession.say_skipped_without_tools():
+    if callable(name):
+        name = name(options)
+    if xsession.say_skipped_without_tools(tools(options) if tools else ()):
         return SKIP
     lacking = missing(options) if missing else None
     if lacking:
@@ -38,7 +46,7 @@ def run(description, name, steps, add_arguments=None, missing=None):
     work = tempfile.mkdtemp(prefix=f"quillpad-{name}-", dir=options.out)
     x = None
     try:
-        x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
+        x = session(work, options) if session else xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
         steps(x, options, work)
         print("done")
         return 0
@@ -66,5 +74,5 @@ def run(description, name, steps, add_arguments=None, missing=None):
             shutil.rmtree(work, ignore_errors=True)
 
 
-def main(description, name, steps, add_arguments=None, missing=None):
-    sys.exit(run(description, name, steps, add_arguments, missing))
+def main(description, name, steps, **more):
+    sys.exit(run(description, name, steps, **more))

@@ -21,6 +21,7 @@
 #include <QtTest/QTest>
 
 #include "RichTextTestUtil.h"
+#include "richtext/ReadableColors.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RichEditActions.h"
 #include "richtext/RichEditDialog.h"
@@ -382,6 +383,45 @@ TEST(RichEdit, ColourPaintsTheTextArea) {
   edit.setColor(QColor(0x99FFFF));
   EXPECT_EQ(edit.color(), QColor(0x99FFFF));
   EXPECT_EQ(edit.viewport()->palette().color(QPalette::Base), QColor(0x99FFFF));
+}
+
+// Under a dark desktop scheme the palette's text is near white: on a pale
+// note that was unreadable. The text follows the note's colour instead.
+TEST(RichEdit, TextStaysReadableOnAnyNoteColourUnderAnyDesktopScheme) {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+  dark.setColor(QPalette::Link, QColor(0x1D, 0x99, 0xF3));
+  for (const QPalette& scheme : {before, dark}) {
+    QApplication::setPalette(scheme);
+    const QColor notes[] = {QColor(0xFF, 0xFF, 0x99), QColor(Qt::white), QColor(0x99, 0xFF, 0xFF),
+                            QColor(Qt::black),        QColor(0x20, 0x20, 0x60), QColor(0x77, 0x77, 0x77),
+                            QColor(Qt::red),          QColor(Qt::green)};
+    for (const QColor& note : notes) {
+      SCOPED_TRACE(note.name().toStdString());
+      RichEdit edit;
+      edit.setAutoUrlDetect(true);
+      edit.setColor(note);
+      const QPalette shown = edit.viewport()->palette();
+      EXPECT_EQ(shown.color(QPalette::Base), note);
+      EXPECT_GE(ContrastRatio(shown.color(QPalette::Text), note), 4.5);
+      EXPECT_GE(ContrastRatio(shown.color(QPalette::Link), note), 3.0);
+      // What is typed carries no colour of its own: the note's file stays
+      // the same whatever the scheme it was written under.
+      QTest::keyClicks(&edit, "typed");
+      EXPECT_FALSE(edit.rtf().contains("\\cf1"));
+    }
+  }
+  QApplication::setPalette(before);
+}
+
+TEST(ReadableColors, ContrastRatioFollowsRelativeLuminance) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+  EXPECT_EQ(TextColorOn(QColor(0xFF, 0xFF, 0x99)), QColor(Qt::black));
+  EXPECT_EQ(TextColorOn(QColor(0x20, 0x20, 0x60)), QColor(Qt::white));
 }
 
 TEST(RichEdit, PrintsUnderItsJobName) {

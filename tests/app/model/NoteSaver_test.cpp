@@ -45,6 +45,7 @@ class RecordingStore : public NoteStore {
   bool isOpen() const override { return true; }
   QList<NoteRecord> showingNotes() override { return {}; }
   std::optional<NoteRecord> readNote(int, StoreResult*) override { return std::nullopt; }
+  QList<NoteListEntry> noteList(int, bool*) override { return {}; }
   StoreResult setHandle(int, int) override { return StoreResult::Done; }
   NoteRecord newNoteFromTemplate(int, int, QSize, StoreResult*) override { return {}; }
   StoreResult trashNote(const NoteRecord&) override { return StoreResult::Done; }

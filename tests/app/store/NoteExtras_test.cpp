@@ -155,6 +155,10 @@ TEST_F(NoteExtrasStoreTest, EveryScriptComesBackExactlyThroughStoreSearchAndExpo
   xb::CloseAll();
   store_ = OpenStore();
   const QList<TemplateEntry> templates = store_->templates();
+  // The tray's Notes menu lists them by their captions as typed.
+  QStringList titles;
+  for (const NoteListEntry& entry : store_->noteList(100)) titles << entry.title;
+  for (const Script& s : Scripts()) EXPECT_TRUE(titles.contains(s.caption)) << titles.join(" | ").toStdString();
   for (size_t i = 0; i < Scripts().size(); ++i) {
     const Script& s = Scripts()[i];
     SCOPED_TRACE(s.name);

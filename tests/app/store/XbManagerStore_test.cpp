@@ -261,9 +261,10 @@ TEST_F(ManagerStoreTest, TheExportCommandWritesEveryNoteAndCreatesNoTables) {
   EXPECT_EQ(RunExportCommand(folder(), out.filePath("notes"), ExportFormat::Text), 0);
   EXPECT_EQ(QDir(out.filePath("notes")).entryList(QDir::Files, QDir::Name),
             QStringList({"Shopping.txt", "Untitled note.txt"}));
-  // The grid tells a note without a caption from its neighbours.
+  // The grid tells a note without a caption from its neighbours by its
+  // first words.
   Manager().showPage(ManagerPage::AllNotes);
-  EXPECT_EQ(Captions(Manager().notesModel()), QStringList({"(no caption)", "Shopping"}));
+  EXPECT_EQ(Captions(Manager().notesModel()), QStringList({"no caption yet", "Shopping"}));
   // A folder without notes is an error, and stays without tables.
   QTemporaryDir empty;
   EXPECT_EQ(RunExportCommand(empty.path(), out.filePath("none"), ExportFormat::Html), 1);

@@ -8,6 +8,7 @@
 
 #include "app/store/FirstStartTemplates.h"
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTextIndex.h"
 #include "tests/app/store_fixture.h"
 
 namespace qp {
@@ -35,6 +36,27 @@ TEST_F(NoteStoreTest, AFirstStartCreatesTheTablesAndTenTemplates) {
   store.reset();
   xb::CloseAll();
   EXPECT_EQ(OpenStore()->templates().size(), 10);
+}
+
+// A first start once showed nothing but a small tray icon: a new notes
+// folder opens with a note that says where the program is and what to do.
+TEST_F(NoteStoreTest, ANewNotesFolderGetsTheWelcomeNoteOnce) {
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    XbNoteStore store(folder(), clock_);
+    store.setWelcomeNote(1.0);
+    store.readRunStatus();
+    ASSERT_TRUE(store.open(nullptr));
+    const QList<NoteRecord> showing = store.showingNotes();
+    ASSERT_EQ(showing.size(), 1);  // the second start adds no other
+    EXPECT_EQ(showing[0].caption, "Welcome to Quillpad");
+    const QString text = PlainTextOfMemo(showing[0].rtf);
+    for (const char* words : {"system tray", "window called Quillpad", "double-click the icon", "Hide a note",
+                              "Show All Notes", "thrown away"})
+      EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
+    EXPECT_EQ(store.noteList(0).size(), 1);
+    xb::CloseAll();
+  }
 }
 
 TEST_F(NoteStoreTest, ANewNoteAfterAScanToTheEndIsAppendedAndLeavesTheOthersAlone) {
@@ -75,6 +97,50 @@ TEST_F(NoteStoreTest, ANewNoteTakesItsTemplateAndItsPlace) {
   EXPECT_EQ(QByteArray::fromStdString(notes.FieldByName("MEMO")->AsString()), t.rtf);
   // An unknown template number makes a plain note.
   EXPECT_EQ(store->newNoteFromTemplate(11, 43, QSize(1000, 800), &result).board, "1");
+}
+
+// The tray's Notes menu lists the notes to the end of the table, as the
+// showing notes are read (above); the next new note is made all the same,
+// and also when every note is in the trash.
+TEST_F(NoteStoreTest, ANewNoteIsMadeAfterTheNotesMenuListedThemAll) {
+  auto store = OpenStore();
+  NewNote(*store);
+  ASSERT_EQ(store->noteList(0).size(), 1);
+  EXPECT_GT(NewNote(*store).recNo, 0) << store->lastError().toStdString();
+  for (const NoteListEntry& note : store->noteList(0))
+    ASSERT_EQ(store->trashNote(*store->readNote(note.recNo)), StoreResult::Done);
+  EXPECT_TRUE(store->noteList(0).isEmpty());
+  EXPECT_GT(NewNote(*store).recNo, 0) << store->lastError().toStdString();
+  EXPECT_EQ(store->noteList(0).size(), 1);
+}
+
+// The Notes menu and the manager call an untitled note by its first words;
+// one whose text a memo file cut short lost is listed all the same.
+TEST_F(NoteStoreTest, TheNoteListCallsUntitledNotesByTheirFirstWords) {
+  auto store = OpenStore();
+  NoteRecord words = NewNote(*store);
+  words.caption.clear();
+  words.rtf = "{\\rtf1 Pick up the   parcel\\par before noon}";
+  ASSERT_EQ(store->updateNote(words, Showing::Shown), StoreResult::Done);
+  NoteRecord lost = NewNote(*store);
+  lost.caption.clear();
+  lost.rtf = "{\\rtf1 " + QByteArray(2000, 'x') + "}";
+  ASSERT_EQ(store->updateNote(lost, Showing::Hidden), StoreResult::Done);
+  std::vector<QString> titles;
+  for (const NoteListEntry& note : store->noteList(0)) titles.push_back(note.title);
+  EXPECT_EQ(titles[0], "Pick up the parcel before noon");
+  ASSERT_EQ(titles.size(), 2u);
+  // The last memo, cut short.
+  store.reset();
+  xb::CloseAll();
+  QFile dbt(folder() + "notes.dbt");
+  ASSERT_TRUE(dbt.resize(dbt.size() - 1500));
+  store = OpenStore();
+  const QList<NoteListEntry> listed = store->noteList(0);
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_EQ(listed[0].title, "Pick up the parcel before noon");
+  EXPECT_EQ(listed[1].title, "(text cannot be read)");
+  EXPECT_FALSE(listed[1].showing);
 }
 
 TEST_F(NoteStoreTest, StoringAWindowWritesEachOfItsFields) {

@@ -37,6 +37,13 @@ TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
       {{"--export", "out", "--format", "doc"}, false, "", false},
       {{"--format", "txt"}, false, "", false},
       {{"--export", "out", "--quit"}, false, "", false},
+      // Qt's own options, beside ours; QApplication takes them.
+      {{"-style", "fusion"}, true, "", false},
+      {{"-style=fusion", "--new", "2"}, true, "new 2", false},
+      {{"--platform", "xcb", "-reverse", "--quit"}, true, "quit", false},
+      {{"-platformtheme", "gtk3", "-qwindowgeometry", "300x200+10+10", "--manager"}, true, "manager", false},
+      {{"-style"}, false, "", false},
+      {{"-reverse=yes"}, false, "", false},
   };
   for (const auto& c : cases) {
     Command command;

@@ -67,7 +67,8 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   EXPECT_FALSE(note->plainText().contains("<DATE>"));
   EXPECT_TRUE(note->plainText().contains(QLocale().toString(QDate(2026, 6, 1), QLocale::ShortFormat)));
   EXPECT_EQ(note->caption(), "");
-  EXPECT_EQ(note->windowTitle(), "Quillpad note: ");
+  // Untitled, it is called by its first words in the task bar.
+  EXPECT_TRUE(note->windowTitle().startsWith("Quillpad note: To do, ")) << note->windowTitle().toStdString();
   // The caret waits where the template's <C> was.
   const RichEdit* text = note->textArea();
   EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), "1. ");
@@ -226,6 +227,32 @@ TEST_F(NoteWindowTest, EmailHandsTheWholeTextToTheMailProgram) {
   ASSERT_EQ(shell_.urls.size(), 1);
   EXPECT_EQ(shell_.urls[0].toEncoded(), "mailto:?body=Milk%20%26%20eggs%20%232%3F");
   EXPECT_EQ(QApplication::clipboard()->text(), "Milk & eggs #2?");
+}
+
+// Without a mail program, browser or help viewer nothing visible happened.
+TEST_F(NoteWindowTest, WithoutAProgramForMailOrLinksTheUserIsToldAndOfferedACopy) {
+  Stored("Milk", QRect(10, 10, 150, 150), true);
+  Start();
+  shell_.handlerFound = false;
+  QApplication::clipboard()->clear();
+  ask_.copy = true;
+  OnlyNote()->emailNote();
+  ASSERT_EQ(ask_.offers.size(), 1);
+  EXPECT_TRUE(ask_.offers[0].startsWith("No e-mail program was found")) << ask_.offers[0].toStdString();
+  EXPECT_TRUE(ask_.offers[0].endsWith("[Copy Text]"));
+  EXPECT_EQ(QApplication::clipboard()->text(), "Milk");
+
+  ask_.copy = false;
+  QApplication::clipboard()->setText("kept");
+  OpenLink(shell_, ask_, OnlyNote(), QUrl("https://example.org/a"));
+  ASSERT_EQ(ask_.offers.size(), 2);
+  EXPECT_EQ(ask_.offers[1], "No program was found on this desktop to open https://example.org/a. [Copy Link]");
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");  // Close copies nothing
+
+  // A desktop that finds a program says nothing.
+  shell_.handlerFound = true;
+  OnlyNote()->emailNote();
+  EXPECT_EQ(ask_.offers.size(), 2);
 }
 
 TEST_F(NoteWindowTest, TheTemplateMenusShowTheTemplatesInUse) {
