@@ -67,7 +67,6 @@ void RichEdit::setLinkOpener(LinkOpener opener) { Opener() = std::move(opener); 
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
-  actions_ = new RichEditActions(this);
 }
 
 RichEdit::~RichEdit() = default;
@@ -377,9 +376,14 @@ void RichEdit::insertObject() {
   if (!path.isEmpty()) insertImageFile(path);
 }
 
+RichEditActions* RichEdit::actions() {
+  if (!actions_) actions_ = new RichEditActions(this);
+  return actions_;
+}
+
 QMenu* RichEdit::createContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  actions_->populateMenu(menu);
+  actions()->populateMenu(menu);
   return menu;
 }
 

@@ -102,7 +102,9 @@ class RichEdit : public QTextEdit {
   RichEditDialog* createEditorDialog(QWidget* parent);
 
   bool insertImageFile(const QString& path);
-  RichEditActions* actions() const { return actions_; }
+  // The commands, made the first time they are asked for: most editors
+  // (a note's, among hundreds) never show a menu.
+  RichEditActions* actions();
   QMenu* createContextMenu(QWidget* parent);
 
  public slots:

@@ -1,6 +1,8 @@
 #include "richtext/RichEditActions.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QToolBar>
 
@@ -56,9 +58,16 @@ RichEditActions::RichEditActions(RichEdit* editor) : QObject(editor), editor_(ed
   // Toggles act on the selection, then show its new state.
   for (QAction* toggle : {bold_, italic_, underline_, bullet_})
     connect(toggle, &QAction::triggered, this, &RichEditActions::updateStates);
-  connect(editor, &QTextEdit::currentCharFormatChanged, this, &RichEditActions::updateStates);
-  connect(editor, &QTextEdit::cursorPositionChanged, this, &RichEditActions::updateStates);
-  connect(editor, &QTextEdit::selectionChanged, this, &RichEditActions::updateStates);
+  connect(editor, &QTextEdit::currentCharFormatChanged, this, &RichEditActions::followChange);
+  connect(editor, &QTextEdit::cursorPositionChanged, this, &RichEditActions::followChange);
+  connect(editor, &QTextEdit::selectionChanged, this, &RichEditActions::followChange);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &RichEditActions::followChange);
+}
+
+void RichEditActions::followChange() {
+  // A menu is built anew each time it pops up, and works its states out
+  // then; only a tool bar stays on show while the editor changes.
+  if (onToolBar_) updateStates();
 }
 
 QAction* RichEditActions::add(const QString& name, const QString& text, bool checkable) {
@@ -104,6 +113,7 @@ void RichEditActions::populateMenu(QMenu* menu) {
 }
 
 void RichEditActions::populateToolBar(QToolBar* toolBar) {
+  onToolBar_ = true;
   updateStates();
   toolBar->addActions({cut_, copy_, paste_});
   toolBar->addSeparator();

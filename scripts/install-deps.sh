@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillpad needs to build and test, when they are
-# missing. Safe to run again; uses sudo when not run as root.
+# missing, or the packages named on the command line instead. Safe to run
+# again; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -31,8 +32,10 @@ packages=(
   dpkg-dev file appstream groff-base lintian
 )
 
-# The locales the end-to-end test starts the program in.
+# The locales the end-to-end test starts the program in; packages named on
+# the command line come instead of the list and the locales.
 locales=(de_DE.UTF-8 ru_RU.UTF-8)
+[ $# -gt 0 ] && packages=("$@") && locales=()
 
 missing=()
 for p in "${packages[@]}"; do

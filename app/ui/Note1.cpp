@@ -356,6 +356,11 @@ void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
 }
 
 void TFrmNote::showRecord(const NoteRecord& note) {
+  fillRecord(note);
+  show();
+}
+
+void TFrmNote::fillRecord(const NoteRecord& note) {
   applyRecord(note);
   saver_->takeAsStored(note);
   // The keys go to the text when the note is activated, not to the first
@@ -364,7 +369,6 @@ void TFrmNote::showRecord(const NoteRecord& note) {
     btnExpand_->setFocus();
   else
     text_->setFocus();
-  show();
 }
 
 void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {

@@ -78,6 +78,9 @@ class TFrmNote : public QWidget {
 
   // Builds the window from a stored note (reopened at start or shown again).
   void showRecord(const NoteRecord& note);
+  // showRecord without the show: the notes reopened at start are all built
+  // first and then shown together.
+  void fillRecord(const NoteRecord& note);
   // Builds the window for a note just made from a template, as the record
   // holds it, at `place` (the screen's own pixels) on the screen it opens
   // on, and fills in the template's placeholders.

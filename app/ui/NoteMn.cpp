@@ -14,6 +14,7 @@
 
 #include "app/model/NoteStore.h"
 #include "app/model/status.h"
+#include "app/model/WindowIds.h"
 #include "app/ui/Config.h"
 #include "app/ui/MinuteLength.h"
 #include "app/ui/Seams.h"
@@ -303,8 +304,8 @@ void TFrmNotesMain::timerInitialize() {
   if (hide_all_pending_) hideAllNotes();
 }
 
-TFrmNote* TFrmNotesMain::createNoteWindow() {
-  const int id = next_id_++;
+TFrmNote* TFrmNotesMain::createNoteWindow(int id) {
+  if (id == 0) id = next_id_++;
   auto* note = new TFrmNote(store_, services_, *this, id);
   notes_.insert(id, note);
   if (tray_) tray_->applyHideTask(note);
@@ -313,15 +314,27 @@ TFrmNote* TFrmNotesMain::createNoteWindow() {
 
 void TFrmNotesMain::displayOpenNotes() {
   const QList<NoteRecord> showing = store_.showingNotes();
-  for (const NoteRecord& record : showing) {
-    // A shutdown asked for while the notes open (a --quit, a SIGTERM) ends
-    // the loop: the remaining notes stay showing for the next start.
+  QList<int> stored;
+  for (const NoteRecord& record : showing) stored.append(record.handle);
+  const QList<int> ids = ReopenedWindowIds(stored, next_id_);
+  // Every window is made and filled before any is shown, and no events are
+  // handled in between: each pass of the event loop would lay out and paint
+  // the notes shown so far and walk every window, which grows with the
+  // square of the count.
+  QList<QPointer<TFrmNote>> made;
+  for (qsizetype i = 0; i < showing.size(); ++i) {
+    // A shutdown asked for while the notes open (a --quit, a SIGTERM seen
+    // while a record lock is waited for) ends the loop: the remaining notes
+    // stay showing for the next start.
     if (shut_down_) return;
-    TFrmNote* note = createNoteWindow();
-    store_.setHandle(record.recNo, note->id());
-    note->showRecord(record);
-    if (getenv("QP_NOPUMP") == nullptr) QCoreApplication::processEvents();
+    TFrmNote* note = createNoteWindow(ids[i]);
+    if (ids[i] != showing[i].handle) store_.setHandle(showing[i].recNo, ids[i]);
+    note->fillRecord(showing[i]);
+    made.append(note);
   }
+  if (shut_down_) return;
+  for (const QPointer<TFrmNote>& note : made)
+    if (note) note->show();
   reportStartup(QStringLiteral("notes %1").arg(showing.size()));
 }
 

@@ -129,7 +129,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QMenu* buildTemplateMenu(const QString& title, const char* name);
   void buildTrayMenu();
   void showNoTrayWindow(bool show);
-  TFrmNote* createNoteWindow();
+  // A window with the id given, or with the next free one for 0.
+  TFrmNote* createNoteWindow(int id = 0);
   void reportStartup(const QString& line);
   void bringForward();
   QDateTime now() const;

@@ -121,7 +121,10 @@ class NotesFolder:
             stem = os.path.splitext(table)[0]
             for name in os.listdir(self.folder):
                 if os.path.splitext(name)[0] == stem:
-                    shutil.copyfile(self.path(name), os.path.join(scratch, name))
+                    try:
+                        shutil.copyfile(self.path(name), os.path.join(scratch, name))
+                    except FileNotFoundError:
+                        pass  # a side file the program removed since the listing
             _bring_count_up_to_size(copy)
             done = subprocess.run([self.xbtool, "dump"] + (["--memo"] if memo else []) + [copy],
                                   capture_output=True, text=True, timeout=30)

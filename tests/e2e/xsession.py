@@ -111,11 +111,14 @@ class Geometry:
 
 
 class XSession:
-    """One X server with a window manager and a tray host.
+    """One X server with a window manager and a tray host, or a bare X
+    server when `desktop` is False (for benchmarks: what a program costs
+    without a window manager pacing it).
 
     REQUIRES: missing_tools() is empty."""
 
-    def __init__(self, workdir, width=1024, height=768, tint2rc=None, server="Xvfb", monitors=None):
+    def __init__(self, workdir, width=1024, height=768, tint2rc=None, server="Xvfb", monitors=None,
+                 desktop=True):
         # Absolute, because programs refuse a relative XDG_RUNTIME_DIR and
         # each falls back on its own, and then cannot find one another.
         workdir = os.path.abspath(workdir)
@@ -138,9 +141,10 @@ class XSession:
         self.env["DISPLAY"] = self.display
         if monitors:
             self.set_monitors(monitors)
-        self._start_window_manager()
-        self._paint_desktop()
-        self._start_panel(tint2rc)
+        if desktop:
+            self._start_window_manager()
+            self._paint_desktop()
+            self._start_panel(tint2rc)
 
     # --- starting and stopping -------------------------------------------
 
@@ -255,6 +259,11 @@ class XSession:
         """True once some program owns the tray selection of screen 0, which
         is what a tray icon looks for before it docks."""
         return _selection_owner(self.display, b"_NET_SYSTEM_TRAY_S0") != 0
+
+    def desktop_pids(self):
+        """The X server, window manager and panel, and whatever else this
+        session started that still runs."""
+        return [child.pid for child in self._children if child.poll() is None]
 
     def close(self):
         for child in reversed(self._children):

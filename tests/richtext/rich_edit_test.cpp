@@ -458,6 +458,40 @@ TEST(RichEdit, EditorDialogCarriesCaptionCopyAndIsPaintedByTheHook) {
     EXPECT_TRUE(dialog->toolBar()->actions().contains(dialog->editor()->actions()->find(name))) << name;
 }
 
+// The commands' states are worked out when a menu is built, and followed
+// while a tool bar shows them: the selection, and the clipboard's content
+// as it changes.
+TEST(RichEdit, CommandStatesAreCurrentInEachMenuAndFollowedOnTheToolBar) {
+  RichEdit edit;
+  edit.setRtf(kNote);
+  const auto checked = [](RichEdit& e, const char* name) { return e.actions()->find(name)->isChecked(); };
+  const auto enabled = [](RichEdit& e, const char* name) { return e.actions()->find(name)->isEnabled(); };
+  const int bold = edit.findText("bold");
+  edit.select(bold, 4);
+  std::unique_ptr<QMenu> menu(edit.createContextMenu(nullptr));
+  EXPECT_TRUE(checked(edit, "actionBold"));
+  EXPECT_TRUE(enabled(edit, "actionCopy"));
+  edit.select(0, 0);
+  menu.reset(edit.createContextMenu(nullptr));
+  EXPECT_FALSE(checked(edit, "actionBold"));
+  EXPECT_FALSE(enabled(edit, "actionCopy"));
+
+  RichEditDialog dialog;
+  RichEdit& editor = *dialog.editor();
+  editor.setRtf(kNote);
+  editor.select(editor.findText("bold"), 4);
+  EXPECT_TRUE(checked(editor, "actionBold"));
+  EXPECT_TRUE(enabled(editor, "actionCut"));
+  editor.select(0, 2);
+  EXPECT_FALSE(checked(editor, "actionBold"));
+  QApplication::clipboard()->setText("pasted");
+  EXPECT_TRUE(enabled(editor, "actionPaste"));
+  QApplication::clipboard()->clear();
+  EXPECT_FALSE(enabled(editor, "actionPaste"));
+  QApplication::clipboard()->setText("again");
+  EXPECT_TRUE(enabled(editor, "actionPaste"));
+}
+
 // Edits the text of the modal editor dialog once it shows, then closes it.
 void finishEditorDialog(bool accept) {
   QTimer::singleShot(0, [accept] {

@@ -99,6 +99,27 @@ TEST_F(NoteStoreTest, ANewNoteTakesItsTemplateAndItsPlace) {
   EXPECT_EQ(store->newNoteFromTemplate(11, 43, QSize(1000, 800), &result).board, "1");
 }
 
+TEST_F(NoteStoreTest, ANewNoteIsMadeAfterAnyWalkOverTheTable) {
+  // Each of these walks a tag to its end; the append that follows must
+  // not find the table there (the dataset refuses it "at end").
+  auto store = OpenStore();
+  NewNote(*store, 1);
+  NewNote(*store, 2);
+  const std::pair<const char*, std::function<void()>> walks[] = {
+      {"the showing notes read at start", [&] { EXPECT_EQ(store->showingNotes().size(), 2); }},
+      {"the minute's reminder check", [&] { EXPECT_TRUE(store->checkReminders({})); }},
+      {"the minute's expiry check", [&] { EXPECT_TRUE(store->checkExpiredNotes(ExpiryCheck::Timer, {})); }},
+  };
+  int handle = 10;
+  for (const auto& [what, walk] : walks) {
+    walk();
+    StoreResult result = StoreResult::Failed;
+    const NoteRecord note = store->newNoteFromTemplate(1, ++handle, QSize(1000, 800), &result);
+    EXPECT_EQ(result, StoreResult::Done) << what << ": " << store->lastError().toStdString();
+    EXPECT_NE(note.recNo, 0) << what;
+  }
+}
+
 // The tray's Notes menu lists the notes to the end of the table, as the
 // showing notes are read (above); the next new note is made all the same,
 // and also when every note is in the trash.

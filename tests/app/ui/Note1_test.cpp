@@ -50,6 +50,31 @@ TEST_F(NoteWindowTest, TheNotesThatWereShowingReopenWhereTheyWere) {
   EXPECT_EQ(Record(folded.recNo).handle, b->id());
 }
 
+TEST_F(NoteWindowTest, AStartAfterAnOrderlyStopWritesNoRecord) {
+  // As the last run left them: each showing note holds its window's id.
+  const NoteRecord a = Stored("A", QRect(10, 10, 150, 150), true);
+  const NoteRecord b = Stored("B", QRect(40, 10, 150, 150), true);
+  ASSERT_EQ(store_->setHandle(a.recNo, 3), StoreResult::Done);
+  ASSERT_EQ(store_->setHandle(b.recNo, 5), StoreResult::Done);
+  const auto tableBytes = [this] {
+    QFile file(folder() + "notes.dbf");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray before = tableBytes();
+  Start();
+  ASSERT_NE(controller_->noteWindow(3), nullptr);
+  ASSERT_NE(controller_->noteWindow(5), nullptr);
+  EXPECT_EQ(controller_->noteWindow(3)->tag(), a.recNo);
+  EXPECT_EQ(controller_->noteWindow(5)->tag(), b.recNo);
+  EXPECT_EQ(tableBytes(), before);
+  // A note made now gets an id no open window has, and its record.
+  controller_->newNoteFromTemplate(1);
+  ASSERT_EQ(controller_->noteWindows().size(), 3);
+  EXPECT_EQ(controller_->noteWindows().back()->id(), 6);
+  EXPECT_NE(controller_->noteWindows().back()->tag(), 0);
+  EXPECT_TRUE(ask_.warnings.isEmpty()) << ask_.warnings.join("\n").toStdString();
+}
+
 TEST_F(NoteWindowTest, ANoteLeftOnAMissingMonitorComesBack) {
   Stored("Far away", QRect(5000, 4000, 200, 180), true);
   Start();

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the benchmarks use beside those of
+# install-deps.sh, when they are missing: the peers measured in the same
+# rounds as ours. The tests and CI do not need them; without them the build
+# leaves xbase64_bench out and startup_bench runs without xpad. Safe to run
+# again; uses sudo when not run as root.
+set -euo pipefail
+packages=(
+  # bench/xbase64/: Debian's xBase engine, measured beside ours
+  libxbase64-dev
+  # startup_bench: the lightest sticky-notes program, run beside Quillpad
+  xpad
+)
+exec "$(dirname "$0")/install-deps.sh" "${packages[@]}"
