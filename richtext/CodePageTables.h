@@ -10,6 +10,8 @@ extern const char16_t kCp1250[128];
 extern const char16_t kCp1251[128];
 extern const char16_t kCp1253[128];
 extern const char16_t kCp1254[128];
+extern const char16_t kCp1255[128];
+extern const char16_t kCp1256[128];
 extern const char16_t kCp1257[128];
 
 }  // namespace qp::codepage_tables

@@ -2,7 +2,7 @@
 import codecs
 import os
 # 437, 866 and 1252 are the engine's: platform/codepage_tables.cpp.
-pages = [850, 1250, 1251, 1253, 1254, 1257]
+pages = [850, 1250, 1251, 1253, 1254, 1255, 1256, 1257]
 out = []
 out.append("// Generated from Python's codecs module: the upper halves (bytes 0x80-0xFF) of the")
 out.append("// single-byte Windows and OEM code pages only the RTF reader and writer use (1252,")

@@ -9,6 +9,7 @@
 // and touches nothing, so the current record never moves under a running
 // command, and an engine failure is caught and kept for lastError() there,
 // once.
+#include <QCoreApplication>
 #include <QHash>
 #include <array>
 #include <functional>
@@ -29,6 +30,8 @@ class NoteTextIndex;
 class TemplateStore;
 
 class XbNoteStore : public NoteStore {
+  Q_DECLARE_TR_FUNCTIONS(XbNoteStore)
+
  public:
   XbNoteStore(QString programFolder, const Clock& clock);
   ~XbNoteStore() override;
