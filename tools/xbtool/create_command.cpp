@@ -70,7 +70,7 @@ int CreateCommand(const Options& options) {
     else words.push_back(arg);
   }
   if (words.size() < 2) return UsageError("create needs a table and at least one field");
-  const TableText text(options.oem);
+  const TableText& text = options.text;
   std::vector<xb::FieldDesc> fields;
   for (size_t i = 1; i < words.size(); ++i) {
     xb::FieldDesc field;
@@ -89,6 +89,12 @@ int CreateCommand(const Options& options) {
   if (options.version >= 0) xb::Switches().default_version = static_cast<uint8_t>(options.version);
   xb::DbfFile area;
   if (!xb::CreateDbf(area, words[0], fields)) return EngineError();
+  if (options.code_page_source == "--codepage") {
+    if (const std::string fault = RecordCodePage(table, options.text.page()); !fault.empty()) {
+      std::cerr << "xbtool: " << fault << "\n";
+      return kExitEngineError;
+    }
+  }
   return kExitOk;
 }
 

@@ -44,8 +44,8 @@ bool IsCalendarDate(const std::string& digits) {
 
 }  // namespace
 
-std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8, bool oem) {
-  const std::string name = platform::AnsiToUtf8(field.name);
+std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8, const TableText& text, bool lossy) {
+  const std::string name = text.ToUtf8(field.name);
   if (field.type == 'M' || field.type == 'B' || field.type == 'G' || field.type == 'P')
     return name + " is a memo field: store its text with setmemo";
   const std::string t = Trimmed(utf8);
@@ -72,7 +72,8 @@ std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8,
       return name + ": not a date (YYYYMMDD or YYYY-MM-DD): " + utf8;
     }
     default: {
-      const std::string stored = oem ? platform::Utf8ToOem(utf8) : platform::Utf8ToAnsi(utf8);
+      if (std::string fault = text.CheckStorable(name, utf8, lossy); !fault.empty()) return fault;
+      const std::string stored = text.FromUtf8(utf8);
       if (stored.size() > field.length)
         return name + ": text of " + std::to_string(stored.size()) + " characters is longer than the field (" +
                std::to_string(field.length) + ")";
