@@ -39,6 +39,10 @@ int ZapCommand(const Options& options);          // maintenance_commands.cpp
 int RunReindex(const Options& options);          // maintenance_commands.cpp
 int SetCodePageCommand(const Options& options);  // maintenance_commands.cpp
 
+// A field from a create word NAME,TYPE,LEN[,DEC] (D, L and memo fields
+// have fixed lengths, so LEN may be left out for them); false when it is
+// no such word.
+bool ParseFieldDefinition(const std::string& word, const TableText& text, xb::FieldDesc& field);
 // The fields named in `list` ("A,B", in that order; every field when
 // empty) of `table`; a message naming the first unknown name, else "".
 std::string SelectFields(const xb::DbfFile& table, const TableText& text, const std::string& list,

@@ -1,4 +1,328 @@
+// import CSV TABLE [--fields "DEF ..."] [--skip-bad]
+//
+// Appends the rows of a CSV file whose first line names the fields. A
+// table that does not exist yet is created first: from the definitions
+// given, or with each column's type found from its values (a first pass
+// over the file). All rows are appended under one append lock with the
+// production index open, so every tag follows. Each row is checked whole
+// before anything of it is written: a row that does not fit is refused
+// with its line number and the import stops (--skip-bad: goes on).
+#include <cstdio>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/memo/memo_blob.h"
+#include "engine/table/files.h"
+#include "engine/table/xbase.h"
+#include "platform/codepage.h"
 #include "tools/xbtool/commands.h"
+#include "tools/xbtool/csv_reader.h"
+#include "tools/xbtool/table_commands.h"
+#include "tools/xbtool/value_checks.h"
+
 namespace xbtool {
-int ImportCommand(const Options&) { return 1; }
+namespace {
+
+struct Request {
+  std::string csv;
+  std::string table;
+  std::string fields;
+  bool skip_bad = false;
+};
+
+std::string ParseRequest(const std::vector<std::string>& args, Request& r) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--skip-bad") {
+      r.skip_bad = true;
+    } else if (args[i] == "--fields") {
+      if (i + 1 == args.size()) return "--fields needs field definitions";
+      r.fields = args[++i];
+    } else if (args[i].rfind("--", 0) == 0) {
+      return "import does not know " + args[i];
+    } else {
+      words.push_back(args[i]);
+    }
+  }
+  if (words.size() != 2) return "import takes a CSV file and a table";
+  r.csv = words[0];
+  r.table = words[1];
+  return "";
 }
+
+bool IsDigits(const std::string& s, size_t from = 0) {
+  if (from >= s.size()) return false;
+  for (size_t i = from; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// true/false as export writes them, T/F as dBASE does.
+bool LogicalWord(const std::string& s, char& out) {
+  const std::string l = Lower(s);
+  if (l == "true" || l == "t") out = 'T';
+  else if (l == "false" || l == "f") out = 'F';
+  else return false;
+  return true;
+}
+
+bool IsIsoDate(const std::string& s) {
+  return s.size() == 10 && s[4] == '-' && s[7] == '-' && IsDigits(s.substr(0, 4)) && IsDigits(s.substr(5, 2)) &&
+         IsDigits(s.substr(8, 2)) && s.substr(5, 2) >= "01" && s.substr(5, 2) <= "12" && s.substr(8, 2) >= "01" &&
+         s.substr(8, 2) <= "31";
+}
+
+// What one column's values have shown so far.
+struct Column {
+  bool any = false;
+  bool logical = true, date = true, number = true;
+  size_t int_digits = 1, decimals = 0, text_bytes = 1;
+
+  void See(const std::string& value, const TableText& text) {
+    text_bytes = std::max(text_bytes, text.FromUtf8(value).size());
+    if (value.empty()) return;
+    any = true;
+    char ignored;
+    logical = logical && LogicalWord(value, ignored);
+    date = date && IsIsoDate(value);
+    if (!number) return;
+    const size_t sign = value[0] == '-' || value[0] == '+' ? 1 : 0;
+    const size_t point = value.find('.');
+    const std::string whole = value.substr(sign, point == std::string::npos ? std::string::npos : point - sign);
+    const std::string part = point == std::string::npos ? "" : value.substr(point + 1);
+    if (!(whole.empty() || IsDigits(whole)) || !(part.empty() || IsDigits(part)) || whole.size() + part.size() == 0) {
+      number = false;
+      return;
+    }
+    int_digits = std::max(int_digits, std::max<size_t>(whole.size(), 1) + (value[0] == '-' ? 1 : 0));
+    decimals = std::max(decimals, part.size());
+  }
+
+  xb::FieldDesc Field(const std::string& name) const {
+    xb::FieldDesc f;
+    f.name = name;
+    if (any && logical) {
+      f.type = 'L';
+      f.length = 1;
+    } else if (any && date) {
+      f.type = 'D';
+      f.length = 8;
+    } else if (any && number && int_digits + decimals + (decimals ? 1 : 0) <= 20) {
+      f.type = 'N';
+      f.decimals = static_cast<uint8_t>(decimals);
+      f.length = static_cast<uint8_t>(int_digits + decimals + (decimals ? 1 : 0));
+    } else if (text_bytes <= 254) {
+      f.type = 'C';
+      f.length = static_cast<uint8_t>(text_bytes);
+    } else {
+      f.type = 'M';
+      f.length = 10;
+    }
+    return f;
+  }
+};
+
+// A header cell as a dBASE field name: letters, digits and '_', starting
+// with a letter, at most 10 characters, none given twice.
+std::string FieldName(const std::string& header, size_t index, std::set<std::string>& taken) {
+  std::string name;
+  for (char c : header) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    name += (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ? c : '_';
+  }
+  if (name.empty()) name = "FIELD" + std::to_string(index + 1);
+  if (!(name[0] >= 'A' && name[0] <= 'Z')) name = "F" + name;
+  name.resize(std::min<size_t>(name.size(), 10));
+  for (int n = 2; !taken.insert(name).second; ++n) {
+    const std::string suffix = std::to_string(n);
+    name = name.substr(0, std::min(name.size(), 10 - suffix.size())) + suffix;
+  }
+  return name;
+}
+
+std::FILE* OpenCsv(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) std::cerr << "xbtool: cannot read " << path << "\n";
+  return file;
+}
+
+// Creates the table from --fields or from what the file's columns hold.
+int CreateFor(const Request& r, const Options& options, const std::vector<std::string>& header) {
+  std::vector<xb::FieldDesc> fields;
+  if (!r.fields.empty()) {
+    size_t start = 0;
+    while (start < r.fields.size()) {
+      const size_t end = std::min(r.fields.find_first_of(" \n\t", start), r.fields.size());
+      if (end > start) {
+        xb::FieldDesc field;
+        const std::string word = r.fields.substr(start, end - start);
+        if (!ParseFieldDefinition(word, options.text, field)) return UsageError("bad field definition: " + word);
+        fields.push_back(field);
+      }
+      start = end + 1;
+    }
+  } else {
+    std::FILE* file = OpenCsv(r.csv);
+    if (file == nullptr) return kExitEngineError;
+    CsvReader csv(file);
+    std::vector<std::string> cells;
+    csv.Next(cells);
+    std::vector<Column> columns(header.size());
+    while (csv.Next(cells))
+      for (size_t i = 0; i < cells.size() && i < columns.size(); ++i) columns[i].See(cells[i], options.text);
+    std::fclose(file);
+    if (!csv.error().empty()) {
+      std::cerr << "xbtool: " << r.csv << ", " << csv.error() << "\n";
+      return kExitEngineError;
+    }
+    std::set<std::string> taken;
+    for (size_t i = 0; i < header.size(); ++i) {
+      if (header[i] == "_deleted") continue;
+      fields.push_back(columns[i].Field(FieldName(header[i], i, taken)));
+    }
+  }
+  if (const std::string fault = CheckFieldDefinitions(fields); !fault.empty()) return UsageError(fault);
+  xb::DbfFile area;
+  if (!xb::CreateDbf(area, r.table, fields)) return EngineError();
+  if (options.code_page_source == "--codepage")
+    if (const std::string fault = RecordCodePage(xb::DefaultExt(r.table, "DBF"), options.text.page()); !fault.empty()) {
+      std::cerr << "xbtool: " << fault << "\n";
+      return kExitEngineError;
+    }
+  return kExitOk;
+}
+
+// Writes `utf8` as a new memo and puts its block into the SwapBuffer.
+bool StoreMemo(const Options& options, int field, const std::string& utf8) {
+  if (utf8.empty()) return true;
+  const std::string bytes = options.text.ToEngine(utf8);
+  const int32_t block = xb::CreateBlobDescriptor(options.text.engine_oem(), 0, 2, static_cast<uint32_t>(bytes.size()));
+  if (block == 0) return false;
+  const bool written = xb::WriteBlobStream(bytes.data(), static_cast<int32_t>(bytes.size())) ==
+                       static_cast<int32_t>(bytes.size());
+  if (!xb::DestroyBlobDescriptor() || !written) return false;
+  return xb::PutSwapMemoBlock(*xb::CurrentArea(), field, block);
+}
+
+int Finish(int status) {
+  xb::Unlock();
+  xb::CloseAll();
+  return status;
+}
+
+}  // namespace
+
+int ImportCommand(const Options& options) {
+  Request r;
+  if (const std::string fault = ParseRequest(options.args, r); !fault.empty()) return UsageError(fault);
+  std::FILE* file = OpenCsv(r.csv);
+  if (file == nullptr) return kExitEngineError;
+  struct Closer {
+    std::FILE* f;
+    ~Closer() { std::fclose(f); }
+  } closer{file};
+  CsvReader csv(file);
+  std::vector<std::string> header;
+  if (!csv.Next(header)) {
+    std::cerr << "xbtool: " << r.csv << (csv.error().empty() ? " is empty" : ", " + csv.error()) << "\n";
+    return kExitEngineError;
+  }
+  if (!xb::FileExists(xb::DefaultExt(r.table, "DBF"))) {
+    if (const int status = CreateFor(r, options, header); status != kExitOk) return status;
+  } else if (!r.fields.empty()) {
+    return UsageError("--fields is for a new table; " + r.table + " exists");
+  }
+  if (!OpenForEditing(options, r.table)) return Finish(EngineError());
+  xb::WorkArea& area = *xb::CurrentArea();
+
+  // Each column's field (by name, as the header was turned into names);
+  // 0 for the deletion flag column.
+  std::vector<int> field_of(header.size(), -1);
+  std::set<std::string> taken;
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (header[i] == "_deleted") {
+      field_of[i] = 0;
+      continue;
+    }
+    int field = xb::FieldNo(options.text.ToEngine(header[i]));
+    if (field == 0) field = xb::FieldNo(FieldName(header[i], i, taken));
+    if (field == 0) {
+      xb::CloseAll();
+      return UsageError(r.csv + ": column " + header[i] + " is no field of " + r.table);
+    }
+    field_of[i] = field;
+  }
+
+  if (!WaitForLock(&xb::ALock, options.wait_seconds)) {
+    std::cerr << "xbtool: the table's append lock is locked by another program (waited " << options.wait_seconds
+              << " seconds)\n";
+    return Finish(kExitEngineError);
+  }
+  int64_t imported = 0, refused = 0;
+  std::vector<std::string> cells;
+  std::string fault;
+  int status = kExitOk;
+  while (status == kExitOk && csv.Next(cells)) {
+    const std::string where = r.csv + ", line " + std::to_string(csv.line()) + ": ";
+    fault.clear();
+    if (cells.size() != header.size())
+      fault = std::to_string(cells.size()) + " cells where the header has " + std::to_string(header.size());
+    char logical = 0;
+    bool deleted = false;
+    for (size_t i = 0; fault.empty() && i < cells.size(); ++i) {
+      const int field = field_of[i];
+      if (field == 0) {
+        deleted = LogicalWord(cells[i], logical) && logical == 'T';
+        continue;
+      }
+      const xb::FieldDesc& f = area.dbf.fields[field - 1];
+      if (f.type == 'L' && LogicalWord(cells[i], logical)) cells[i] = std::string(1, logical);
+      fault = f.type == 'M' ? options.text.CheckStorable(options.text.ToUtf8(f.name), cells[i], options.lossy)
+                            : CheckFieldValue(f, cells[i], options.text, options.lossy);
+    }
+    if (!fault.empty()) {
+      std::cerr << "xbtool: " << where << fault << (r.skip_bad ? " (skipped)" : "") << "\n";
+      ++refused;
+      if (!r.skip_bad) status = kExitEngineError;
+      continue;
+    }
+    xb::ClearRecord();
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const int field = field_of[i];
+      if (field == 0) continue;
+      const bool put = area.dbf.fields[field - 1].type == 'M'
+                           ? StoreMemo(options, field, cells[i])
+                           : xb::PutSwapText(area, field, EngineValue(options.text, field, cells[i]));
+      if (!put) {
+        status = EngineError();
+        break;
+      }
+    }
+    if (status != kExitOk) break;
+    xb::PutSwapDeleted(area, deleted);
+    if (!xb::Append()) {
+      std::cerr << "xbtool: " << where;
+      status = EngineError();
+      break;
+    }
+    ++imported;
+  }
+  if (!csv.error().empty()) {
+    std::cerr << "xbtool: " << r.csv << ", " << csv.error() << "\n";
+    status = kExitEngineError;
+  }
+  std::cout << imported << (imported == 1 ? " record" : " records") << " imported";
+  if (refused > 0) std::cout << ", " << refused << " refused";
+  std::cout << "\n";
+  return Finish(status);
+}
+
+}  // namespace xbtool

@@ -16,6 +16,31 @@
 #include "tools/xbtool/value_checks.h"
 
 namespace xbtool {
+
+bool OpenShared(const Options& options, const std::string& table) {
+  xb::Switches().ansi_tables = !options.text.engine_oem();
+  xb::Select(0);
+  return xb::Use(table);
+}
+
+bool OpenForEditing(const Options& options, const std::string& table) {
+  if (!OpenShared(options, table)) return false;
+  if (!xb::HasProductionIndex()) return true;
+  if (!xb::SetIndexTo("")) return false;
+  xb::Set_Order_To(0);
+  return xb::ErrorCode() == 0;
+}
+
+std::string EngineValue(const TableText& text, int field, const std::string& utf8) {
+  if (xb::FieldType(field) == 'D') {
+    std::string digits;
+    for (char c : utf8)
+      if (c != '-') digits += c;
+    if (digits.size() == 8) return xb::DbfToDateText(digits);
+  }
+  return text.ToEngine(utf8);
+}
+
 namespace {
 
 // Splits the option words this group knows off the positional arguments.
@@ -37,26 +62,6 @@ Args Split(const Options& options) {
     else a.words.push_back(arg);
   }
   return a;
-}
-
-// Opens the table shared in a work area of its own, translated by the
-// engine or not as TableText says.
-bool OpenShared(const Options& options, const std::string& table) {
-  xb::Switches().ansi_tables = !options.text.engine_oem();
-  xb::Select(0);
-  return xb::Use(table);
-}
-
-// OpenShared for a command that changes records: with the table's
-// production index open too, so that appends and replaces keep every tag in
-// step and Pack rebuilds them. Natural order keeps record numbers meaning
-// what the user typed.
-bool OpenForEditing(const Options& options, const std::string& table) {
-  if (!OpenShared(options, table)) return false;
-  if (!xb::HasProductionIndex()) return true;
-  if (!xb::SetIndexTo("")) return false;
-  xb::Set_Order_To(0);
-  return xb::ErrorCode() == 0;
 }
 
 int Finish(int status) {
@@ -82,17 +87,6 @@ bool ParseNumber(const std::string& text, int32_t& out) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
   out = static_cast<int32_t>(std::min(std::stoll(text), 0x7FFFFFFFLL));
   return true;
-}
-
-// A value from the command line as the SwapBuffer takes it.
-std::string EngineValue(const TableText& text, int field, const std::string& utf8) {
-  if (xb::FieldType(field) == 'D') {
-    std::string digits;
-    for (char c : utf8)
-      if (c != '-') digits += c;
-    if (digits.size() == 8) return xb::DbfToDateText(digits);
-  }
-  return text.ToEngine(utf8);
 }
 
 // The current record as a CSV line (deletion flag first) with every field
