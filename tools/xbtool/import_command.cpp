@@ -297,7 +297,9 @@ int ImportCommand(const Options& options) {
     xb::ClearRecord();
     for (size_t i = 0; i < cells.size(); ++i) {
       const int field = field_of[i];
-      if (field == 0) continue;
+      // Blank as ClearRecord left it (a logical one reads false: the
+      // engine's record values know no "unknown").
+      if (field == 0 || cells[i].empty()) continue;
       const bool put = area.dbf.fields[field - 1].type == 'M'
                            ? StoreMemo(options, field, cells[i])
                            : xb::PutSwapText(area, field, EngineValue(options.text, field, cells[i]));
