@@ -8,6 +8,8 @@ packages=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  # xbtool to-sqlite
+  libsqlite3-dev
   python3 python3-dbf python3-dbfread
   # Qt draws the SVG application icon through these plugins
   libqt6svg6
