@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/memo/memo_blob.h"
+#include "engine/memo/memo_state.h"
+#include "engine/table/error_state.h"
 #include "engine/table/files.h"
 #include "engine/table/xbase.h"
 #include "platform/codepage.h"
@@ -200,16 +201,23 @@ int CreateFor(const Request& r, const Options& options, const std::vector<std::s
   return kExitOk;
 }
 
-// Writes `utf8` as a new memo and puts its block into the SwapBuffer.
+// Writes `utf8` as a new memo (in the table's code page, as stored) and
+// puts its block into the SwapBuffer. The memo file is flushed once at the
+// end of the import rather than after each memo, as an interactive edit is.
 bool StoreMemo(const Options& options, int field, const std::string& utf8) {
   if (utf8.empty()) return true;
-  const std::string bytes = options.text.ToEngine(utf8);
-  const int32_t block = xb::CreateBlobDescriptor(options.text.engine_oem(), 0, 2, static_cast<uint32_t>(bytes.size()));
-  if (block == 0) return false;
-  const bool written = xb::WriteBlobStream(bytes.data(), static_cast<int32_t>(bytes.size())) ==
-                       static_cast<int32_t>(bytes.size());
-  if (!xb::DestroyBlobDescriptor() || !written) return false;
-  return xb::PutSwapMemoBlock(*xb::CurrentArea(), field, block);
+  xb::WorkArea& area = *xb::CurrentArea();
+  xb::MemoState* memo = xb::MemoStateOf(area);
+  if (memo == nullptr || !memo->file) {
+    xb::SetError(1019, area.dbf.file_name + " has no memo file [import]");
+    return false;
+  }
+  auto block = memo->file->WriteMemo(0, options.text.FromUtf8(utf8), "import");
+  if (!block.ok()) {
+    xb::SetError(block.status().code(), block.status().text());
+    return false;
+  }
+  return xb::PutSwapMemoBlock(area, field, *block);
 }
 
 int Finish(int status) {
@@ -266,6 +274,7 @@ int ImportCommand(const Options& options) {
               << " seconds)\n";
     return Finish(kExitEngineError);
   }
+  if (area.dbf.has_memo) (void)xb::RequireMemo("import");
   int64_t imported = 0, refused = 0;
   std::vector<std::string> cells;
   std::string fault;
@@ -320,6 +329,12 @@ int ImportCommand(const Options& options) {
   if (!csv.error().empty()) {
     std::cerr << "xbtool: " << r.csv << ", " << csv.error() << "\n";
     status = kExitEngineError;
+  }
+  if (xb::MemoState* memo = xb::MemoStateOf(area); memo != nullptr && memo->file && imported > 0) {
+    if (xb::Status flushed = memo->file->Flush(); !flushed.ok()) {
+      std::cerr << "xbtool: " << flushed.text() << "\n";
+      status = kExitEngineError;
+    }
   }
   std::cout << imported << (imported == 1 ? " record" : " records") << " imported";
   if (refused > 0) std::cout << ", " << refused << " refused";

@@ -1,0 +1,105 @@
+"""xbtool import and export on a notes-shaped table, beside Debian's dBASE
+converters in the same run.
+
+usage: xbtool_convert_bench.py XBTOOL [--records N] [--dir DIR]
+
+Makes a CSV of N rows shaped like the notes table (~300-byte records, a
+~200-byte memo each), imports it into a new table with one tag (timed),
+then times, each the median of three runs with the page cache warm:
+  raw read        the table and memo files read in 1 MB blocks
+  xbtool export   --format csv to a file
+  dbview          dbview -d , -t -b TABLE > file  (no memo text)
+  pgdbf           pgdbf -m MEMO TABLE > file       (SQL text with the memos)
+  dbfread         python3 dbfread, each record as a dict (memos included)
+Peers that are not installed (scripts/install-bench-deps.sh) are skipped.
+"""
+import argparse
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def timed(command, out_path=None, runs=3, env=None):
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        with open(out_path or os.devnull, "wb") as out:
+            subprocess.run(command, stdout=out, stderr=subprocess.DEVNULL, check=True, env=env)
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+def raw_read(paths):
+    start = time.perf_counter()
+    for path in paths:
+        with open(path, "rb", buffering=0) as f:
+            while f.read(1 << 20):
+                pass
+    return time.perf_counter() - start
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("xbtool")
+    parser.add_argument("--records", type=int, default=1_000_000)
+    parser.add_argument("--dir", default=None)
+    args = parser.parse_args()
+    folder = tempfile.mkdtemp(prefix="xbtool-bench-", dir=args.dir)
+    env = dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder)
+    try:
+        rng = random.Random(1)
+        csv_path = os.path.join(folder, "notes.csv")
+        words = ["milk", "call", "garage", "tyres", "report", "Friday", "meeting", "budget", "zoé", "naïve"]
+        with open(csv_path, "w", encoding="utf-8") as f:
+            f.write("NOTEBOARD,CAPTION,NUMBER,KIND,STATE,SHOWN,CREATED,DONE,TEXT\n")
+            for n in range(args.records):
+                text = " ".join(rng.choice(words) for _ in range(30))[:200]
+                f.write(f"board{n % 50},Note {n} {rng.choice(words)},{n},{rng.choice('ABC')},{rng.choice('XYZ')},"
+                        f"{rng.choice('TF')},2024-{1 + n % 12:02d}-{1 + n % 28:02d},{rng.choice(['true', 'false'])},"
+                        f"\"{text}\"\n")
+        table = os.path.join(folder, "notes.dbf")
+        subprocess.run([args.xbtool, "create", table, "NOTEBOARD,C,50", "CAPTION,C,120", "NUMBER,N,10",
+                        "KIND,C,1", "STATE,C,1", "SHOWN,C,1", "CREATED,D", "DONE,L", "TEXT,M",
+                        "EXTRA,C,98"], check=True, env=env)
+        subprocess.run([args.xbtool, "index", table, "BOARD,F,F,UPPER(NOTEBOARD)"], check=True, env=env,
+                       stdout=subprocess.DEVNULL)
+        start = time.perf_counter()
+        subprocess.run([args.xbtool, "import", csv_path, table], check=True, env=env, stdout=subprocess.DEVNULL)
+        seconds = time.perf_counter() - start
+        print(f"import {args.records} rows, one tag: {seconds:.2f} s, {args.records / seconds:,.0f} rows/s")
+        check = subprocess.run([args.xbtool, "check", table], capture_output=True, text=True, env=env)
+        print(f"check after import: {check.stdout.strip()}")
+        memo = os.path.join(folder, "notes.dbt")
+        sizes = os.path.getsize(table) + os.path.getsize(memo)
+        print(f"table {os.path.getsize(table):,} bytes, memo {os.path.getsize(memo):,} bytes")
+
+        raw_read([table, memo])
+        raw = statistics.median(raw_read([table, memo]) for _ in range(3))
+        rows = [("raw read (1 MB blocks)", raw)]
+        out = os.path.join(folder, "out")
+        rows.append(("xbtool export --format csv",
+                     timed([args.xbtool, "export", table, "--format", "csv", "--output", out], env=env)))
+        if shutil.which("dbview"):
+            rows.append(("dbview -d , -t -b (no memo text)", timed(["dbview", "-d", ",", "-t", "-b", table], out)))
+        if shutil.which("pgdbf"):
+            rows.append(("pgdbf -m (SQL text)", timed(["pgdbf", "-m", memo, "-s", "cp1252", table], out)))
+        dbfread_code = ("import sys, dbfread\n"
+                        "for r in dbfread.DBF(sys.argv[1], encoding='cp1252'):\n"
+                        "    ','.join(str(v) for v in r.values())\n")
+        if subprocess.run(["/usr/bin/python3", "-c", "import dbfread"], capture_output=True).returncode == 0:
+            rows.append(("dbfread (python3)", timed(["/usr/bin/python3", "-c", dbfread_code, table], runs=1)))
+        print(f"\n{'reader':36} {'seconds':>8} {'records/s':>12} {'vs raw':>8}")
+        for name, seconds in rows:
+            print(f"{name:36} {seconds:8.3f} {args.records / seconds:12,.0f} {seconds / raw:7.1f}x")
+        print(f"({sizes / 1e6:.0f} MB read by the raw read)")
+    finally:
+        shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
