@@ -87,7 +87,10 @@ def main():
         if shutil.which("dbview"):
             rows.append(("dbview -d , -t -b (no memo text)", timed(["dbview", "-d", ",", "-t", "-b", table], out)))
         if shutil.which("pgdbf"):
-            rows.append(("pgdbf -m (SQL text)", timed(["pgdbf", "-m", memo, "-s", "cp1252", table], out)))
+            try:
+                rows.append(("pgdbf -m (SQL text)", timed(["pgdbf", "-m", memo, table], out)))
+            except subprocess.CalledProcessError:
+                print("pgdbf failed on this table")
         dbfread_code = ("import sys, dbfread\n"
                         "for r in dbfread.DBF(sys.argv[1], encoding='cp1252'):\n"
                         "    ','.join(str(v) for v in r.values())\n")
