@@ -9,17 +9,18 @@
 #include <QThread>
 #include <cstdio>
 
-#include "app/model/EngineUiHooks.h"
-#include "app/model/ExportCommand.h"
-#include "app/model/NoteTextIndex.h"
+#include "app/store/EngineUiHooks.h"
+#include "app/store/ExportCommand.h"
+#include "app/store/NoteTextIndex.h"
 #include "app/model/ProgramFolder.h"
-#include "app/model/XbManagerStore.h"
-#include "app/model/XbNoteStore.h"
+#include "app/store/XbManagerStore.h"
+#include "app/store/XbNoteStore.h"
 #include "app/model/status.h"
 #include "app/ui/Alarm.h"
 #include "app/ui/CommandChannel.h"
 #include "app/ui/CommandLine.h"
 #include "app/ui/NoteMn.h"
+#include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
 #include "app/ui/TerminationSignals.h"
 #include "components/TrayIcon.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   QElapsedTimer startClock;
   startClock.start();
 
-  QString command;
+  qp::Command command;
   bool help = false;
   QString error;
   QStringList args;
@@ -71,13 +72,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (command.startsWith("export ")) {
+  using Kind = qp::Command::Kind;
+  if (command.kind == Kind::Export) {
     // Headless: no display is needed, and no window opens.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qp::ExportFormat format = qp::ExportFormat::Html;
-    qp::ParseExportFormat(command.section(' ', 1, 1), format);
-    return qp::RunExportCommand(qp::ProgramFolderPath(), command.section(' ', 2), format);
+    return qp::RunExportCommand(qp::ProgramFolderPath(), command.folder, command.format);
   }
 
   PreferX11UnderWayland();
@@ -88,15 +88,16 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const QString channel = qp::CommandChannelName("Quillpad");
-  if (!command.isEmpty() && qp::SendCommand(channel, command)) return 0;
-  if (command == "quit" || command == "hide-all") return 0;  // nothing runs: nothing to do
+  const bool asked = command.kind != Kind::None;
+  if (asked && qp::SendCommand(channel, command)) return 0;
+  if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
 
   // A plain second start brings the running copy forward and ends.
   TXbOnlyOne guard("Quillpad", nullptr);
   if (guard.otherCopyRunning()) {
     // The running copy may still be starting, before its command channel
     // listens: keep trying for a few seconds rather than drop the command.
-    for (int attempt = 0; !command.isEmpty() && attempt < 10; ++attempt) {
+    for (int attempt = 0; asked && attempt < 10; ++attempt) {
       if (qp::SendCommand(channel, command, 300)) break;
       QThread::msleep(300);
     }
@@ -119,14 +120,9 @@ int main(int argc, char** argv) {
   qp::DesktopShell shell;
   qp::DesktopHelp helpPages(shell, contentFolder);
   qp::DesktopAsk ask;
-  qp::AppServices services;
-  qp::AlarmWindows alarms(services, qp::ConfigFileIn(store.programFolder()));
-  services.sound = &sound;
-  services.shell = &shell;
-  services.help = &helpPages;
-  services.ask = &ask;
-  services.alarms = &alarms;
-  services.clock = &clock;
+  qp::DesktopPickers pickers;
+  qp::AlarmWindows alarms(sound, contentFolder, qp::ConfigFileIn(store.programFolder()));
+  qp::AppServices services{sound, shell, helpPages, ask, alarms, pickers, clock};
   services.contentFolder = contentFolder;
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());
@@ -148,13 +144,13 @@ int main(int argc, char** argv) {
   engineHooks.install();
 
   QObject::connect(&commands, &qp::CommandServer::command, &controller, &qp::TFrmNotesMain::runCommand);
-  QObject::connect(&guard, &TXbOnlyOne::activated, &controller, [&controller] { controller.runCommand("activate"); });
+  QObject::connect(&guard, &TXbOnlyOne::activated, &controller, [&controller] { controller.runCommand({Kind::Activate}); });
   qp::TerminationSignals signals_;
   QObject::connect(&signals_, &qp::TerminationSignals::terminate, &controller, &qp::TFrmNotesMain::shutdown);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &controller, &qp::TFrmNotesMain::shutdown);
 
   controller.start();
-  if (!command.isEmpty()) controller.runCommand(command);
+  if (asked) controller.runCommand(command);
   const int result = app.exec();
   controller.shutdown();  // any other way out of the loop still stores the notes
   return result;

@@ -8,25 +8,10 @@
 #include <climits>
 #include <vector>
 
+#include "platform/codepage.h"
+
 namespace qp {
 namespace {
-
-// 0x80..0x9F of Windows-1252; the five unassigned bytes map to the C1
-// controls of the same value, as MultiByteToWideChar does, so any byte
-// survives a read-write round trip.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char EncodeChar(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
 
 bool HasLineBreak(const QString& s) {
   return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
@@ -180,28 +165,6 @@ class IniFile::Document {
 
 IniFile::IniFile(QString file_name) : file_name_(std::move(file_name)) {}
 
-QString IniFile::decodeWindows1252(const QByteArray& bytes) {
-  QString out;
-  out.reserve(bytes.size());
-  for (char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    out.append(QChar(u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t{u}));
-  }
-  return out;
-}
-
-QByteArray IniFile::encodeWindows1252(const QString& text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    // A surrogate pair is one character the code page cannot hold: one '?'.
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-    out.append(EncodeChar(c.unicode()));
-  }
-  return out;
-}
-
 bool IniFile::load(Document& doc, bool for_write) const {
   doc.lines.clear();
   QFile file(file_name_);
@@ -212,7 +175,9 @@ bool IniFile::load(Document& doc, bool for_write) const {
     // could not read, or every other key would be lost.
     return !for_write;
   }
-  const QString text = decodeWindows1252(file.readAll());
+  const QByteArray bytes = file.readAll();
+  const std::u16string text16 = platform::AnsiToUtf16(std::string_view(bytes.constData(), bytes.size()));
+  const QString text(reinterpret_cast<const QChar*>(text16.data()), static_cast<qsizetype>(text16.size()));
   qsizetype start = 0;
   while (start < text.size()) {
     qsizetype end = start;
@@ -234,7 +199,9 @@ bool IniFile::save(const Document& doc) {
     error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
     return false;
   }
-  file.write(encodeWindows1252(text));
+  const std::string bytes =
+      platform::Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
   if (!file.commit()) {
     error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
     return false;

@@ -26,7 +26,8 @@
 //
 // Reading accepts CRLF, LF or CR line ends alike, blanks around names and
 // values, and ';' comment lines. Characters that Windows-1252 cannot hold are
-// written as '?', as the Windows ANSI profile functions do.
+// written as '?', as the Windows ANSI profile functions do (the platform's
+// code page conversion, platform/codepage.h).
 //
 // Text that would break the layout is refused rather than written: a write
 // returns false for an empty key, a key with '=' or starting with '[' or ';',
@@ -64,11 +65,6 @@ class IniFile {
   bool eraseSection(const QString& section);
 
   QString errorString() const { return error_; }
-
-  // Windows-1252 conversion at the file boundary, public for tests and for
-  // callers that must match the file's bytes.
-  static QString decodeWindows1252(const QByteArray& bytes);
-  static QByteArray encodeWindows1252(const QString& text);
 
  private:
   struct Line;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "components/IniFile.h"
+#include "components/TableCodec.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/error_state.h"
@@ -10,12 +10,12 @@
 namespace {
 
 QString FromTable(const std::string& bytes) {
-  QString text = qp::IniFile::decodeWindows1252(QByteArray::fromStdString(bytes));
+  QString text = qp::TableCodec::decode(bytes);
   while (text.endsWith(' ')) text.chop(1);
   return text;
 }
 
-std::string ToTable(const QString& text) { return qp::IniFile::encodeWindows1252(text).toStdString(); }
+std::string ToTable(const QString& text) { return qp::TableCodec::encode(text); }
 
 // Reads rows in a block around the one asked for, so scrolling reads the
 // table in runs rather than a record at a time.
@@ -285,6 +285,7 @@ bool TXbGridModel::removeRows(int row, int count, const QModelIndex& parent) {
         deleted = xb::ErrorCode() == 0;
       }
     } catch (const std::exception&) {
+      // Not deleted: fail() below tells the owner of the view.
     }
     dataset_.UnLock();
     if (!deleted) {
@@ -320,6 +321,7 @@ bool TXbGridModel::insertRows(int row, int count, const QModelIndex& parent) {
         dataset_.Cancel();
       }
     } catch (const std::exception&) {
+      // Not appended: fail() below tells the owner of the view.
     }
     dataset_.UnLock();
     if (!appended) {

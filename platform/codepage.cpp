@@ -234,4 +234,30 @@ std::string Utf8ToAnsi(std::string_view utf8) { return Encode(utf8, codepage_tab
 std::string OemToUtf8(std::string_view oem) { return Decode(oem, OemUnicode()); }
 std::string Utf8ToOem(std::string_view utf8) { return Encode(utf8, OemUnicode()); }
 
+std::u16string AnsiToUtf16(std::string_view ansi) {
+  std::u16string out;
+  out.reserve(ansi.size());
+  for (char ch : ansi) {
+    const auto b = static_cast<uint8_t>(ch);
+    out += b < 0x80 ? char16_t{b} : codepage_tables::kCp1252[b - 0x80];
+  }
+  return out;
+}
+
+std::string Utf16ToAnsi(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    if (pair) {
+      ++i;
+      out += '?';
+      continue;
+    }
+    out += static_cast<char>(FromUnicode(c, codepage_tables::kCp1252));
+  }
+  return out;
+}
+
 }  // namespace platform

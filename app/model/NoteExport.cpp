@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-#include "components/IniFile.h"
+#include "components/TableCodec.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
@@ -25,7 +25,7 @@ void LoadNote(const QByteArray& memo, QTextDocument& document) {
     RtfReader reader;
     if (reader.read(memo, document)) return;
   }
-  document.setPlainText(IniFile::decodeWindows1252(memo));
+  document.setPlainText(TableCodec::decode(memo));
 }
 
 QByteArray Escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }

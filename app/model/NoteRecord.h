@@ -1,7 +1,7 @@
 #pragma once
 // One note as the windows see it: the fields of the note record that a
 // window shows or changes, in Qt types. The store converts to and from the
-// table's text forms, so nothing outside app/model knows about them.
+// table's text forms (app/store/NoteTable.h), so no window knows about them.
 #include <QByteArray>
 #include <QDate>
 #include <QRect>

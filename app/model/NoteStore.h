@@ -32,6 +32,12 @@ struct CheckCallbacks {
   std::function<void()> processEvents;
 };
 
+struct ShutDownOptions {
+  bool backupNotes = false;  // copy notes.dbf, .dbt and .mdx into Backup/
+  bool emptyTrash = false;   // delete every trashed note and pack the trash
+  Progress progress;         // told of each step of the backup and the emptying
+};
+
 class NoteStore {
  public:
   virtual ~NoteStore() = default;
@@ -87,12 +93,11 @@ class NoteStore {
   // nothing is left to do (until a table changes again).
   virtual bool prepareSearch(int budgetMs) = 0;
 
-  // Shutdown steps, in this order.
-  virtual void recordCleanStop() = 0;
-  virtual void closeNotesAndTemplates() = 0;
-  virtual void backupNotes(const Progress& progress) = 0;
-  virtual void compactTrash(const Progress& progress) = 0;
-  virtual void closeTrash() = 0;
+  // Ends the run in order: records a clean stop, closes the notes and the
+  // templates, backs the notes up and empties the trash when asked, and
+  // closes the trash. Every step runs even when one before failed; false
+  // when any failed, and lastError() names each failure, a line each.
+  virtual bool shutDown(const ShutDownOptions& options) = 0;
 };
 
 }  // namespace qp

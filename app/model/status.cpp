@@ -33,10 +33,10 @@ RunStatus ReadRunStatus(const QString& programFolder) {
   return status;
 }
 
-void RecordCleanStop(const QString& programFolder) {
+bool RecordCleanStop(const QString& programFolder) {
   IniFile ini(ConfigFileIn(programFolder));
-  ini.writeBool(kStatus, "TerminatedOK", true);
-  ini.writeInteger(kStatus, "LastPacked", ini.readInteger(kStatus, "LastPacked", 0) + 1);
+  const bool stopped = ini.writeBool(kStatus, "TerminatedOK", true);
+  return ini.writeInteger(kStatus, "LastPacked", ini.readInteger(kStatus, "LastPacked", 0) + 1) && stopped;
 }
 
 }  // namespace qp

@@ -21,7 +21,8 @@ struct RunStatus {
 // ignored: the run goes on with what could be done.
 RunStatus ReadRunStatus(const QString& programFolder);
 // Records an orderly shutdown: TerminatedOK=1 and LastPacked counted up.
-void RecordCleanStop(const QString& programFolder);
+// False when Config.cfg could not be written.
+bool RecordCleanStop(const QString& programFolder);
 
 QString ConfigFileIn(const QString& programFolder);
 

@@ -20,7 +20,7 @@ const QPoint kUsualPlace(207, 195);
 
 }  // namespace
 
-TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound* sound, QWidget* parent)
+TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound& sound, QWidget* parent)
     : QWidget(parent, Qt::Window), preferences_(preferences), sound_(sound) {
   setObjectName("FrmAlarm");
   setWindowTitle("Note Alarm");
@@ -120,7 +120,7 @@ void TFrmAlarm::playReminderSound() {
   if (!preferences_.playSound) return;
   // Played without waiting, so other windows keep running; a missing file
   // plays nothing and says nothing.
-  if (sound_ && QFileInfo::exists(preferences_.soundFile)) sound_->play(preferences_.soundFile);
+  if (QFileInfo::exists(preferences_.soundFile)) sound_.play(preferences_.soundFile);
   raise();
 }
 
@@ -137,8 +137,8 @@ void TFrmAlarm::endSnooze() {
 }
 
 void AlarmWindows::open(const NoteRecord& note) {
-  const Preferences preferences = LoadPreferences(config_file_, services_.contentFolder);
-  auto* alarm = new TFrmAlarm(note, preferences, services_.sound);
+  const Preferences preferences = LoadPreferences(config_file_, content_folder_);
+  auto* alarm = new TFrmAlarm(note, preferences, sound_);
   alarm->show();
 }
 

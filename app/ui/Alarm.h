@@ -20,7 +20,7 @@ class RichEdit;
 class TFrmAlarm : public QWidget {
   Q_OBJECT
  public:
-  TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound* sound, QWidget* parent = nullptr);
+  TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound& sound, QWidget* parent = nullptr);
 
   // Where a window of `window` size goes on a screen of `screen` size
   // for a ReminderPosition code: the four corners, else the usual place.
@@ -39,7 +39,7 @@ class TFrmAlarm : public QWidget {
   void endSnooze();
 
   Preferences preferences_;
-  Sound* sound_;
+  Sound& sound_;
   QLabel* intro_;
   QLabel* caption_;
   RichEdit* text_;
@@ -53,12 +53,13 @@ class TFrmAlarm : public QWidget {
 // the moment it fires.
 class AlarmWindows : public Alarms {
  public:
-  AlarmWindows(AppServices& services, QString configFile)
-      : services_(services), config_file_(std::move(configFile)) {}
+  AlarmWindows(Sound& sound, QString contentFolder, QString configFile)
+      : sound_(sound), content_folder_(std::move(contentFolder)), config_file_(std::move(configFile)) {}
   void open(const NoteRecord& note) override;
 
  private:
-  AppServices& services_;
+  Sound& sound_;
+  QString content_folder_;
   QString config_file_;
 };
 

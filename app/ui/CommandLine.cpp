@@ -2,8 +2,8 @@
 
 namespace qp {
 
-bool ParseCommandLine(const QStringList& args, QString& command, bool& help, QString& error) {
-  command.clear();
+bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QString& error) {
+  command = {};
   help = false;
   QString exportFolder;
   QString format;
@@ -23,13 +23,13 @@ bool ParseCommandLine(const QStringList& args, QString& command, bool& help, QSt
         number = n;
         ++i;
       }
-      command = QStringLiteral("new %1").arg(number);
+      command = {Command::Kind::NewNote, number};
     } else if (arg == "--hide-all") {
-      command = "hide-all";
+      command = {Command::Kind::HideAll};
     } else if (arg == "--quit") {
-      command = "quit";
+      command = {Command::Kind::Quit};
     } else if (arg == "--manager") {
-      command = "manager";
+      command = {Command::Kind::Manager};
     } else if (arg == "--export") {
       if (i + 1 >= args.size() || args[i + 1].startsWith("--")) {
         error = "--export needs the folder to write the notes to";
@@ -56,11 +56,13 @@ bool ParseCommandLine(const QStringList& args, QString& command, bool& help, QSt
     return false;
   }
   if (!exportFolder.isEmpty()) {
-    if (!command.isEmpty()) {
+    if (command.kind != Command::Kind::None) {
       error = "--export runs on its own, without other commands";
       return false;
     }
-    command = QStringLiteral("export %1 %2").arg(format.isEmpty() ? QStringLiteral("html") : format, exportFolder);
+    command = {Command::Kind::Export};
+    command.folder = exportFolder;
+    if (!format.isEmpty()) ParseExportFormat(format, command.format);
   }
   return true;
 }

@@ -193,14 +193,14 @@ void TFrmConfig::testSound() {
   const QString file = soundFile_->text();
   if (QFileInfo(file).isFile()) {
     // Played without waiting, so the dialog stays usable meanwhile.
-    if (services_.sound) services_.sound->play(QFileInfo(file).absoluteFilePath());
+    services_.sound.play(QFileInfo(file).absoluteFilePath());
     return;
   }
-  if (services_.ask) services_.ask->information(this, "Quillpad", "Unable to locate " + file);
+  services_.ask.information(this, "Quillpad", "Unable to locate " + file);
 }
 
 void TFrmConfig::selectSound() {
-  Pickers& pickers = services_.pickers ? *services_.pickers : DefaultPickers();
+  Pickers& pickers = services_.pickers;
   if (auto file = pickers.soundFile(this, soundFile_->text())) soundFile_->setText(*file);
 }
 
@@ -214,7 +214,7 @@ void TFrmConfig::fillTemplateList() {
 int TFrmConfig::selectedTemplate() const { return std::max(templates_->currentRow(), 0) + 1; }
 
 void TFrmConfig::warnTemplate(const QString& text) {
-  if (services_.ask) services_.ask->warning(this, "Quillpad", text + store_.lastError());
+  services_.ask.warning(this, "Quillpad", text + store_.lastError());
 }
 
 void TFrmConfig::editTemplate() {
@@ -224,7 +224,7 @@ void TFrmConfig::editTemplate() {
     warnTemplate("The template could not be read: ");
     return;
   }
-  TFrmTemplate dialog(config_file_, this, services_.help, services_.pickers);
+  TFrmTemplate dialog(config_file_, services_.help, services_.pickers, this);
   dialog.fill(*content);
   if (dialog.exec() != QDialog::Accepted) return;
   // The user is told when another program holds the template, so an edit

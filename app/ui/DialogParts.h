@@ -49,9 +49,9 @@ class CaptionSample : public QLabel {
 };
 
 // F1 opens the help page at the dialog's context.
-inline bool HelpKey(QKeyEvent* event, Help* help, int context) {
-  if (event->key() != Qt::Key_F1 || !help) return false;
-  help->show(context);
+inline bool HelpKey(QKeyEvent* event, Help& help, int context) {
+  if (event->key() != Qt::Key_F1) return false;
+  help.show(context);
   return true;
 }
 

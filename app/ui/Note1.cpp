@@ -4,25 +4,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/model/Autosave.h"
+#include "app/model/NoteSaver.h"
 #include "app/model/ColorRef.h"
 #include "app/model/Mailto.h"
 #include "app/model/NoteStore.h"
 #include "app/model/Placeholders.h"
+#include "app/ui/GlyphButton.h"
 #include "app/ui/NoteCap.h"
+#include "app/ui/NoteFold.h"
 #include "app/ui/Seams.h"
 #include "components/FormPlace.h"
 #include "richtext/RichEdit.h"
@@ -31,71 +31,6 @@
 namespace qp {
 
 namespace {
-
-// A caption-strip button that draws its glyph in the caption font colour,
-// so the buttons stay readable on any note colour.
-class GlyphButton : public QToolButton {
- public:
-  enum class Glyph { Menu, Collapse, Expand, Hide };
-  GlyphButton(Glyph glyph, QWidget* parent) : QToolButton(parent), glyph_(glyph) {
-    setAutoRaise(true);
-    setFixedSize(16, 14);
-    setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::ArrowCursor);
-  }
-  void setGlyphColor(const QColor& color) {
-    color_ = color;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QToolButton::paintEvent(event);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color_, 1.6));
-    p.setBrush(color_);
-    const QRectF r = QRectF(rect()).adjusted(4, 3, -4, -3);
-    switch (glyph_) {
-      case Glyph::Menu:
-        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(r.left(), r.top() + i * r.height() / 2), QPointF(r.right(), r.top() + i * r.height() / 2));
-        break;
-      case Glyph::Collapse:
-        p.drawPolygon(QPolygonF({QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()), QPointF(r.center().x(), r.top())}));
-        break;
-      case Glyph::Expand:
-        p.drawPolygon(QPolygonF({QPointF(r.left(), r.top()), QPointF(r.right(), r.top()), QPointF(r.center().x(), r.bottom())}));
-        break;
-      case Glyph::Hide:
-        p.setBrush(Qt::NoBrush);
-        p.drawLine(r.topLeft(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.topRight());
-        break;
-    }
-  }
-
- private:
-  Glyph glyph_;
-  QColor color_ = Qt::black;
-};
-
-// Waits while the windows keep working: the animation's pace.
-void WaitPumping(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-}
-
-// The fields a window changes; an autosave with none of them changed would
-// only rewrite the record.
-bool SameContent(const NoteRecord& a, const NoteRecord& b) {
-  return a.caption == b.caption && a.rtf == b.rtf && a.color == b.color && a.geometry == b.geometry &&
-         a.collapsed == b.collapsed && a.stayOnTop == b.stayOnTop && a.alarmDate == b.alarmDate &&
-         a.alarmTime == b.alarmTime && a.expireDate == b.expireDate && a.expireTime == b.expireTime &&
-         a.alarmActive == b.alarmActive && a.alarmType == b.alarmType && a.expires == b.expires &&
-         a.expireType == b.expireType && a.expireToTrash == b.expireToTrash && a.capFontName == b.capFontName &&
-         a.capFontSize == b.capFontSize && a.capFontColor == b.capFontColor;
-}
 
 QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeySequence& key = {}) {
   QAction* action = menu->addAction(text);
@@ -115,10 +50,18 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
   setObjectName(QStringLiteral("FrmNote%1").arg(id));
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(kNoteMinWidth, kCollapsedHeight);
-  autosave_ = new Autosave(this);
-  connect(autosave_, &Autosave::storeNow, this, &TFrmNote::autosaveNow);
+  // The saver stores the window as it settles: never halfway through a fold.
+  saver_ = new NoteSaver(
+      store_,
+      [this] {
+        fold_->finish();
+        return snapshot();
+      },
+      services_.noteSaveDelayMs, this);
+  fold_ = new NoteFold(*this);
   buildWindow();
   buildMenu();
+  drag_ = std::make_unique<NoteDrag>(*this, *panel_);
 }
 
 TFrmNote::~TFrmNote() = default;
@@ -185,7 +128,7 @@ void TFrmNote::buildWindow() {
   connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
   connect(btnExit_, &QToolButton::clicked, this, &TFrmNote::hideNote);
   connect(text_, &QTextEdit::textChanged, this, [this] {
-    if (!building_) autosave_->changed();
+    if (!building_) saver_->changed();
   });
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(FromColorRef(record_.color)); });
@@ -238,7 +181,7 @@ void TFrmNote::buildMenu() {
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
   connect(stayOnTop_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
-    if (services_.help) services_.help->show(kHelpContext);
+    services_.help.show(kHelpContext);
   });
 }
 
@@ -275,8 +218,7 @@ void TFrmNote::applyColors() {
   capPal.setColor(QPalette::WindowText, captionColor);
   caption_->setPalette(capPal);
   // PaintButtonGlyphs: the glyphs take the caption font colour.
-  for (QToolButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_})
-    static_cast<GlyphButton*>(b)->setGlyphColor(captionColor);
+  for (GlyphButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_}) b->setGlyphColor(captionColor);
 }
 
 void TFrmNote::applyRecord(const NoteRecord& note) {
@@ -311,7 +253,7 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
 
 void TFrmNote::showRecord(const NoteRecord& note) {
   applyRecord(note);
-  lastStored_ = snapshot();
+  saver_->takeAsStored();
   show();
 }
 
@@ -319,7 +261,7 @@ void TFrmNote::showNew(const NoteRecord& note) {
   applyRecord(note);
   // A new note starts without a caption; the template's name is not one.
   setCaption(QString());
-  const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
+  const QDateTime now = services_.clock.now();
   record_.alarmActive = false;
   record_.alarmType = 0;
   record_.alarmDate = now.date();
@@ -340,12 +282,11 @@ void TFrmNote::showNew(const NoteRecord& note) {
   activateWindow();
   raise();
   if (record_.recNo == 0) {
-    if (services_.ask)
-      services_.ask->warning(this, "Quillpad",
+    services_.ask.warning(this, "Quillpad",
                              "The new note could not be saved: " + store_.lastError() +
                                  "\nIts text will be lost when it is closed; copy anything you need.");
   } else {
-    autosave_->changed();  // the record still holds the template's text and caption
+    saver_->changed();  // the record still holds the template's text and caption
   }
 }
 
@@ -353,7 +294,7 @@ void TFrmNote::setCaption(const QString& caption) {
   caption_->setText(caption);
   caption_->setToolTip(caption.isEmpty() ? QStringLiteral("Double click here to change note title") : caption);
   updateTitle();
-  if (!building_) autosave_->changed();
+  if (!building_) saver_->changed();
 }
 
 void TFrmNote::updateTitle() { setWindowTitle("Quillpad note: " + caption_->text()); }
@@ -369,30 +310,14 @@ NoteRecord TFrmNote::snapshot() const {
   return r;
 }
 
-StoreResult TFrmNote::storeNote(Showing showing) {
-  autosave_->clear();
-  const NoteRecord now = snapshot();
-  const StoreResult result = store_.updateNote(now, showing);
-  if (result == StoreResult::Done) lastStored_ = now;
-  return result;
-}
-
-void TFrmNote::autosaveNow() {
-  if (record_.recNo == 0) return;
-  const NoteRecord now = snapshot();
-  if (SameContent(now, lastStored_)) return;
-  const StoreResult result = store_.updateNote(now, Showing::Unchanged);
-  if (result == StoreResult::Done) lastStored_ = now;
-  if (result == StoreResult::Busy || result == StoreResult::Locked) autosave_->retry();
-}
+StoreResult TFrmNote::storeNote(Showing showing) { return saver_->storeNow(showing); }
 
 bool TFrmNote::storeBeforeClosing(Showing showing) {
   const StoreResult result = storeNote(showing);
   // NoRecord: the note was deleted meanwhile (or never stored); closing
   // loses nothing the table still has.
   if (result == StoreResult::Done || result == StoreResult::NoRecord) return true;
-  if (services_.ask)
-    services_.ask->warning(this, "Quillpad",
+  services_.ask.warning(this, "Quillpad",
                            "The note could not be saved: " + store_.lastError() +
                                "\nIt stays open so that nothing you wrote is lost; try again in a moment.");
   return false;
@@ -424,7 +349,7 @@ void TFrmNote::closeEvent(QCloseEvent* event) {
     }
     stored_ = true;
   }
-  autosave_->clear();
+  saver_->clear();
   host_.noteClosed(id_);
   event->accept();
 }
@@ -434,15 +359,15 @@ void TFrmNote::trashNote() {
   // The trash gets the note as the window shows it.
   const StoreResult saved = storeNote(Showing::Unchanged);
   if (saved != StoreResult::Done) {
-    if (services_.ask && saved != StoreResult::NoRecord)
-      services_.ask->warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+    if (saved != StoreResult::NoRecord)
+      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
     return;
   }
   stored_ = true;
   const StoreResult result = store_.trashNote(snapshot());
   if (result != StoreResult::Done) {
-    if (services_.ask && result != StoreResult::NoRecord)
-      services_.ask->warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+    if (result != StoreResult::NoRecord)
+      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
     stored_ = false;
     return;
   }
@@ -454,7 +379,7 @@ void TFrmNote::emailNote() {
   text_->selectAll();
   text_->copy();
   const QString body = text_->toPlainText();
-  if (services_.shell) services_.shell->openUrl(MailtoUrl(body));
+  services_.shell.openUrl(MailtoUrl(body));
 }
 
 void TFrmNote::setStayOnTop(bool on) {
@@ -464,13 +389,12 @@ void TFrmNote::setStayOnTop(bool on) {
   setWindowFlag(Qt::WindowStaysOnTopHint, on);
   setGeometry(keep);
   if (visible) show();
-  autosave_->changed();
+  saver_->changed();
 }
 
 void TFrmNote::editProperties(TFrmNoteProps::Page page) {
-  moving_ = false;
-  resizing_ = false;
-  TFrmNoteProps dialog(this, services_.help, services_.pickers);
+  drag_->stop();
+  TFrmNoteProps dialog(services_.help, services_.pickers, this);
   dialog.setPage(page);
   dialog.fill(snapshot());
   if (dialog.exec() != QDialog::Accepted) return;
@@ -491,32 +415,28 @@ void TFrmNote::editProperties(TFrmNoteProps::Page page) {
   // Stored at once: a reminder set a minute ahead must be in the table
   // before the next check.
   if (storeNote(Showing::Shown) == StoreResult::Done) return;
-  autosave_->retry();
+  saver_->retry();
 }
 
 void TFrmNote::editCaption() {
   // The double click's first press started a move whose release the modal
   // dialog takes; end it here so the next press starts afresh (Qt sends no
   // further press after a double click, so nothing is to be swallowed).
-  moving_ = false;
-  resizing_ = false;
+  drag_->stop();
   TFrmNoteCaption dialog(caption_->text(), this);
   if (dialog.exec() == QDialog::Accepted) setCaption(dialog.caption());
 }
 
-void TFrmNote::animateTo(const std::vector<QRect>& steps) {
-  folding_ = true;
+void TFrmNote::fold(std::vector<QRect> steps, std::function<void()> then) {
   panel_->setFrameStyle(QFrame::Panel | QFrame::Plain);
   btnCollapse_->hide();
   btnExpand_->hide();
   btnExit_->hide();
-  for (size_t i = 0; i + 1 < steps.size(); ++i) {
-    WaitPumping(4);
-    setGeometry(steps[i]);
-  }
-  setGeometry(steps.back());
-  panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  folding_ = false;
+  fold_->run(std::move(steps), [this, then = std::move(then)] {
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    then();
+    finishFold();
+  });
 }
 
 void TFrmNote::finishFold() {
@@ -526,42 +446,45 @@ void TFrmNote::finishFold() {
   text_->setTextCursor(cursor);
   text_->viewport()->update();
   if (!collapsed_) text_->setFocus();
-  autosave_->changed();
+  saver_->changed();
 }
 
 void TFrmNote::collapse() {
-  if (collapsed_ || folding_) return;
+  if (collapsed_ || fold_->running()) return;
   saved_ = size();
   text_->hide();
-  animateTo(CollapseSteps(geometry()));
-  collapsed_ = true;
-  btnExpand_->show();
-  if (services_.preferences.enableSounds && services_.sound) services_.sound->play("Collapse.wav");
-  finishFold();
+  fold(CollapseSteps(geometry()), [this] {
+    collapsed_ = true;
+    btnExpand_->show();
+    if (services_.preferences.enableSounds) services_.sound.play("Collapse.wav");
+  });
 }
 
 void TFrmNote::expand() {
-  if (!collapsed_ || folding_) return;
-  animateTo(ExpandSteps(geometry(), saved_));
-  collapsed_ = false;
-  text_->show();
-  btnCollapse_->show();
-  if (services_.preferences.enableSounds && services_.sound) services_.sound->play("Expand.wav");
-  finishFold();
+  if (!collapsed_ || fold_->running()) return;
+  fold(ExpandSteps(geometry(), saved_), [this] {
+    collapsed_ = false;
+    text_->show();
+    btnCollapse_->show();
+    if (services_.preferences.enableSounds) services_.sound.play("Expand.wav");
+  });
 }
 
+bool TFrmNote::isFolding() const { return fold_->running(); }
+bool TFrmNote::hasUnsavedChanges() const { return saver_->pending(); }
+
 void TFrmNote::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) autosave_->flush();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) saver_->flush();
   QWidget::changeEvent(event);
 }
 
 void TFrmNote::moveEvent(QMoveEvent* event) {
-  if (!building_ && !folding_ && isVisible()) autosave_->changed();
+  if (!building_ && !fold_->running() && isVisible()) saver_->changed();
   QWidget::moveEvent(event);
 }
 
 void TFrmNote::resizeEvent(QResizeEvent* event) {
-  if (!building_ && !folding_ && isVisible()) autosave_->changed();
+  if (!building_ && !fold_->running() && isVisible()) saver_->changed();
   QWidget::resizeEvent(event);
 }
 
@@ -591,59 +514,11 @@ bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::MouseButtonPress:
-      mousePress(static_cast<QMouseEvent*>(event));
-      return true;
     case QEvent::MouseMove:
-      mouseMove(static_cast<QMouseEvent*>(event));
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        moving_ = false;
-        resizing_ = false;
-      }
-      return true;
+    case QEvent::MouseButtonRelease: return drag_->handle(event, collapsed_);
     default: break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TFrmNote::mousePress(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  pressGlobal_ = event->globalPosition().toPoint();
-  pressWindowPos_ = pos();
-  press_ = pressGlobal_ - pressWindowPos_;
-  grip_ = GripAt(press_.x(), press_.y(), width(), height(), collapsed_);
-  moving_ = grip_ == Grip::Move;
-  resizing_ = !moving_;
-  raise();
-  activateWindow();
-}
-
-void TFrmNote::mouseMove(QMouseEvent* event) {
-  const QPoint global = event->globalPosition().toPoint();
-  const QPoint at = global - pos();
-  if (!moving_ && !resizing_) {
-    switch (GripAt(at.x(), at.y(), width(), height(), collapsed_)) {
-      case Grip::ResizeCorner: panel_->setCursor(Qt::SizeFDiagCursor); break;
-      case Grip::ResizeRight: panel_->setCursor(Qt::SizeHorCursor); break;
-      case Grip::ResizeBottom: panel_->setCursor(Qt::SizeVerCursor); break;
-      case Grip::Move: panel_->setCursor(Qt::ArrowCursor); break;
-    }
-    return;
-  }
-  if (moving_) {
-    // The press point stays under the mouse: the window follows it. Taken
-    // from where the drag began, so a window manager that reports the new
-    // position late cannot make the window run ahead of the mouse.
-    move(pressWindowPos_ + global - pressGlobal_);
-    return;
-  }
-  const QPoint delta = at - press_;
-  QSize size = this->size();
-  if (grip_ == Grip::ResizeCorner || grip_ == Grip::ResizeRight) size.rwidth() += delta.x();
-  if (grip_ == Grip::ResizeCorner || grip_ == Grip::ResizeBottom) size.rheight() += delta.y();
-  resize(size.expandedTo(minimumSize()));
-  press_ = at;
 }
 
 }  // namespace qp

@@ -2,14 +2,19 @@
 // TFrmNote: one note on the desktop. A borderless window in the note's
 // colour with a caption strip (Options button, caption, collapse or expand
 // button, hide button) over a rich-text area. The window keeps the note's
-// state while it is open and stores it into its record through NoteStore:
-// soon after each change, when it loses focus, and when it hides, closes,
-// goes to the trash or the program shuts down.
+// state while it is open and stores it into its record through its
+// NoteSaver: soon after each change, when it loses focus, and when it
+// hides, closes, goes to the trash or the program shuts down. Dragging and
+// resizing by the strip is NoteDrag's, the fold animation NoteFold's.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/model/NoteGeometry.h"
 #include "app/model/NoteRecord.h"
+#include "app/ui/NoteDrag.h"
 #include "app/ui/NoteProps.h"
 
 class QAction;
@@ -20,7 +25,9 @@ class QToolButton;
 
 namespace qp {
 
-class Autosave;
+class GlyphButton;
+class NoteFold;
+class NoteSaver;
 class NoteStore;
 class RichEdit;
 struct AppServices;
@@ -55,6 +62,10 @@ class TFrmNote : public QWidget {
   // Record number in notes.dbf, 0 when the note has none.
   int tag() const { return record_.recNo; }
   bool isCollapsed() const { return collapsed_; }
+  // True while the collapse or expand animation plays.
+  bool isFolding() const;
+  // True while a change waits for the saver's quiet time.
+  bool hasUnsavedChanges() const;
   bool isStayOnTop() const;
   QString caption() const;
   QString plainText() const;
@@ -100,11 +111,9 @@ class TFrmNote : public QWidget {
   void applyRecord(const NoteRecord& note);
   void applyColors();
   void refreshTemplateMenu();
-  void animateTo(const std::vector<QRect>& steps);
+  // The fold animation: the strip's buttons hidden while it plays.
+  void fold(std::vector<QRect> steps, std::function<void()> then);
   void finishFold();
-  void autosaveNow();
-  void mousePress(QMouseEvent* event);
-  void mouseMove(QMouseEvent* event);
   void updateTitle();
   // Stores for a closing path; false, after telling the user, when the
   // record refused the store, so the window can stay open with its text.
@@ -115,30 +124,24 @@ class TFrmNote : public QWidget {
   NoteHost& host_;
   const int id_;
   NoteRecord record_;  // the fields the window keeps but does not show
-  NoteRecord lastStored_;  // what the record holds, as far as this window knows
 
   QFrame* panel_ = nullptr;
   QLabel* caption_ = nullptr;
-  QToolButton* btnMenu_ = nullptr;
-  QToolButton* btnCollapse_ = nullptr;
-  QToolButton* btnExpand_ = nullptr;
-  QToolButton* btnExit_ = nullptr;
+  GlyphButton* btnMenu_ = nullptr;
+  GlyphButton* btnCollapse_ = nullptr;
+  GlyphButton* btnExpand_ = nullptr;
+  GlyphButton* btnExit_ = nullptr;
   RichEdit* text_ = nullptr;
   QMenu* menu_ = nullptr;
   QMenu* newNoteMenu_ = nullptr;
   QAction* stayOnTop_ = nullptr;
-  Autosave* autosave_ = nullptr;
+  NoteSaver* saver_ = nullptr;
+  NoteFold* fold_ = nullptr;
+  std::unique_ptr<NoteDrag> drag_;
 
   bool collapsed_ = false;
   QSize saved_;
-  bool moving_ = false;
-  bool resizing_ = false;
-  bool folding_ = false;
   bool building_ = true;
-  Grip grip_ = Grip::Move;
-  QPoint press_;
-  QPoint pressGlobal_;
-  QPoint pressWindowPos_;
   bool stored_ = false;
   Showing closeMode_ = Showing::Shown;
   bool warnedUnsaved_ = false;

@@ -106,7 +106,7 @@ void TFrmNotesMain::buildTrayMenu() {
   QAction* exit = AddItem(popupMenu1_, "Shutdown Quillpad", "Exit1");
   connect(hideAll, &QAction::triggered, this, &TFrmNotesMain::hideAllNotes);
   connect(help, &QAction::triggered, this, [this] {
-    if (services_.help) services_.help->show(0);
+    services_.help.show(0);
   });
   connect(exit, &QAction::triggered, this, &TFrmNotesMain::shutdown);
   pupTemplate_ = buildTemplateMenu(QString(), "PupTemplate");
@@ -153,7 +153,7 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
             &TFrmNotesMain::openManager);
     connect(addButton("Hide All Notes", "BtnHideAll"), &QPushButton::clicked, this, &TFrmNotesMain::hideAllNotes);
     connect(addButton("Help...", "BtnHelp"), &QPushButton::clicked, this, [this] {
-      if (services_.help) services_.help->show(0);
+      services_.help.show(0);
     });
     connect(addButton("Configure...", "BtnConfigure"), &QPushButton::clicked, this,
             &TFrmNotesMain::configureQuillpad);
@@ -203,7 +203,7 @@ void TFrmNotesMain::timerInitialize() {
   QStringList failed;
   if (!store_.open(&failed)) {
     for (const QString& path : failed)
-      if (services_.ask) services_.ask->warning(nullptr, "Quillpad", "Unable to open " + path);
+      services_.ask.warning(nullptr, "Quillpad", "Unable to open " + path);
     // The tables that did open are left as they are; nothing is written.
     shut_down_ = true;
     QCoreApplication::exit(1);
@@ -272,7 +272,7 @@ void TFrmNotesMain::newNoteFromTemplate(int number) {
 void TFrmNotesMain::noteClosed(int id) { notes_.remove(id); }
 
 QDateTime TFrmNotesMain::now() const {
-  return services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
+  return services_.clock.now();
 }
 
 void TFrmNotesMain::timerCheckTimer() {
@@ -289,7 +289,7 @@ void TFrmNotesMain::timerCheckTimer() {
     return true;
   };
   callbacks.openAlarm = [this](const NoteRecord& note) {
-    if (services_.alarms) services_.alarms->open(note);
+    services_.alarms.open(note);
   };
   callbacks.processEvents = [] { QCoreApplication::processEvents(); };
   const bool expiredChecked = store_.checkExpiredNotes(ExpiryCheck::Timer, callbacks);
@@ -364,7 +364,7 @@ void TFrmNotesMain::configureQuillpad() {
   // entry could not be written; the user is told what failed.
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
-  if (!saved && services_.ask) services_.ask->warning(nullptr, "Quillpad", "The configuration could not be saved: " + error);
+  if (!saved) services_.ask.warning(nullptr, "Quillpad", "The configuration could not be saved: " + error);
 }
 
 void TFrmNotesMain::bringForward() {
@@ -375,19 +375,16 @@ void TFrmNotesMain::bringForward() {
   }
 }
 
-void TFrmNotesMain::runCommand(const QString& line) {
-  const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-  if (words.isEmpty()) return;
-  if (words[0] == "new") {
-    newNoteFromTemplate(words.size() > 1 ? words[1].toInt() : 1);
-  } else if (words[0] == "hide-all") {
-    hideAllNotes();
-  } else if (words[0] == "manager") {
-    openManager();
-  } else if (words[0] == "quit") {
-    shutdown();
-  } else if (words[0] == "activate") {
-    bringForward();
+void TFrmNotesMain::runCommand(const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::NewNote: newNoteFromTemplate(command.templateNumber); break;
+    case Command::Kind::HideAll: hideAllNotes(); break;
+    case Command::Kind::Manager: openManager(); break;
+    case Command::Kind::Quit: shutdown(); break;
+    case Command::Kind::Activate: bringForward(); break;
+    // An export runs headless in its own process, never in the running copy.
+    case Command::Kind::None:
+    case Command::Kind::Export: break;
   }
 }
 
@@ -405,26 +402,24 @@ void TFrmNotesMain::shutdown() {
     note->shutdownNote();
     QCoreApplication::processEvents();
   }
-  if (started_) {
-    QCoreApplication::processEvents();
-    store_.recordCleanStop();
-    store_.closeNotesAndTemplates();
-    TFrmStatus* status = nullptr;
-    auto progress = [&status](const QString& caption, const QString& step, int done, int total) {
-      if (!status) status = new TFrmStatus;
-      status->report(caption, step, done, total);
-    };
-    if (services_.preferences.backupFiles) store_.backupNotes(progress);
-    delete status;
-    status = nullptr;
-    if (services_.preferences.emptyTrash) store_.compactTrash(progress);
-    delete status;
-    store_.closeTrash();
-  } else {
-    // Stopped before the tables opened: nothing to store, but the run
-    // still ended in order.
-    store_.recordCleanStop();
-  }
+  if (started_) QCoreApplication::processEvents();
+  // Stopped before the tables opened there is nothing to store, but the run
+  // still ends in order.
+  ShutDownOptions options;
+  options.backupNotes = started_ && services_.preferences.backupFiles;
+  options.emptyTrash = started_ && services_.preferences.emptyTrash;
+  std::unique_ptr<TFrmStatus> status;
+  QString shown;
+  options.progress = [&](const QString& caption, const QString& step, int done, int total) {
+    // One progress window for each step: the backup's, then the trash's.
+    if (!status || caption != shown) status = std::make_unique<TFrmStatus>();
+    shown = caption;
+    status->report(caption, step, done, total);
+  };
+  // The program is ending: a failure goes to the log, as a dialog could
+  // hold up the end of the session.
+  if (!store_.shutDown(options)) qWarning("Quillpad: %s", qPrintable(store_.lastError()));
+  status.reset();
   if (tray_) tray_->setIconVisible(false);
   if (no_tray_) no_tray_->hide();
   // quit() asks the windows still open to close first; a note that is

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/ui/Command.h"
 #include "app/ui/Note1.h"
 #include "app/ui/NotesAlarms.h"
 
@@ -47,7 +48,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void start();
   bool started() const { return started_; }
   // Runs a command of the command line or of a later start.
-  void runCommand(const QString& line);
+  void runCommand(const Command& command);
 
   // NoteHost
   QList<TemplateEntry> templateEntries() override;

@@ -28,10 +28,10 @@ void TFrmNotesMain::openManager() {
   if (!services_.managerStore) return;
   std::unique_ptr<NotesManagerStore> tables = services_.managerStore();
   if (!tables->open()) {
-    if (services_.ask) services_.ask->warning(nullptr, "Notes & Reminders", tables->lastError());
+    services_.ask.warning(nullptr, "Notes & Reminders", tables->lastError());
     return;
   }
-  TFrmMaintainNotes form(*tables, *this, ConfigFileIn(store_.programFolder()));
+  TFrmMaintainNotes form(*tables, *this, services_.ask, ConfigFileIn(store_.programFolder()));
   manager_ = &form;
   form.exec();
   manager_ = nullptr;

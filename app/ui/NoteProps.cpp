@@ -38,10 +38,10 @@ QTimeEdit* TimePicker(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TFrmNoteProps::TFrmNoteProps(QWidget* parent, Help* help, Pickers* pickers)
+TFrmNoteProps::TFrmNoteProps(Help& help, Pickers& pickers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       help_(help),
-      pickers_(pickers ? pickers : &DefaultPickers()) {
+      pickers_(pickers) {
   setObjectName("FrmNoteProps");
   setWindowTitle("Note Properties");
   pages_ = Named(new QTabWidget(this), "PageControl1");
@@ -92,8 +92,8 @@ QWidget* TFrmNoteProps::buildSettingsPage() {
   captionLayout->addWidget(sample_, 1, 0, 1, 2);
   captionLayout->addWidget(font, 2, 0);
   captionLayout->addWidget(fontColor, 2, 1);
-  connect(font, &QPushButton::clicked, this, [this] { sample_->chooseFont(*pickers_); });
-  connect(fontColor, &QPushButton::clicked, this, [this] { sample_->chooseColor(*pickers_); });
+  connect(font, &QPushButton::clicked, this, [this] { sample_->chooseFont(pickers_); });
+  connect(fontColor, &QPushButton::clicked, this, [this] { sample_->chooseColor(pickers_); });
 
   auto* colorGroup = Named(new QGroupBox("Note Color", page), "GbColor");
   auto* colorLayout = new QHBoxLayout(colorGroup);
@@ -226,7 +226,7 @@ void TFrmNoteProps::setNoteColor(const QColor& color) {
 }
 
 void TFrmNoteProps::chooseNoteColor() {
-  if (auto color = pickers_->color(this, noteColor_, "Note Color")) setNoteColor(*color);
+  if (auto color = pickers_.color(this, noteColor_, "Note Color")) setNoteColor(*color);
 }
 
 void TFrmNoteProps::fill(const NoteRecord& note) {

@@ -2,14 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -19,8 +16,9 @@
 
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
+#include "app/ui/Seams.h"
 #include "components/FormPlace.h"
-#include "components/IniFile.h"
+#include "components/TableCodec.h"
 #include "components/axbgrids.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RtfReader.h"
@@ -86,28 +84,9 @@ QString CountOf(int n, const char* one, const char* many) {
 
 }  // namespace
 
-TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, const QString& configFile,
+TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, Ask& ask, const QString& configFile,
                                      QWidget* parent)
-    : QDialog(parent), store_(store), host_(host) {
-  ask = [](QWidget* parent, const QString& text) {
-    const auto b = QMessageBox::question(parent, QStringLiteral("Confirm"), text,
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
-  };
-  tell = [](QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QStringLiteral("Notes & Reminders"), text);
-  };
-  chooseExport = [](QWidget* parent) {
-    ExportChoice choice;
-    const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("Plain text")};
-    bool ok = false;
-    const QString format = QInputDialog::getItem(parent, QStringLiteral("Export Notes"),
-                                                 QStringLiteral("Save each note as:"), formats, 0, false, &ok);
-    if (!ok) return choice;
-    choice.format = format == formats[1] ? ExportFormat::Rtf : format == formats[2] ? ExportFormat::Text : ExportFormat::Html;
-    choice.folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Notes to Folder"));
-    return choice;
-  };
+    : QDialog(parent), store_(store), host_(host), ask_(ask) {
   place_ = new TFormPlace(this);
   place_->setIniFileName(configFile);
   place_->setEntry(QStringLiteral("FrmMaintainNotes"));
@@ -116,13 +95,30 @@ TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host
 
 TFrmMaintainNotes::~TFrmMaintainNotes() { place_->SavePlacement(); }
 
+void TFrmMaintainNotes::tell(const QString& text) { ask_.information(this, QStringLiteral("Notes & Reminders"), text); }
+
+bool TFrmMaintainNotes::confirmed(const QString& question) {
+  return ask_.question(this, QStringLiteral("Confirm"), question) == Ask::Answer::Yes;
+}
+
 void TFrmMaintainNotes::formCreate() {
   setObjectName("FrmMaintainNotes");
   setWindowTitle(QStringLiteral("Notes & Reminders"));
   resize(451, 353);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
+  QToolButton* exportButton = buildSearchBar(*layout);
+  QWidget* trashPage = buildPages(*layout);
+  buildGrids(*trashPage);
+  buildMenus(*exportButton);
+  connectGrids();
+  addShortcuts();
+  startSearchPreparation();
+  pages_->setCurrentIndex(0);
+  pageControl1Change();
+}
 
+QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   auto* bar = new QHBoxLayout;
   search_ = new QLineEdit(this);
   search_->setObjectName("EdSearch");
@@ -134,13 +130,17 @@ void TFrmMaintainNotes::formCreate() {
   exportButton->setText(QStringLiteral("Export"));
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
-  layout->addLayout(bar);
+  layout.addLayout(bar);
+  return exportButton;
+}
 
+// The fixed pages, then one per template in use; returns the trash's.
+QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
   pages_->setMinimumSize(227, 210);
   pages_->setUsesScrollButtons(true);
-  layout->addWidget(pages_, 1);
+  layout.addWidget(pages_, 1);
   auto addPage = [this](const QString& caption, const QString& name) {
     auto* page = new QWidget(pages_);
     page->setObjectName(name);
@@ -160,15 +160,21 @@ void TFrmMaintainNotes::formCreate() {
     page->setProperty("templateNumber", entry.number);
   }
 
+  return trashPage;
+}
+
+void TFrmMaintainNotes::buildGrids(QWidget& trashPage) {
   grid_ = MakeGrid(this, "XbGrid1", store_.notesModel());
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   preview_ = MakePreview(this, "RichEditNotes");
   notes_split_ = MakeSplit(this, "Splitter1", grid_, preview_);
-  trash_grid_ = MakeGrid(trashPage, "XbGridTrash", store_.trashModel());
+  trash_grid_ = MakeGrid(&trashPage, "XbGridTrash", store_.trashModel());
   trash_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  trash_preview_ = MakePreview(trashPage, "RichEditTrash");
-  trashPage->layout()->addWidget(MakeSplit(trashPage, "Splitter2", trash_grid_, trash_preview_));
+  trash_preview_ = MakePreview(&trashPage, "RichEditTrash");
+  trashPage.layout()->addWidget(MakeSplit(&trashPage, "Splitter2", trash_grid_, trash_preview_));
+}
 
+void TFrmMaintainNotes::buildMenus(QToolButton& exportButton) {
   notes_menu_ = new QMenu(this);
   notes_menu_->setObjectName("PupMenuNotes");
   QAction* edit = AddItem(notes_menu_, QStringLiteral("Edit Note Properties..."), "EditNoteProperties1");
@@ -184,10 +190,10 @@ void TFrmMaintainNotes::formCreate() {
   QAction* empty = AddItem(trash_menu_, QStringLiteral("Empty Trash Bin"), "EmptyTrashBin1");
   trash_menu_->addSeparator();
   QAction* restore = AddItem(trash_menu_, QStringLiteral("Restore Note"), "RestoreNote1");
-  auto* exportMenu = new QMenu(exportButton);
+  auto* exportMenu = new QMenu(&exportButton);
   exportMenu->addAction(exportSelected);
   exportMenu->addAction(exportAll);
-  exportButton->setMenu(exportMenu);
+  exportButton.setMenu(exportMenu);
 
   connect(edit, &QAction::triggered, this, &TFrmMaintainNotes::editNoteProperties);
   connect(show_on_desktop_, &QAction::triggered, this, &TFrmMaintainNotes::showNoteOnDesktop);
@@ -197,6 +203,9 @@ void TFrmMaintainNotes::formCreate() {
   connect(empty, &QAction::triggered, this, &TFrmMaintainNotes::emptyTrashBin);
   connect(restore, &QAction::triggered, this, &TFrmMaintainNotes::restoreNote);
   connect(notes_menu_, &QMenu::aboutToShow, this, &TFrmMaintainNotes::pupMenuNotesPopup);
+}
+
+void TFrmMaintainNotes::connectGrids() {
   connect(grid_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { notes_menu_->popup(grid_->viewport()->mapToGlobal(at)); });
   connect(trash_grid_, &QWidget::customContextMenuRequested, this,
@@ -210,7 +219,9 @@ void TFrmMaintainNotes::formCreate() {
           [this] { updatePreview(trash_grid_, trash_preview_, true); });
   connect(search_, &QLineEdit::textChanged, this, &TFrmMaintainNotes::searchChanged);
   connect(pages_, &QTabWidget::currentChanged, this, &TFrmMaintainNotes::pageControl1Change);
+}
 
+void TFrmMaintainNotes::addShortcuts() {
   // The keyboard reaches everything: Ctrl+F the search, Down or Enter from
   // the search the results, Ctrl+PgDn and Ctrl+PgUp the pages.
   auto addShortcut = [this](const QKeySequence& keys, auto slot) {
@@ -228,7 +239,9 @@ void TFrmMaintainNotes::formCreate() {
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [turn] { turn(1); });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [turn] { turn(-1); });
   search_->installEventFilter(this);
+}
 
+void TFrmMaintainNotes::startSearchPreparation() {
   // While the user looks, the search's text index takes in what changed a
   // little at a time, and the rows of a search typed before it was done
   // are corrected as it gets there.
@@ -246,9 +259,6 @@ void TFrmMaintainNotes::formCreate() {
     }
     prepare_timer_->setInterval(slice.done ? kWatchChangesMs : 0);
   });
-
-  pages_->setCurrentIndex(0);
-  pageControl1Change();
 }
 
 bool TFrmMaintainNotes::eventFilter(QObject* watched, QEvent* event) {
@@ -348,7 +358,7 @@ void TFrmMaintainNotes::updatePreview(TXbGrid* grid, RichEdit* preview, bool tra
   if (RtfReader::looksLikeRtf(note->rtf))
     preview->setRtf(note->rtf);
   else
-    preview->setPlainText(IniFile::decodeWindows1252(note->rtf));
+    preview->setPlainText(TableCodec::decode(note->rtf));
   highlight(preview);
 }
 
@@ -433,7 +443,7 @@ void TFrmMaintainNotes::showNoteOnDesktop() {
     if (written == StoreResult::Done)
       host_.showNoteWindow(recNo);
     else
-      tell(this, store_.lastError());
+      tell(store_.lastError());
   } else if (!host_.hideNoteWindow(recNo)) {
     // Marked showing without a window of ours (another copy's, or one
     // left over): the mark alone is put right.
@@ -457,14 +467,14 @@ void TFrmMaintainNotes::sendNoteToTrash() {
   }
   const StoreResult moved = store_.sendToTrash(recNo);
   busy_ = false;
-  if (moved != StoreResult::Done && moved != StoreResult::NoRecord) tell(this, store_.lastError());
+  if (moved != StoreResult::Done && moved != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
   select(grid_, 0);
   select(trash_grid_, 0);
 }
 
 void TFrmMaintainNotes::emptyTrashBin() {
-  if (ask(this, QStringLiteral("Permanently delete all notes contained in the Trash Bin?")) != Answer::Yes) return;
+  if (!confirmed(QStringLiteral("Permanently delete all notes contained in the Trash Bin?"))) return;
   busy_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents();
@@ -477,19 +487,19 @@ void TFrmMaintainNotes::emptyTrashBin() {
   busy_ = false;
   select(trash_grid_, 0);
   if (result.locked > 0)
-    tell(this, CountOf(result.locked, "note", "notes") +
+    tell(CountOf(result.locked, "note", "notes") +
                    QStringLiteral(" could not be deleted because another program is using %1. %2 in the Trash Bin.")
                        .arg(result.locked == 1 ? "it" : "them", result.locked == 1 ? "It stays" : "They stay"));
   else if (result.failed)
-    tell(this, store_.lastError());
+    tell(store_.lastError());
 }
 
 void TFrmMaintainNotes::restoreNote() {
   const int recNo = selectedTrashNote();
   if (recNo <= 0) return;
-  if (ask(this, QStringLiteral("Restore this trashed note?")) != Answer::Yes) return;
+  if (!confirmed(QStringLiteral("Restore this trashed note?"))) return;
   const StoreResult restored = store_.restore(recNo);
-  if (restored != StoreResult::Done && restored != StoreResult::NoRecord) tell(this, store_.lastError());
+  if (restored != StoreResult::Done && restored != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
   select(trash_grid_, 0);
   select(grid_, selectedNote());
@@ -498,18 +508,18 @@ void TFrmMaintainNotes::restoreNote() {
 void TFrmMaintainNotes::exportNotes(bool selectedOnly) {
   const QList<int> recNos = selectedOnly ? selectedNotes() : QList<int>{};
   if (selectedOnly && recNos.isEmpty()) {
-    tell(this, QStringLiteral("Select the notes to export first."));
+    tell(QStringLiteral("Select the notes to export first."));
     return;
   }
-  const ExportChoice choice = chooseExport(this);
+  const Ask::ExportChoice choice = ask_.exportTarget(this);
   if (choice.folder.isEmpty()) return;
   const QList<ExportNote> notes = store_.notesForExport(recNos);
   const ExportResult result = ExportNotes(notes, choice.folder, choice.format);
   store_.refresh();
   if (!result.ok())
-    tell(this, result.error);
+    tell(result.error);
   else
-    tell(this, QStringLiteral("%1 exported to %2.").arg(CountOf(result.written, "note", "notes"), choice.folder));
+    tell(QStringLiteral("%1 exported to %2.").arg(CountOf(result.written, "note", "notes"), choice.folder));
 }
 
 }  // namespace qp

@@ -16,11 +16,14 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
+class QToolButton;
+class QVBoxLayout;
 class TFormPlace;
 class TXbGrid;
 
 namespace qp {
 
+class Ask;
 class NotesManagerStore;
 class RichEdit;
 enum class ManagerPage;
@@ -44,21 +47,11 @@ class TFrmMaintainNotes : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kHelpContext = 1009;
-  enum class Answer { Yes, No, Cancel };
 
-  TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, const QString& configFile,
+  // `ask` is how the manager asks and tells the user (the program's Ask).
+  TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, Ask& ask, const QString& configFile,
                     QWidget* parent = nullptr);
   ~TFrmMaintainNotes() override;
-
-  // The seams tests answer in advance: questions, messages, and where an
-  // export goes (an empty folder cancels).
-  std::function<Answer(QWidget* parent, const QString& text)> ask;
-  std::function<void(QWidget* parent, const QString& text)> tell;
-  struct ExportChoice {
-    QString folder;
-    ExportFormat format = ExportFormat::Html;
-  };
-  std::function<ExportChoice(QWidget* parent)> chooseExport;
 
   // The menu actions, callable directly.
   void editNoteProperties();
@@ -66,7 +59,7 @@ class TFrmMaintainNotes : public QDialog {
   void sendNoteToTrash();
   void emptyTrashBin();
   void restoreNote();
-  // Exports the selected notes (or all of them) where chooseExport says.
+  // Exports the selected notes (or all of them) where the user says.
   void exportNotes(bool selectedOnly);
 
   // The page shown; templateNumber is 0 except on a template page.
@@ -84,7 +77,15 @@ class TFrmMaintainNotes : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The window is built in these steps, in this order.
   void formCreate();
+  QToolButton* buildSearchBar(QVBoxLayout& layout);
+  QWidget* buildPages(QVBoxLayout& layout);
+  void buildGrids(QWidget& trashPage);
+  void buildMenus(QToolButton& exportButton);
+  void connectGrids();
+  void addShortcuts();
+  void startSearchPreparation();
   void pageControl1Change();
   void pupMenuNotesPopup();
   void searchChanged();
@@ -92,8 +93,13 @@ class TFrmMaintainNotes : public QDialog {
   void highlight(RichEdit* preview);
   void select(TXbGrid* grid, int recNo);
 
+  // Tells the user `text` in a message titled with the manager's name.
+  void tell(const QString& text);
+  bool confirmed(const QString& question);
+
   NotesManagerStore& store_;
   ManagerHost& host_;
+  Ask& ask_;
   TFormPlace* place_ = nullptr;
   QLineEdit* search_ = nullptr;
   QTimer* prepare_timer_ = nullptr;

@@ -32,11 +32,6 @@ std::optional<QString> DesktopPickers::soundFile(QWidget* parent, const QString&
   return dialog.selectedFiles().first();
 }
 
-Pickers& DefaultPickers() {
-  static DesktopPickers pickers;
-  return pickers;
-}
-
 QFont CaptionFontFrom(const QFont& chosen) {
   QFont font(chosen.family());
   const int points = chosen.pointSize() > 0 ? chosen.pointSize() : 8;

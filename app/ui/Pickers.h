@@ -28,9 +28,6 @@ class DesktopPickers : public Pickers {
   std::optional<QString> soundFile(QWidget* parent, const QString& initial) override;
 };
 
-// The pickers a dialog uses when its owner gives none.
-Pickers& DefaultPickers();
-
 // Caption fonts are kept without style, between 6 and 12 points, as the
 // note record and the caption strip expect: what a font dialog returns is
 // brought into that range.

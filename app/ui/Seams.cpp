@@ -3,7 +3,9 @@
 #include "app/model/ProgramFolder.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -74,6 +76,23 @@ void DesktopAsk::warning(QWidget* parent, const QString& title, const QString& t
 
 void DesktopAsk::information(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+Ask::Answer DesktopAsk::question(QWidget* parent, const QString& title, const QString& text) {
+  const auto b = QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+Ask::ExportChoice DesktopAsk::exportTarget(QWidget* parent) {
+  ExportChoice choice;
+  const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("Plain text")};
+  bool ok = false;
+  const QString format = QInputDialog::getItem(parent, QStringLiteral("Export Notes"), QStringLiteral("Save each note as:"),
+                                               formats, 0, false, &ok);
+  if (!ok) return choice;
+  choice.format = format == formats[1] ? ExportFormat::Rtf : format == formats[2] ? ExportFormat::Text : ExportFormat::Html;
+  choice.folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Notes to Folder"));
+  return choice;
 }
 
 }  // namespace qp

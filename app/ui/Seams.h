@@ -1,13 +1,15 @@
 #pragma once
 // The program's ways out to the desktop, each behind a small interface that
-// tests replace: sounds, the mail handler, the help page, message boxes and
-// the time of day.
+// tests replace: sounds, the mail handler, the help page, what the user is
+// asked or told, alarms, the common dialogs and the time of day.
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
+#include "app/model/Autosave.h"
 #include "app/model/Clock.h"
+#include "app/model/NoteExport.h"
 #include "app/model/NoteRecord.h"
 #include "app/model/Preferences.h"
 
@@ -39,11 +41,21 @@ class Help {
   virtual void show(int context) = 0;
 };
 
+// The one way the windows ask or tell the user something: a warning, a
+// message, a question, and where an export goes.
 class Ask {
  public:
+  enum class Answer { Yes, No, Cancel };
+  struct ExportChoice {
+    QString folder;  // empty: the user cancelled
+    ExportFormat format = ExportFormat::Html;
+  };
+
   virtual ~Ask() = default;
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void information(QWidget* parent, const QString& title, const QString& text) { warning(parent, title, text); }
+  virtual Answer question(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual ExportChoice exportTarget(QWidget* parent) = 0;
 };
 
 class Alarms {
@@ -53,20 +65,22 @@ class Alarms {
   virtual void open(const NoteRecord& note) = 0;
 };
 
-// Everything the windows share: the seams, the preferences and where the
-// installation content is.
+// Everything the windows share: the seams (given when it is made, so never
+// missing), the preferences and where the installation content is.
 struct AppServices {
-  Sound* sound = nullptr;
-  Shell* shell = nullptr;
-  Help* help = nullptr;
-  Ask* ask = nullptr;
-  Alarms* alarms = nullptr;
-  Pickers* pickers = nullptr;  // null: Qt's own dialogs
-  const Clock* clock = nullptr;
-  Preferences preferences;
-  QString contentFolder;
+  Sound& sound;
+  Shell& shell;
+  Help& help;
+  Ask& ask;
+  Alarms& alarms;
+  Pickers& pickers;
+  const Clock& clock;
+  Preferences preferences = {};
+  QString contentFolder = {};
+  // How long a note window waits after a change before it stores itself.
+  int noteSaveDelayMs = Autosave::kQuietMs;
   // Opens the manager's own view of the tables (not yet opened).
-  std::function<std::unique_ptr<NotesManagerStore>()> managerStore;
+  std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
 };
 
 // The desktop implementations.
@@ -103,6 +117,8 @@ class DesktopAsk : public Ask {
  public:
   void warning(QWidget* parent, const QString& title, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
+  Answer question(QWidget* parent, const QString& title, const QString& text) override;
+  ExportChoice exportTarget(QWidget* parent) override;
 };
 
 }  // namespace qp

@@ -30,8 +30,8 @@ QSpinBox* SizeBox(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TFrmTemplate::TFrmTemplate(const QString& configFile, QWidget* parent, Help* help, Pickers* pickers)
-    : QDialog(parent), help_(help), pickers_(pickers ? pickers : &DefaultPickers()) {
+TFrmTemplate::TFrmTemplate(const QString& configFile, Help& help, Pickers& pickers, QWidget* parent)
+    : QDialog(parent), help_(help), pickers_(pickers) {
   setObjectName("FrmTemplate");
   setWindowTitle("Template Properties");
   setMinimumSize(428, 308);
@@ -80,8 +80,8 @@ TFrmTemplate::TFrmTemplate(const QString& configFile, QWidget* parent, Help* hel
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(colorButton, &QPushButton::clicked, this, &TFrmTemplate::chooseColor);
-  connect(fontButton, &QPushButton::clicked, this, [this] { sample_->chooseFont(*pickers_); });
-  connect(captionColorButton, &QPushButton::clicked, this, [this] { sample_->chooseColor(*pickers_); });
+  connect(fontButton, &QPushButton::clicked, this, [this] { sample_->chooseFont(pickers_); });
+  connect(captionColorButton, &QPushButton::clicked, this, [this] { sample_->chooseColor(pickers_); });
 
   auto* form = new QGridLayout;
   form->addWidget(new QLabel("Template Name", this), 0, 0);
@@ -114,7 +114,7 @@ void TFrmTemplate::setColor(const QColor& color) {
 }
 
 void TFrmTemplate::chooseColor() {
-  if (auto color = pickers_->color(this, color_, "Note Color")) setColor(*color);
+  if (auto color = pickers_.color(this, color_, "Note Color")) setColor(*color);
 }
 
 void TFrmTemplate::fill(const TemplateContent& c) {

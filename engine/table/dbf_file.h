@@ -103,6 +103,11 @@ void SetMemoFileCreator(MemoFileCreator creator);
 
 // REQUIRES: area.file_name and area.file_mode are set, area is not open.
 bool OpenDbf(DbfFile& area);
+// For a table OpenDbf refused because its header length disagrees with its
+// field descriptors: the length the descriptors describe, up to and
+// including their terminator (where the records of a table written that
+// way begin). 0 when no descriptors ending in a terminator can be read.
+uint16_t DescribedHeaderLength(const std::string& path);
 // Creates the table (and its memo file) and leaves it closed; `area` is
 // only used as scratch state. A bad definition (211) writes nothing; so
 // does a memo field while no MemoFileCreator is installed (229).

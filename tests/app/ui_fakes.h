@@ -42,12 +42,22 @@ class FakeHelp : public Help {
   QList<int> contexts;
 };
 
+// Records messages and questions; every question gets `answer`, every
+// export `exportChoice`.
 class FakeAsk : public Ask {
  public:
   void warning(QWidget*, const QString&, const QString& text) override { warnings.append(text); }
   void information(QWidget*, const QString&, const QString& text) override { informations.append(text); }
+  Answer question(QWidget*, const QString&, const QString& text) override {
+    questions.append(text);
+    return answer;
+  }
+  ExportChoice exportTarget(QWidget*) override { return exportChoice; }
   QStringList warnings;
   QStringList informations;
+  QStringList questions;
+  Answer answer = Answer::Yes;
+  ExportChoice exportChoice;
 };
 
 class FakeAlarms : public Alarms {

@@ -137,10 +137,13 @@ TEST_F(IniFileTest, TextIsWindows1252OnDisk) {
   IniFile ini(path());
   ASSERT_TRUE(ini.writeString("R", "K", QString::fromUtf8("Caf\u00e9 \u20ac \u65e5")));
   EXPECT_EQ(bytes(), "[R]\r\nK=Caf\xe9 \x80 ?\r\n");
-  // Every byte reads as some character and writes back as the same byte.
+  // Every byte reads as some character and writes back as the same byte:
+  // a line holding them all comes through another key's write unchanged.
   QByteArray all;
   for (int b = 0x20; b < 0x100; ++b) all.append(static_cast<char>(b));
-  EXPECT_EQ(IniFile::encodeWindows1252(IniFile::decodeWindows1252(all)), all);
+  put("[R]\r\nK=" + all + "\r\n");
+  ASSERT_TRUE(ini.writeString("R", "Other", "x"));
+  EXPECT_TRUE(bytes().startsWith("[R]\r\nK=" + all + "\r\n"));
 }
 
 TEST_F(IniFileTest, TextThatWouldBreakTheFileIsRefused) {

@@ -75,7 +75,9 @@ const CommandHelp kCommands[] = {
      "the index file.\n"},
     {"tags", "tags TABLE", "The stored tag definitions.\n"},
     {"find", "find TABLE TAG KEY [--exact]", "The record found by KEY in the tag's order, or \"not found\".\n"},
-    {"check", "check TABLE", "Verifies every tag against the records: \"OK\", or one line per fault.\n"},
+    {"check", "check TABLE",
+     "Verifies every tag against the records and reports an unfinished pack or\n"
+     "a wrong header length: \"OK\", or one line per fault.\n"},
     {"repair", "repair TABLE [--dry-run]",
      "Mends what it can explain, a line per finding: a record count that\n"
      "disagrees with the file's size, a missing header terminator, memo\n"
@@ -99,8 +101,8 @@ const char kSharedOptions[] =
     "  --ansi           the same as --codepage 1252\n"
     "  --lossy          store \"?\" for characters the code page lacks (else such\n"
     "                   text is refused)\n"
-    "  --wait SECONDS   how long editing commands wait for a lock another\n"
-    "                   program holds (default 10)\n"
+    "  --wait SECONDS   how long to wait for another program: a table it packs\n"
+    "                   or indexes, its record, append or index lock (default 10)\n"
     "  --help           this text; after a command: that command's help\n";
 
 }  // namespace

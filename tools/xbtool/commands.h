@@ -20,7 +20,7 @@ struct Options {
   TableText text;        // the table's code page (--codepage, .cpg, language driver, else 1252)
   bool lossy = false;    // --lossy: store '?' for characters the code page lacks instead of refusing
   int version = -1;      // version byte for create; -1 = engine default
-  int wait_seconds = 10; // how long editing commands wait for a lock another program holds
+  int wait_seconds = 10; // how long to wait for another program (a table it holds, a lock)
   std::string code_page_source;   // where the code page came from, for info
   std::vector<std::string> args;  // after the command word
 };

@@ -248,7 +248,7 @@ int ImportCommand(const Options& options) {
   } else if (!r.fields.empty()) {
     return UsageError("--fields is for a new table; " + r.table + " exists");
   }
-  if (!OpenForEditing(options, r.table)) return Finish(EngineError());
+  if (const int status = OpenForEditing(options, r.table); status != kExitOk) return status;
   xb::WorkArea& area = *xb::CurrentArea();
 
   // Each column's field (by name, as the header was turned into names);

@@ -1,10 +1,13 @@
 #include "tools/xbtool/index_commands.h"
 
 #include <cctype>
+#include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/index/expr.h"
 #include "engine/index/expr_hooks.h"
 #include "engine/index/index_build.h"
 #include "engine/index/index_check.h"
@@ -12,6 +15,8 @@
 #include "engine/index/index_open.h"
 #include "engine/index/index_search.h"
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
+#include "engine/table/pack_journal.h"
 #include "engine/table/xbase.h"
 #include "platform/codepage.h"
 #include "tools/xbtool/table_text.h"
@@ -63,6 +68,35 @@ bool LooksLikeDefinition(const std::string& arg) {
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
   return IsFlag(arg.substr(p1 + 1, p2 - p1 - 1)) && IsFlag(arg.substr(p2 + 1, p3 - p2 - 1));
+}
+
+// `text` for a POSIX shell, in single quotes.
+std::string ShellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// The index command that rebuilds the open table's production index with
+// the tag definitions it had, as far as they can still be read.
+std::string RebuildCommand(const std::string& table) {
+  std::string command = "xbtool index " + ShellQuoted(table);
+  const std::vector<std::string> lines = xb::ReadTagDefinitions("");
+  // A damaged file may hand back definitions that are not expressions.
+  bool readable = !lines.empty();
+  for (size_t i = 0; readable && i + 1 < lines.size(); i += 2) {
+    xb::TagDefinition def;
+    xb::ParseTagDefinition(lines[i], lines[i + 1], def);
+    readable = xb::AssignExpr(def.key_expression) != nullptr &&
+               (def.for_expression.empty() || xb::AssignExpr(def.for_expression) != nullptr);
+  }
+  xb::ClearErrorCode();
+  if (!readable) return command + " TAG,D,U,EXPR ...  (the tag definitions cannot be read from it)";
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+    command += " " + ShellQuoted(platform::AnsiToUtf8(lines[i]));
+    if (!lines[i + 1].empty()) command += " " + ShellQuoted(platform::AnsiToUtf8(lines[i + 1]));
+  }
+  return command;
 }
 
 // Opens the table and its production index with `tag` controlling.
@@ -169,16 +203,77 @@ int RunFind(const Options& options) {
   return Finish(kExitOk);
 }
 
+// After the table itself failed to open in check: a header length that
+// disagrees with the field descriptors is explained, with the mend.
+int TableOpenFailed(const std::string& table) {
+  const xb::OpenFailure why = xb::LastOpenFailure();
+  if (why.kind != xb::OpenFileKind::kTable || why.cause != xb::OpenCause::kDamaged ||
+      why.reason.find("Header length does not match") == std::string::npos)
+    return Failed();
+  const uint16_t described = xb::DescribedHeaderLength(why.file);
+  std::ifstream in(why.file, std::ios::binary);
+  uint8_t prolog[12] = {};
+  in.read(reinterpret_cast<char*>(prolog), sizeof prolog);
+  const unsigned stored = prolog[8] | prolog[9] << 8;
+  std::cout << table << ": the header length (bytes 8 and 9) is " << stored << ", but the field descriptors";
+  if (described == 0) {
+    std::cout << " do not end in a terminator byte (0x0D): the header is damaged beyond a simple mend.\n";
+    return Finish(kExitEngineError);
+  }
+  // Octal escapes: every shell's printf knows them.
+  char bytes[32];
+  std::snprintf(bytes, sizeof bytes, "\\%03o\\%03o", described & 0xFF, described >> 8);
+  std::cout << " and their terminator end at byte " << described << ", where the records begin.\n"
+            << "No program should write to it until it is mended: read with the wrong length every record\n"
+               "is shifted, and a pack would store it so. To mend it, write "
+            << described << " as the header length:\n  printf '" << bytes << "' | dd of=" << ShellQuoted(why.file)
+            << " bs=1 seek=8 count=2 conv=notrunc\nthen check again.\n";
+  return Finish(kExitEngineError);
+}
+
+int IndexOpenFailed(const std::string& table) {
+  const xb::OpenFailure why = xb::LastOpenFailure();
+  if (why.kind != xb::OpenFileKind::kIndex ||
+      (why.cause != xb::OpenCause::kDamaged && why.cause != xb::OpenCause::kMissing))
+    return Failed();
+  if (why.cause == xb::OpenCause::kMissing && !xb::HasProductionIndex()) {
+    std::cerr << "xbtool: no index file " << why.file << "\n";
+    return Finish(kExitEngineError);
+  }
+  std::cerr << "xbtool: the index file " << why.file << " is "
+            << (why.cause == xb::OpenCause::kMissing ? "missing, though the table's header says it has one"
+                                                     : "damaged (" + why.reason + ")")
+            << ".\nThe table itself is not affected; nothing was changed. Rebuild the index from the table,\n"
+               "then try again:\n  "
+            << RebuildCommand(table) << "\n";
+  return Finish(kExitEngineError);
+}
+
 int RunCheck(const Options& options) {
   if (options.args.size() != 1) return UsageError("check takes one table");
-  if (!OpenForIndex(options, options.args[0], false)) return Failed();
-  if (!xb::SetIndexTo("")) return Failed();
+  const std::string& table = options.args[0];
+  const std::string path = xb::FullName(xb::DefaultExt(table, "DBF"));
+  // A pack that stopped between its commit and its last rename: until it
+  // is finished, readers that do not know the journal see the old table
+  // with the new memo file. The open below finishes it where it can.
+  const xb::JournalState journal = xb::PendingJournal(path);
+  if (!OpenForIndex(options, table, false)) return TableOpenFailed(table);
+  bool pack_pending = false;
+  if (journal == xb::JournalState::kComplete || journal == xb::JournalState::kBusy) {
+    pack_pending = xb::PendingJournal(path) != xb::JournalState::kNone;
+    std::cout << "a pack of " << table << " stopped before it had switched every file ("
+              << xb::PackSideName(path, "journal") << "): "
+              << (pack_pending ? "it cannot be finished here; the packed files were checked"
+                               : "finished now, the table, memo and index are the packed ones")
+              << "\n";
+  }
+  if (!xb::SetIndexTo("")) return IndexOpenFailed(table);
   const std::vector<std::string> faults = xb::VerifyIndexFile(*xb::CurrentArea());
-  if (faults.empty()) {
+  for (const std::string& fault : faults) std::cout << fault << "\n";
+  if (faults.empty() && !pack_pending) {
     std::cout << "OK\n";
     return Finish(kExitOk);
   }
-  for (const std::string& fault : faults) std::cout << fault << "\n";
   return Finish(kExitEngineError);
 }
 

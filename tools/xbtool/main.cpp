@@ -11,6 +11,7 @@
 
 #include "engine/memo/memo_hooks.h"
 #include "engine/table/error_state.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/switches.h"
 #include "platform/codepage_pages.h"
 #include "platform/file.h"
@@ -19,6 +20,7 @@
 #include "tools/xbtool/table_code_page.h"
 #include "engine/index/expr_hooks.h"
 #include "engine/index/index_hooks.h"
+#include "engine/index/semaphore.h"
 #include "engine/table/date_settings.h"
 #include "tools/xbtool/eval_command.h"
 #include "tools/xbtool/index_commands.h"
@@ -37,6 +39,10 @@ int EngineError() {
   std::string text = xb::GetErrorText();
   if (text.empty()) text = "unknown engine error";
   std::cerr << text << "\n";
+  // An open that failed also says why, in the system's words.
+  if (const xb::OpenFailure& why = xb::LastOpenFailure();
+      why.cause != xb::OpenCause::kNone && text.find(why.reason) == std::string::npos)
+    std::cerr << "xbtool: " << why.file << ": " << why.reason << "\n";
   return kExitEngineError;
 }
 
@@ -189,6 +195,12 @@ int Run(int argc, char** argv) {
   }
   options.text = TableText(chosen->page);
   options.code_page_source = chosen->source;
+  // Every wait for another program lasts as long as --wait says: for a
+  // table a Pack or an index build holds, for the index's semaphore file,
+  // and (in the commands) for record and append locks.
+  xb::Switches().open_wait_ms = options.wait_seconds * 1000;
+  xb::SemaphoreSettings().region_lock_ms = options.wait_seconds * 1000;
+  xb::SemaphoreSettings().writer_wait_seconds = options.wait_seconds;
   // Commands that only read open every file read-only, so that they work
   // on tables the user may read but not write.
   for (const char* reader : {"info", "dump", "tags", "find", "check", "eval", "locate", "peek", "export", "to-sqlite",

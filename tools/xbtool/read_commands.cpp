@@ -85,6 +85,9 @@ int DumpCommand(const Options& options) {
   std::string line = "*";
   for (const xb::FieldDesc& f : area.fields) line += "," + CsvCell(text.ToUtf8(f.name));
   std::cout << line << "\n";
+  // A memo that cannot be read shows its stored block number, and is
+  // named on stderr: it must not pass for the text.
+  int unreadable = 0;
   for (int32_t n = 1; n <= area.record_count; ++n) {
     if (!xb::GetDbfRecord(area, n)) {
       std::cout.flush();
@@ -98,16 +101,21 @@ int DumpCommand(const Options& options) {
     for (const xb::FieldDesc& f : area.fields) {
       std::string stored = record.substr(f.offset, f.length);
       std::string memo_text;
-      if (memo && f.type == 'M' && MemoTextFor(*memo, stored, memo_text)) {
-        line += "," + CsvCell(text.ToUtf8(memo_text));
-        continue;
+      if (memo && f.type == 'M') {
+        if (MemoTextFor(*memo, stored, memo_text)) {
+          line += "," + CsvCell(text.ToUtf8(memo_text));
+          continue;
+        }
+        ++unreadable;
+        std::cerr << "xbtool: record " << n << ", field " << text.ToUtf8(f.name)
+                  << ": the memo cannot be read (" << memo_text << ")\n";
       }
       line += "," + CsvCell(TrimRight(text.ToUtf8(stored)));
     }
     std::cout << line << "\n";
   }
   xb::CloseDbf(area);
-  return kExitOk;
+  return unreadable == 0 ? kExitOk : kExitEngineError;
 }
 
 }  // namespace xbtool

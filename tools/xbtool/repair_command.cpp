@@ -77,11 +77,20 @@ class Repair {
 };
 
 bool Repair::Run() {
-  if (xb::HasCommittedPack(path_)) {
-    bool done = dry_run_;
-    if (!dry_run_) done = xb::RecoverUnfinishedPack(path_).ok();
-    Finding("an interrupted pack is waiting to be finished", done);
-    changed_records_ = changed_records_ || done;
+  switch (xb::PendingJournal(path_)) {
+    case xb::JournalState::kComplete: {
+      bool done = dry_run_;
+      if (!dry_run_) done = xb::RecoverUnfinishedPack(path_, false).ok();
+      Finding("an interrupted pack is waiting to be finished", done);
+      changed_records_ = changed_records_ || done;
+      break;
+    }
+    case xb::JournalState::kBusy:
+      std::cerr << "xbtool: another program is finishing an interrupted pack of " << path_ << "\n";
+      return false;
+    case xb::JournalState::kIncomplete:
+    case xb::JournalState::kNone:
+      break;  // an unfinished pack left the table untouched; opening it removes the side files
   }
   if (int rc = platform::Files().Open(path_, dry_run_ ? platform::open_mode::kReadOnlyExclusive
                                                       : platform::open_mode::kExclusive,

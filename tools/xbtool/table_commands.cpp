@@ -12,6 +12,7 @@
 #include "engine/table/field_info.h"
 #include "engine/table/xbase.h"
 #include "platform/codepage.h"
+#include "tools/xbtool/index_commands.h"
 #include "tools/xbtool/table_text.h"
 #include "tools/xbtool/value_checks.h"
 
@@ -23,12 +24,18 @@ bool OpenShared(const Options& options, const std::string& table) {
   return xb::Use(table);
 }
 
-bool OpenForEditing(const Options& options, const std::string& table) {
-  if (!OpenShared(options, table)) return false;
-  if (!xb::HasProductionIndex()) return true;
-  if (!xb::SetIndexTo("")) return false;
+int OpenForEditing(const Options& options, const std::string& table) {
+  const auto failed = [] {
+    const int status = EngineError();
+    xb::Unlock();
+    xb::CloseAll();
+    return status;
+  };
+  if (!OpenShared(options, table)) return failed();
+  if (!xb::HasProductionIndex()) return kExitOk;
+  if (!xb::SetIndexTo("")) return IndexOpenFailed(table);
   xb::Set_Order_To(0);
-  return xb::ErrorCode() == 0;
+  return xb::ErrorCode() == 0 ? kExitOk : failed();
 }
 
 std::string EngineValue(const TableText& text, int field, const std::string& utf8) {
@@ -124,7 +131,7 @@ int SetDeletion(const Options& options, bool deleted) {
   int32_t rec = 0;
   if (a.words.size() != 2 || !ParseNumber(a.words[1], rec) || !a.unknown.empty())
     return UsageError(std::string(deleted ? "delete" : "recall") + " takes a table and a record number");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   xb::Go(rec);
   if (xb::ErrorCode() != 0) return Failed();
   if (!WaitForLock(&xb::RLock, options.wait_seconds))
@@ -138,7 +145,7 @@ int SetDeletion(const Options& options, bool deleted) {
 int LockedAppendCommand(const Options& options) {
   const Args a = Split(options);
   if (a.words.empty() || !a.unknown.empty()) return UsageError("append needs a table");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   xb::ClearRecord();
   if (const std::string fault = Assign(options, a.words, 1); !fault.empty()) {
     xb::CloseAll();
@@ -156,7 +163,7 @@ int ReplaceCommand(const Options& options) {
   int32_t rec = 0;
   if (a.words.size() < 3 || !ParseNumber(a.words[1], rec) || !a.unknown.empty())
     return UsageError("replace takes a table, a record number and FIELD=VALUE ...");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   xb::Go(rec);
   if (xb::ErrorCode() != 0) return Failed();
   if (!WaitForLock(&xb::RLock, options.wait_seconds))
@@ -176,7 +183,7 @@ int RecallCommand(const Options& options) { return SetDeletion(options, false); 
 int PackCommand(const Options& options) {
   const Args a = Split(options);
   if (a.words.size() != 1 || !a.unknown.empty()) return UsageError("pack takes one table");
-  if (!OpenForEditing(options, a.words[0])) return Failed();
+  if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   if (!xb::Pack()) {
     if (xb::ErrorCode() != 0) return Failed();
     std::cerr << "xbtool: " << a.words[0] << " is open in another program\n";

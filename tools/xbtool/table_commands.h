@@ -31,8 +31,11 @@ bool OpenShared(const Options& options, const std::string& table);
 // OpenShared for a command that changes records: with the table's
 // production index open too, so that appends and replaces keep every tag in
 // step and Pack rebuilds them. Natural order keeps record numbers meaning
-// what the user typed.
-bool OpenForEditing(const Options& options, const std::string& table);
+// what the user typed. kExitOk, or the exit status after saying what is
+// wrong (and closing): a write without the index would leave it behind the
+// table, so a damaged or missing index stops the command with how to
+// rebuild it.
+int OpenForEditing(const Options& options, const std::string& table);
 // A value from the command line (UTF-8; dates as YYYYMMDD or YYYY-MM-DD)
 // as the SwapBuffer of the open table takes it for field `field`.
 std::string EngineValue(const TableText& text, int field, const std::string& utf8);

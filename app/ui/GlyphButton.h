@@ -1,0 +1,24 @@
+#pragma once
+// A caption-strip button of a note that draws its glyph (menu, collapse,
+// expand, hide) in the caption font colour, so the buttons stay readable on
+// any note colour.
+#include <QColor>
+#include <QToolButton>
+
+namespace qp {
+
+class GlyphButton : public QToolButton {
+ public:
+  enum class Glyph { Menu, Collapse, Expand, Hide };
+  GlyphButton(Glyph glyph, QWidget* parent);
+  void setGlyphColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Glyph glyph_;
+  QColor color_ = Qt::black;
+};
+
+}  // namespace qp
