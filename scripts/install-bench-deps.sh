@@ -1,25 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the benchmarks in bench/ measure beside
-# Quillpad's own code, when they are missing. Not needed to build or test.
+# Installs what the benchmarks need beyond scripts/install-deps.sh, when it
+# is missing: xbase64 (Debian's libxbase64-dev), the xBase engine that
+# bench/xbase64/ measures ours against, and Debian's dBASE converters that
+# bench/xbtool_convert_bench.py measures xbtool export beside (dbview,
+# pgdbf, python3-dbfread). The tests and CI do not need them; without
+# xbase64 the build leaves that one benchmark out, without a converter the
+# convert bench leaves that peer out. Safe to run again; uses sudo when not
+# run as root.
 set -euo pipefail
-
-packages=(
-  # xbtool export beside Debian's dBASE converters
-  dbview
-  pgdbf
-  python3-dbfread
-)
-
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec "$(dirname "$0")/install-deps.sh" libxbase64-dev dbview pgdbf python3-dbfread

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillpad needs to build and test, when they are
-# missing. Safe to run again; uses sudo when not run as root.
+# missing, and any further packages named as arguments (install-bench-deps.sh
+# names the benchmarks' own). Safe to run again; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,7 @@ packages=(
   # the .deb: CPack's dependency scan and file checks, then the checks of
   # the installed files (AppStream, manual pages) and of the package
   dpkg-dev file appstream groff-base lintian
+  "$@"
 )
 
 missing=()

@@ -154,8 +154,11 @@ bool PutDbfRecord(DbfFile& area, int32_t n) {
   if (!target.ok()) return Fail(target.status());
   const bool append = *target > area.record_count;
   // The translation works on a copy so that a failed write leaves the
-  // buffer as the caller filled it.
-  std::vector<uint8_t> image = area.record;
+  // buffer as the caller filled it; room for the end-of-file byte of an
+  // append is made at once.
+  std::vector<uint8_t> image;
+  image.reserve(area.record.size() + 1);
+  image.assign(area.record.begin(), area.record.end());
   dbf::TranslateForWrite(area, image);
   // An appended record carries the end-of-file byte behind it: the file
   // ends right at every moment, and the header write after the append has

@@ -166,5 +166,77 @@ TEST_F(MemoBlobTest, AReadBeyondTheEndOfTheFileIsRefused) {
   EXPECT_FALSE(blob_.active());
 }
 
+// A new memo reaches the file only when it is finished: one cut short
+// leaves the file as it was, and the next memo takes the block it would
+// have had.
+TEST_F(MemoBlobTest, ANewMemoCutShortLeavesTheFileAsItWas) {
+  for (uint8_t kind : {kMemoDbase3, kMemoDbase4, kMemoFoxPro}) {
+    SCOPED_TRACE(int(kind));
+    auto f = Make(kind);
+    Stream(*f, "first");
+    const std::vector<uint8_t> before = qptest::ReadBytes(path_);
+    auto block = blob_.OpenWrite(*f, false, 0, 0);
+    ASSERT_TRUE(block.ok());
+    ASSERT_EQ(*blob_.Write(*f, reinterpret_cast<const uint8_t*>("cut short"), 9), 9);
+    EXPECT_EQ(qptest::ReadBytes(path_), before);
+    blob_.Abandon(*f);
+    EXPECT_EQ(qptest::ReadBytes(path_), before);
+    EXPECT_EQ(Stream(*f, "second"), *block);
+    EXPECT_EQ(Slurp(*f, *block), "second");
+  }
+}
+
+// Memos too big to hold until they are finished go to the file as they
+// come, a dBASE III one with a 0x1A past that point moved behind a header
+// at the end; the memo after each one starts behind it.
+TEST_F(MemoBlobTest, AMemoTooBigToHoldIsWrittenAsItComes) {
+  std::string big(200000, 'b');
+  for (size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>('a' + i % 26);
+  std::string binary = big;
+  binary[150000] = '\x1A';
+  for (uint8_t kind : {kMemoDbase3, kMemoDbase4, kMemoFoxPro}) {
+    SCOPED_TRACE(int(kind));
+    auto f = Make(kind);
+    const uint32_t small = Stream(*f, "small");
+    const uint32_t text = Stream(*f, big, false, 4096);
+    const uint32_t after_text = Stream(*f, "after");
+    const uint32_t raw = Stream(*f, binary, false, 4096);
+    const uint32_t after_raw = Stream(*f, "last");
+    EXPECT_EQ(Slurp(*f, small), "small");
+    EXPECT_EQ(Slurp(*f, text), big);
+    EXPECT_EQ(Slurp(*f, after_text), "after");
+    EXPECT_EQ(Slurp(*f, raw), binary);
+    EXPECT_EQ(Slurp(*f, after_raw), "last");
+    EXPECT_GT(after_text, text + big.size() / 512);
+    EXPECT_GT(after_raw, raw + binary.size() / 512);
+  }
+}
+
+// A reader that has read memos before finds one another open of the file
+// appended since, through the file's mapping and without it.
+TEST_F(MemoBlobTest, AReaderFindsAMemoAnotherOpenAppendedSinceItsLastRead) {
+  for (const bool mapped : {true, false}) {
+    SCOPED_TRACE(mapped ? "mapped" : "plain reads");
+    path_ = scratch_.Path(mapped ? "mapped.dbt" : "plain.dbt");
+    ASSERT_TRUE(MemoFile::Create(path_, kMemoDbase4, 512, "test").ok());
+    auto reader = std::move(*MemoFile::Open(path_, kMemoDbase4, platform::open_mode::kShared));
+    auto writer = std::move(*MemoFile::Open(path_, kMemoDbase4, platform::open_mode::kShared));
+    reader->set_mapped_reads(mapped);
+    BlobDescriptor writing;
+    auto stream = [&](const std::string& text) {
+      auto block = writing.OpenWrite(*writer, false, 0, 0);
+      EXPECT_TRUE(block.ok());
+      EXPECT_EQ(*writing.Write(*writer, reinterpret_cast<const uint8_t*>(text.data()), static_cast<int32_t>(text.size())),
+                static_cast<int32_t>(text.size()));
+      EXPECT_TRUE(writing.Finish(*writer).ok());
+      return block.ok() ? *block : 0;
+    };
+    const uint32_t first = stream("first");
+    EXPECT_EQ(Slurp(*reader, first), "first");
+    const uint32_t second = stream(std::string(3000, 's'));
+    EXPECT_EQ(Slurp(*reader, second), std::string(3000, 's'));
+  }
+}
+
 }  // namespace
 }  // namespace xb
