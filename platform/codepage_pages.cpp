@@ -177,7 +177,16 @@ std::string PageCodec::Decode(std::string_view bytes) const {
 
 char32_t PageCodec::Encode(std::string_view utf8, std::string& out) const {
   char32_t first_missing = 0;
+  out.reserve(out.size() + utf8.size());
   for (size_t i = 0; i < utf8.size();) {
+    // ASCII is the same in every page: copied a run at a time.
+    size_t ascii = i;
+    while (ascii < utf8.size() && static_cast<uint8_t>(utf8[ascii]) < 0x80) ++ascii;
+    if (ascii > i) {
+      out.append(utf8.data() + i, ascii - i);
+      i = ascii;
+      continue;
+    }
     const size_t start = i;
     const char32_t c = NextUtf8Char(utf8, i);
     if (c < 0x80) {

@@ -46,6 +46,9 @@ class PageCodec {
   // Appends `bytes` (stored in the page) to `out` as UTF-8.
   void Decode(std::string_view bytes, std::string& out) const;
   std::string Decode(std::string_view bytes) const;
+  // Byte `b` (0x80 or above) of the page as UTF-8, for callers that decode
+  // straight into buffers of their own. Not for a UTF-8 page.
+  std::string_view Utf8Of(uint8_t b) const { return {utf8_of_[b - 0x80].data(), utf8_length_[b - 0x80]}; }
   // Appends `utf8` in the page to `out`. Returns the first character the
   // page has no byte for (written as '?'), U+FFFD for bytes that are not
   // UTF-8, or 0 when every character was stored as it is.
