@@ -11,6 +11,7 @@
 #include "engine/table/error_state.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "tools/xbtool/cell_writer.h"
 #include "tools/xbtool/commands.h"
 #include "tools/xbtool/field_values.h"
 #include "tools/xbtool/memo_commands.h"
@@ -20,87 +21,6 @@ namespace xbtool {
 namespace {
 
 enum class Format { kCsv, kTsv, kJson, kJsonLines };
-
-// Output gathered into 1 MB writes.
-class Output {
- public:
-  explicit Output(std::FILE* file) : file_(file) { buffer_.reserve(kSize + 4096); }
-  std::string& text() { return buffer_; }
-  bool MaybeFlush() { return buffer_.size() < kSize || Flush(); }
-  bool Flush() {
-    const bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
-    buffer_.clear();
-    return ok;
-  }
-
- private:
-  static constexpr size_t kSize = 1 << 20;
-  std::FILE* file_;
-  std::string buffer_;
-};
-
-void AppendJsonString(std::string& out, const std::string& s) {
-  out += '"';
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char code[8];
-          std::snprintf(code, sizeof code, "\\u%04x", c);
-          out += code;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
-void AppendCsvCell(std::string& out, const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) {
-    out += s;
-    return;
-  }
-  out += '"';
-  for (char c : s) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-// TSV cells escape what would break the layout: \t, \n, \r and \\.
-void AppendTsvCell(std::string& out, const std::string& s) {
-  for (char c : s) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-}
-
-// A value as a cell of a text format (CSV or TSV): null is empty.
-const std::string& CellText(const FieldValue& v, std::string& scratch) {
-  if (v.kind == FieldValue::Kind::kLogical) return scratch = v.logical ? "true" : "false";
-  return v.text;
-}
-
-void AppendJsonValue(std::string& out, const FieldValue& v) {
-  switch (v.kind) {
-    case FieldValue::Kind::kNull: out += "null"; break;
-    case FieldValue::Kind::kNumber: out += v.text; break;
-    case FieldValue::Kind::kLogical: out += v.logical ? "true" : "false"; break;
-    default: AppendJsonString(out, v.text);
-  }
-}
 
 struct Request {
   std::string table;
@@ -197,24 +117,35 @@ int ExportCommand(const Options& options) {
     xb::CloseDbf(table);
     return kExitEngineError;
   }
-  Output out(file);
-  std::string& o = out.text();
+  const bool json = r.format == Format::kJson || r.format == Format::kJsonLines;
+  CellWriter out(file, r.format == Format::kCsv ? CellFormat::kCsv : json ? CellFormat::kJson : CellFormat::kTsv,
+                 text.codec());
+  const char separator = r.format == Format::kCsv ? ',' : r.format == Format::kTsv ? '\t' : ',';
   std::vector<std::string> names;
   for (const xb::FieldDesc* f : fields) names.push_back(text.ToUtf8(f->name));
-  if (r.format == Format::kCsv || r.format == Format::kTsv) {
-    const char separator = r.format == Format::kCsv ? ',' : '\t';
-    if (r.deleted) o += "_deleted";
+  if (!json) {
+    if (r.deleted) out.Raw("_deleted");
     for (size_t i = 0; i < names.size(); ++i) {
-      if (i > 0 || r.deleted) o += separator;
-      r.format == Format::kCsv ? AppendCsvCell(o, names[i]) : AppendTsvCell(o, names[i]);
+      if (i > 0 || r.deleted) out.Raw(separator);
+      out.Utf8Text(names[i]);
     }
-    o += '\n';
+    out.Raw('\n');
   } else if (r.format == Format::kJson) {
-    o += '[';
+    out.Raw('[');
   }
-  FieldReader reader(text, memo.get());
+  // JSON keys as written before each value: "NAME":
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::string quoted = "\"";
+    for (char c : names[i]) {
+      if (c == '"' || c == '\\') quoted += '\\';
+      quoted += c;
+    }
+    keys.push_back((i > 0 ? "," : "") + quoted + "\":");
+  }
+  FieldReader reader(memo.get());
   FieldValue value;
-  std::string fault, scratch;
+  std::string fault;
   int status = kExitOk;
   bool first = true;
   bool written = true;
@@ -224,40 +155,40 @@ int ExportCommand(const Options& options) {
   while (written && stream.Next(record, recno)) {
     const bool deleted = record[0] == '*';
     if (deleted && !r.deleted) continue;
-    if (r.format == Format::kCsv || r.format == Format::kTsv) {
-      const char separator = r.format == Format::kCsv ? ',' : '\t';
-      if (r.deleted) o += deleted ? "true" : "false";
-      for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0 || r.deleted) o += separator;
-        if (!reader.Read(*fields[i], record, value, fault)) {
-          std::cerr << "xbtool: record " << recno << ", " << names[i] << ": " << fault << "\n";
-          status = kExitEngineError;
-        }
-        const std::string& cell = CellText(value, scratch);
-        r.format == Format::kCsv ? AppendCsvCell(o, cell) : AppendTsvCell(o, cell);
-      }
-      o += '\n';
-    } else {
-      if (r.format == Format::kJson) o += first ? "\n" : ",\n";
-      o += '{';
-      if (r.deleted) o += deleted ? "\"_deleted\":true," : "\"_deleted\":false,";
-      for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) o += ',';
-        AppendJsonString(o, names[i]);
-        o += ':';
-        if (!reader.Read(*fields[i], record, value, fault)) {
-          std::cerr << "xbtool: record " << recno << ", " << names[i] << ": " << fault << "\n";
-          status = kExitEngineError;
-        }
-        AppendJsonValue(o, value);
-      }
-      o += '}';
-      if (r.format == Format::kJsonLines) o += '\n';
+    if (json) {
+      if (r.format == Format::kJson) out.Raw(first ? "\n{" : ",\n{");
+      else out.Raw('{');
+      if (r.deleted) out.Raw(deleted ? "\"_deleted\":true," : "\"_deleted\":false,");
+    } else if (r.deleted) {
+      out.Raw(deleted ? "true" : "false");
     }
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (json) out.Raw(keys[i]);
+      else if (i > 0 || r.deleted) out.Raw(separator);
+      if (!reader.Read(*fields[i], record, value, fault)) {
+        std::cerr << "xbtool: record " << recno << ", " << names[i] << ": " << fault << "\n";
+        status = kExitEngineError;
+      }
+      switch (value.kind) {
+        case FieldValue::Kind::kNull:
+          if (json) out.Raw("null");
+          break;
+        case FieldValue::Kind::kLogical: out.Raw(value.logical ? "true" : "false"); break;
+        case FieldValue::Kind::kNumber: out.Raw(value.text); break;
+        case FieldValue::Kind::kDate:
+          if (json) out.Raw('"');
+          out.Raw(value.text);
+          if (json) out.Raw('"');
+          break;
+        case FieldValue::Kind::kText: out.Text(value.text); break;
+      }
+    }
+    if (json) out.Raw(r.format == Format::kJsonLines ? "}\n" : "}");
+    else out.Raw('\n');
     first = false;
     written = out.MaybeFlush();
   }
-  if (r.format == Format::kJson) o += first ? "]\n" : "\n]\n";
+  if (r.format == Format::kJson) out.Raw(first ? "]\n" : "\n]\n");
   written = written && out.Flush();
   if (!stream.error().empty()) {
     std::cerr << "xbtool: " << stream.error() << "\n";

@@ -5,7 +5,10 @@
 namespace xbtool {
 
 RecordStream::RecordStream(xb::DbfFile& table) : table_(table) {
-  const size_t per_read = std::max<size_t>(1, (256 * 1024) / std::max<uint16_t>(table.record_length, 1));
+  // Read in 1 MB blocks straight from the file: a mapping would add a page
+  // fault per few pages and a copy out of it for bytes read once.
+  table_.mapped_reads = false;
+  const size_t per_read = std::max<size_t>(1, (1 << 20) / std::max<uint16_t>(table.record_length, 1));
   buffer_.resize(per_read * table.record_length);
 }
 

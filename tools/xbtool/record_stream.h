@@ -1,6 +1,6 @@
 #pragma once
 // The records of a table opened as a bare DbfFile (read-only, untranslated),
-// read in file order many at a time: one read of the file per 256 KB of
+// read in file order many at a time: one read of the file per 1 MB of
 // records instead of one per record, and a fixed buffer whatever the
 // table's size. Used by the commands that stream a whole table out
 // (export, to-sqlite, count).

@@ -127,8 +127,9 @@ int ToSqliteCommand(const Options& options) {
     xb::CloseDbf(table);
     return failed(fault);
   }
-  FieldReader reader(text, memo.get());
+  FieldReader reader(memo.get());
   FieldValue value;
+  std::string utf8;
   RecordStream stream(table);
   std::span<const uint8_t> record;
   int32_t recno = 0;
@@ -144,14 +145,22 @@ int ToSqliteCommand(const Options& options) {
       switch (value.kind) {
         case FieldValue::Kind::kNull: sqlite3_bind_null(statement, column); break;
         case FieldValue::Kind::kLogical: sqlite3_bind_int(statement, column, value.logical ? 1 : 0); break;
-        case FieldValue::Kind::kNumber:
-          if (std::string(SqlTypeOf(*fields[i])) == "INTEGER" && value.text.find_first_of(".eE") == std::string::npos)
-            sqlite3_bind_int64(statement, column, std::stoll(value.text));
+        case FieldValue::Kind::kNumber: {
+          const std::string number(value.text);
+          if (std::string(SqlTypeOf(*fields[i])) == "INTEGER" && number.find_first_of(".eE") == std::string::npos)
+            sqlite3_bind_int64(statement, column, std::stoll(number));
           else
-            sqlite3_bind_double(statement, column, std::stod(value.text));
+            sqlite3_bind_double(statement, column, std::stod(number));
           break;
-        default:
+        }
+        case FieldValue::Kind::kDate:
           sqlite3_bind_text(statement, column, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+          break;
+        case FieldValue::Kind::kText:
+          utf8.clear();
+          text.AppendUtf8(value.text, utf8);
+          sqlite3_bind_text(statement, column, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+          break;
       }
     }
     if (sqlite3_step(statement) != SQLITE_DONE) failed(sqlite3_errmsg(d.db));

@@ -20,6 +20,7 @@ class TableText {
   explicit TableText(platform::CodePage page);
 
   const platform::CodePage& page() const { return codec_.page(); }
+  const platform::PageCodec& codec() const { return codec_; }
   // Whether the engine converts this table's records to Windows-1252.
   bool engine_oem() const { return engine_oem_; }
 
@@ -28,6 +29,9 @@ class TableText {
   std::string ToUtf8(std::string_view stored) const { return codec_.Decode(stored); }
   void AppendUtf8(std::string_view stored, std::string& out) const { codec_.Decode(stored, out); }
   std::string FromUtf8(std::string_view utf8) const;
+  // Appends `utf8` in the page to `out`; returns the first character the
+  // page lacks (0 when none).
+  char32_t FromUtf8(std::string_view utf8, std::string& out) const { return codec_.Encode(utf8, out); }
   // Text as a work area holds it (see above) <-> UTF-8. ToEngine returns
   // the first character that cannot be stored as it is (0 when none).
   std::string EngineToUtf8(std::string_view text) const;
@@ -38,6 +42,9 @@ class TableText {
   // `lossy` allows '?' for what cannot), else a message naming the field
   // and the first character the page lacks.
   std::string CheckStorable(const std::string& field_name, std::string_view utf8, bool lossy) const;
+  // The message of CheckStorable for `missing`, the character FromUtf8 or
+  // ToEngine found the page lacks.
+  std::string StorableFault(const std::string& field_name, char32_t missing) const;
 
  private:
   platform::PageCodec codec_;
