@@ -14,11 +14,13 @@ import json
 import os
 import re
 import shutil
+import signal
 import sqlite3
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import dbf
@@ -227,6 +229,38 @@ class ConvertTest(unittest.TestCase):
         self.assertEqual(self.tool.out("count", "t"), "5\n")
         self.assertEqual(self.tool.out("check", "t"), "OK\n")
         self.assertEqual(self.tool.out("find", "t", "NAMES", "dee").split(",")[:2], ["5", ""])
+
+    def test_an_interrupted_import_leaves_whole_rows_and_tags_in_step(self):
+        # Stopped (SIGTERM, as kill and a closed terminal stop it) once the
+        # first rows are in: the rows written stay, each whole, every tag
+        # follows them, and dbfread reads the same rows.
+        self.tool.run("create", "t", "NAME,C,12", "N,N,7", "NOTE,M")
+        self.tool.run("index", "t", "NAMES,F,F,NAME", "NS,F,F,N")
+        rows = 400_000
+        with open(self.path("in.csv"), "w") as f:
+            f.write("NAME,N,NOTE\n")
+            f.writelines(f"row{n},{n},memo {n}\n" for n in range(rows))
+        table = self.path("t.DBF")
+        header_size = os.path.getsize(table) + 1
+        process = subprocess.Popen([XBTOOL, "import", "in.csv", "t"], cwd=self.folder, env=self.tool.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        while process.poll() is None and os.path.getsize(table) <= header_size:
+            time.sleep(0.002)
+        process.send_signal(signal.SIGTERM)
+        out, err = process.communicate(timeout=120)
+        self.assertEqual(process.returncode, 1, err.decode())
+        self.assertIn("interrupted", err.decode())
+        imported = int(out.decode().split()[0])
+        self.assertTrue(0 < imported < rows, out.decode())
+        self.assertEqual(self.tool.out("check", "t"), "OK\n")
+        read = list(dbfread.DBF(table))
+        self.assertEqual(len(read), imported)
+        # dbfread reads a dBASE IV memo's length as its data's, so the 8
+        # bytes after it come along (the block's zero padding).
+        self.assertEqual([(r["NAME"], r["N"], r["NOTE"].rstrip("\0")) for r in read[-2:]],
+                         [(f"row{n}", n, f"memo {n}") for n in (imported - 2, imported - 1)])
+        last = imported - 1
+        self.assertEqual(self.tool.out("find", "t", "NS", str(last)).split(",")[:3], [str(imported), "", f"row{last}"])
 
     def test_to_sqlite_matches_export(self):
         table = self.python_table("sq", "fp", "cp1252", ROWS)

@@ -38,6 +38,11 @@ int RepairCommand(const Options& options);       // repair_command.cpp
 int ZapCommand(const Options& options);          // maintenance_commands.cpp
 int RunReindex(const Options& options);          // maintenance_commands.cpp
 int SetCodePageCommand(const Options& options);  // maintenance_commands.cpp
+// Rebuilds every tag of the current work area's production index (open
+// exclusively) from the index file's own definitions; `table` names it in
+// messages; `rebuilt` says how many. kExitOk, or the exit status after
+// saying what went wrong.
+int RebuildTags(const std::string& table, size_t& rebuilt);
 
 // A field from a create word NAME,TYPE,LEN[,DEC] (D, L and memo fields
 // have fixed lengths, so LEN may be left out for them); false when it is

@@ -1,24 +1,38 @@
 #include "tools/xbtool/csv_reader.h"
 
+#include <cstring>
+
 namespace xbtool {
 
+bool CsvReader::Fill() {
+  if (at_ < size_) return true;
+  size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+  at_ = 0;
+  return size_ > 0;
+}
+
 int CsvReader::Get() {
-  if (at_ == size_) {
-    size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
-    at_ = 0;
-    if (size_ == 0) return EOF;
-  }
+  if (!Fill()) return EOF;
   return static_cast<unsigned char>(buffer_[at_++]);
 }
 
 int CsvReader::Peek() {
-  const int c = Get();
-  if (c != EOF) --at_;
-  return c;
+  if (!Fill()) return EOF;
+  return static_cast<unsigned char>(buffer_[at_]);
+}
+
+// Appends the bytes up to the next of `a`, `b`, `c` or `d` (or the end of
+// what is buffered) to `cell`: cells are copied a run at a time.
+void CsvReader::TakeRun(std::string& cell, char a, char b, char c, char d) {
+  const char* p = buffer_ + at_;
+  const char* end = buffer_ + size_;
+  const char* q = p;
+  while (q < end && *q != a && *q != b && *q != c && *q != d) ++q;
+  cell.append(p, q);
+  at_ += static_cast<size_t>(q - p);
 }
 
 bool CsvReader::Next(std::vector<std::string>& cells) {
-  cells.clear();
   if (!started_) {
     started_ = true;
     if (Peek() == 0xEF) {
@@ -29,17 +43,31 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
       }
     }
   }
-  int c = Get();
-  if (c == EOF) return false;
+  if (Peek() == EOF) {
+    cells.clear();
+    return false;
+  }
   row_line_ = line_;
-  std::string cell;
+  // The strings of the last row are written over, so that their buffers
+  // serve row after row.
+  size_t count = 0;
+  const auto next_cell = [&]() -> std::string& {
+    if (count == cells.size()) cells.emplace_back();
+    std::string& cell = cells[count++];
+    cell.clear();
+    return cell;
+  };
+  std::string* cell = &next_cell();
+  int c = Get();
   for (;;) {
-    if (c == '"' && cell.empty()) {
+    if (c == '"' && cell->empty()) {
       const int64_t opened = line_;
       for (;;) {
+        TakeRun(*cell, '"', '\n', '"', '"');
         c = Get();
         if (c == EOF) {
           error_ = "line " + std::to_string(opened) + ": a quoted cell is never closed";
+          cells.resize(count);
           return false;
         }
         if (c == '"') {
@@ -47,29 +75,29 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
           Get();
         }
         if (c == '\n') ++line_;
-        cell += static_cast<char>(c);
+        *cell += static_cast<char>(c);
       }
       c = Get();
       // Anything between the closing quote and the separator is kept, as
       // spreadsheets read it.
       while (c != ',' && c != '\n' && c != '\r' && c != EOF) {
-        cell += static_cast<char>(c);
+        *cell += static_cast<char>(c);
         c = Get();
       }
     }
     if (c == ',') {
-      cells.push_back(std::move(cell));
-      cell.clear();
+      cell = &next_cell();
       c = Get();
       continue;
     }
     if (c == '\r' && Peek() == '\n') c = Get();
     if (c == '\n' || c == '\r' || c == EOF) {
       if (c != EOF) ++line_;
-      cells.push_back(std::move(cell));
+      cells.resize(count);
       return true;
     }
-    cell += static_cast<char>(c);
+    *cell += static_cast<char>(c);
+    TakeRun(*cell, ',', '\n', '\r', '"');
     c = Get();
   }
 }

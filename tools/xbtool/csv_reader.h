@@ -23,8 +23,10 @@ class CsvReader {
   const std::string& error() const { return error_; }
 
  private:
-  int Get();  // the next byte, or EOF
+  bool Fill();  // false at the end of the file
+  int Get();    // the next byte, or EOF
   int Peek();
+  void TakeRun(std::string& cell, char a, char b, char c, char d);
 
   std::FILE* file_;
   char buffer_[1 << 16];

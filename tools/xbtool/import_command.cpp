@@ -7,13 +7,18 @@
 // production index open, so every tag follows. Each row is checked whole
 // before anything of it is written: a row that does not fit is refused
 // with its line number and the import stops (--skip-bad: goes on).
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/memo/memo_append.h"
 #include "engine/memo/memo_state.h"
+#include "engine/table/dbf_file.h"
+#include "engine/table/scatter_gather.h"
 #include "engine/table/error_state.h"
 #include "engine/table/files.h"
 #include "engine/table/xbase.h"
@@ -201,29 +206,93 @@ int CreateFor(const Request& r, const Options& options, const std::vector<std::s
   return kExitOk;
 }
 
-// Writes `utf8` as a new memo (in the table's code page, as stored) and
-// puts its block into the SwapBuffer. The memo file is flushed once at the
-// end of the import rather than after each memo, as an interactive edit is.
-bool StoreMemo(const Options& options, int field, const std::string& utf8) {
-  if (utf8.empty()) return true;
-  xb::WorkArea& area = *xb::CurrentArea();
-  xb::MemoState* memo = xb::MemoStateOf(area);
-  if (memo == nullptr || !memo->file) {
-    xb::SetError(1019, area.dbf.file_name + " has no memo file [import]");
-    return false;
-  }
-  auto block = memo->file->WriteMemo(0, options.text.FromUtf8(utf8), "import");
-  if (!block.ok()) {
-    xb::SetError(block.status().code(), block.status().text());
-    return false;
-  }
-  return xb::PutSwapMemoBlock(area, field, *block);
-}
-
 int Finish(int status) {
   xb::Unlock();
   xb::CloseAll();
   return status;
+}
+
+// Set by SIGINT, SIGTERM and SIGHUP: the import stops after the batch it
+// is writing, with the table whole and its tags in step.
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnSignal(int) { interrupted = 1; }
+
+void CatchSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// Rows are checked, converted and written this many at a time (fewer when
+// their memos pass kBatchMemoBytes): one memo write and, in bulk, one
+// record write per batch.
+constexpr size_t kBatchRows = 8192;
+constexpr size_t kBatchMemoBytes = 8 << 20;
+
+// One row as it will be stored: each cell in the form the engine takes it
+// (text in the table's code page as the work area holds it, dates as the
+// engine's date text, memos as their stored bytes).
+struct Row {
+  bool deleted = false;
+  std::vector<std::string> cells;
+};
+
+// Checks one cell for field `f` and converts it in place; a message saying
+// why it does not fit, else "".
+std::string ConvertCell(const Options& options, int field, const xb::FieldDesc& f, std::string& cell,
+                        std::string& scratch) {
+  if (cell.empty()) return "";
+  char logical = 0;
+  switch (f.type) {
+    case 'N':
+    case 'F':
+    case 'D':
+      if (std::string fault = CheckFieldValue(f, cell, options.text, options.lossy); !fault.empty()) return fault;
+      if (f.type == 'D') cell = EngineValue(options.text, field, cell);
+      return "";
+    case 'L':
+      if (LogicalWord(cell, logical)) cell.assign(1, logical);
+      return CheckFieldValue(f, cell, options.text, options.lossy);
+    default: {
+      // Text is converted once: the conversion finds what the page lacks.
+      // Memos are stored as the page has them; the engine converts the
+      // text of the record itself (see TableText).
+      scratch.clear();
+      const char32_t missing = f.type == 'M' ? options.text.FromUtf8(cell, scratch)
+                                             : options.text.ToEngine(cell, scratch);
+      if (missing != 0 && !options.lossy) return options.text.StorableFault(options.text.ToUtf8(f.name), missing);
+      if (f.type != 'M' && scratch.size() > f.length)
+        return options.text.ToUtf8(f.name) + ": text of " + std::to_string(scratch.size()) +
+               " characters is longer than the field (" + std::to_string(f.length) + ")";
+      cell.swap(scratch);
+      return "";
+    }
+  }
+}
+
+// Opens the table for itself alone when nobody else has it open: then the
+// rows go in without their keys and the tags are rebuilt once at the end,
+// which for a large import is far cheaper than a key at a time. Only when
+// the import is large beside the table (the CSV file at least a tenth of
+// the table's size, or the table empty). False: not open.
+bool OpenForBulk(const Options& options, const Request& r, const std::string& table_file) {
+  std::error_code ec;
+  const uint64_t csv_size = std::filesystem::file_size(r.csv, ec);
+  const uint64_t table_size = ec ? 0 : std::filesystem::file_size(table_file, ec);
+  if (ec) return false;
+  xb::Switches().ansi_tables = !options.text.engine_oem();
+  xb::Select(0);
+  const int wait = xb::Switches().open_wait_ms;
+  xb::Switches().open_wait_ms = 0;  // a table in use goes the shared way at once
+  const bool open = xb::Use(r.table + " EXCLUSIVE");
+  xb::Switches().open_wait_ms = wait;
+  xb::ClearErrorCode();
+  if (!open) return false;
+  if (xb::RecCount() == 0 || csv_size * 10 >= table_size) return true;
+  xb::CloseAll();
+  return false;
 }
 
 }  // namespace
@@ -248,8 +317,11 @@ int ImportCommand(const Options& options) {
   } else if (!r.fields.empty()) {
     return UsageError("--fields is for a new table; " + r.table + " exists");
   }
-  if (const int status = OpenForEditing(options, r.table); status != kExitOk) return status;
+  const bool bulk = OpenForBulk(options, r, xb::DefaultExt(r.table, "DBF"));
+  if (!bulk)
+    if (const int status = OpenForEditing(options, r.table); status != kExitOk) return status;
   xb::WorkArea& area = *xb::CurrentArea();
+  const bool rebuild_tags = bulk && xb::HasProductionIndex();
 
   // Each column's field (by name, as the header was turned into names);
   // 0 for the deletion flag column.
@@ -269,69 +341,132 @@ int ImportCommand(const Options& options) {
     field_of[i] = field;
   }
 
-  if (!WaitForLock(&xb::ALock, options.wait_seconds)) {
+  if (!bulk && !WaitForLock(&xb::ALock, options.wait_seconds)) {
     std::cerr << "xbtool: the table's append lock is locked by another program (waited " << options.wait_seconds
               << " seconds)\n";
     return Finish(kExitEngineError);
   }
-  if (area.dbf.has_memo) (void)xb::RequireMemo("import");
+  xb::MemoFile* memo_file = nullptr;
+  if (area.dbf.has_memo) {
+    (void)xb::RequireMemo("import");
+    if (xb::MemoState* memo = xb::MemoStateOf(area); memo != nullptr && memo->file) memo_file = memo->file.get();
+  }
+  CatchSignals();
   int64_t imported = 0, refused = 0;
   std::vector<std::string> cells;
-  std::string fault;
+  std::vector<Row> batch(kBatchRows);
+  std::string fault, scratch;
+  std::vector<std::string_view> memos;
+  std::vector<uint8_t> records;
   int status = kExitOk;
-  while (status == kExitOk && csv.Next(cells)) {
-    const std::string where = r.csv + ", line " + std::to_string(csv.line()) + ": ";
-    fault.clear();
-    if (cells.size() != header.size())
-      fault = std::to_string(cells.size()) + " cells where the header has " + std::to_string(header.size());
-    char logical = 0;
-    bool deleted = false;
-    for (size_t i = 0; fault.empty() && i < cells.size(); ++i) {
-      const int field = field_of[i];
-      if (field == 0) {
-        deleted = LogicalWord(cells[i], logical) && logical == 'T';
-        continue;
-      }
-      const xb::FieldDesc& f = area.dbf.fields[field - 1];
-      if (f.type == 'L' && LogicalWord(cells[i], logical)) cells[i] = std::string(1, logical);
-      fault = f.type == 'M' ? options.text.CheckStorable(options.text.ToUtf8(f.name), cells[i], options.lossy)
-                            : CheckFieldValue(f, cells[i], options.text, options.lossy);
-    }
-    if (!fault.empty()) {
-      std::cerr << "xbtool: " << where << fault << (r.skip_bad ? " (skipped)" : "") << "\n";
-      ++refused;
-      if (!r.skip_bad) status = kExitEngineError;
-      continue;
-    }
-    xb::ClearRecord();
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const int field = field_of[i];
-      // Blank as ClearRecord left it (a logical one reads false: the
-      // engine's record values know no "unknown").
-      if (field == 0 || cells[i].empty()) continue;
-      const bool put = area.dbf.fields[field - 1].type == 'M'
-                           ? StoreMemo(options, field, cells[i])
-                           : xb::PutSwapText(area, field, EngineValue(options.text, field, cells[i]));
-      if (!put) {
-        status = EngineError();
+  bool more = true, stopped_at_bad_row = false;
+  while (status == kExitOk && more && !interrupted) {
+    // Read, check and convert up to a batch of rows.
+    size_t rows = 0, memo_bytes = 0;
+    while (rows < kBatchRows && memo_bytes < kBatchMemoBytes && !interrupted) {
+      if (!csv.Next(cells)) {
+        more = false;
         break;
       }
+      fault.clear();
+      if (cells.size() != header.size())
+        fault = std::to_string(cells.size()) + " cells where the header has " + std::to_string(header.size());
+      Row& row = batch[rows];
+      row.deleted = false;
+      for (size_t i = 0; fault.empty() && i < cells.size(); ++i) {
+        const int field = field_of[i];
+        if (field == 0) {
+          char logical = 0;
+          row.deleted = LogicalWord(cells[i], logical) && logical == 'T';
+          continue;
+        }
+        const xb::FieldDesc& f = area.dbf.fields[field - 1];
+        fault = ConvertCell(options, field, f, cells[i], scratch);
+        if (f.type == 'M') memo_bytes += cells[i].size();
+      }
+      if (!fault.empty()) {
+        std::cerr << "xbtool: " << r.csv << ", line " << csv.line() << ": " << fault
+                  << (r.skip_bad ? " (skipped)" : "") << "\n";
+        ++refused;
+        if (r.skip_bad) continue;
+        stopped_at_bad_row = true;  // the rows before it are still written
+        more = false;
+        break;
+      }
+      row.cells.swap(cells);
+      ++rows;
     }
-    if (status != kExitOk) break;
-    xb::PutSwapDeleted(area, deleted);
-    if (!xb::Append()) {
-      std::cerr << "xbtool: " << where;
-      status = EngineError();
-      break;
+    if (rows == 0) break;
+
+    // The batch's memos first, in one write: nothing refers to them until
+    // the records that name them are written.
+    memos.clear();
+    for (size_t n = 0; n < rows; ++n)
+      for (size_t i = 0; i < header.size(); ++i)
+        if (field_of[i] > 0 && area.dbf.fields[field_of[i] - 1].type == 'M') memos.push_back(batch[n].cells[i]);
+    std::vector<int32_t> blocks;
+    if (!memos.empty()) {
+      if (memo_file == nullptr) {
+        std::cerr << "xbtool: " << area.dbf.file_name << " has no memo file\n";
+        status = kExitEngineError;
+        break;
+      }
+      auto written = xb::AppendMemos(*memo_file, memos, "import");
+      if (!written.ok()) {
+        std::cerr << "xbtool: " << written.status().text() << "\n";
+        status = kExitEngineError;
+        break;
+      }
+      blocks = std::move(*written);
     }
-    ++imported;
+
+    // Then the records: in bulk, built here and written in one piece;
+    // else one at a time through the engine, each with its keys.
+    records.clear();
+    size_t next_memo = 0;
+    int64_t appended = 0;
+    for (size_t n = 0; n < rows && status == kExitOk; ++n) {
+      const Row& row = batch[n];
+      xb::ClearRecord();
+      for (size_t i = 0; i < header.size(); ++i) {
+        const int field = field_of[i];
+        if (field <= 0) continue;
+        const bool is_memo = area.dbf.fields[field - 1].type == 'M';
+        const int32_t block = is_memo ? blocks[next_memo++] : 0;
+        // Blank as ClearRecord left it (a logical one reads false: the
+        // engine's record values know no "unknown").
+        if (row.cells[i].empty()) continue;
+        const bool put = is_memo ? xb::PutSwapMemoBlock(area, field, block)
+                                 : xb::PutSwapText(area, field, row.cells[i]);
+        if (!put) status = EngineError();
+      }
+      if (status != kExitOk) break;
+      xb::PutSwapDeleted(area, row.deleted);
+      if (bulk) {
+        xb::Gather(area);
+        records.insert(records.end(), area.dbf.record.begin(), area.dbf.record.end());
+      } else if (xb::Append()) {
+        ++appended;
+      } else {
+        std::cerr << "xbtool: " << r.csv << ": ";
+        status = EngineError();
+      }
+    }
+    if (bulk && status == kExitOk) {
+      if (xb::AppendDbfRecords(area.dbf, records) && xb::WritePendingHeader(area.dbf, "import"))
+        appended = static_cast<int64_t>(rows);
+      else
+        status = EngineError();
+    }
+    imported += appended;
   }
+  if (stopped_at_bad_row) status = kExitEngineError;
   if (!csv.error().empty()) {
     std::cerr << "xbtool: " << r.csv << ", " << csv.error() << "\n";
     status = kExitEngineError;
   }
-  if (xb::MemoState* memo = xb::MemoStateOf(area); memo != nullptr && memo->file && imported > 0) {
-    if (xb::Status flushed = memo->file->Flush(); !flushed.ok()) {
+  if (memo_file != nullptr && imported > 0) {
+    if (xb::Status flushed = memo_file->Flush(); !flushed.ok()) {
       std::cerr << "xbtool: " << flushed.text() << "\n";
       status = kExitEngineError;
     }
@@ -339,6 +474,13 @@ int ImportCommand(const Options& options) {
   std::cout << imported << (imported == 1 ? " record" : " records") << " imported";
   if (refused > 0) std::cout << ", " << refused << " refused";
   std::cout << "\n";
+  size_t tags = 0;
+  if (rebuild_tags && imported > 0)
+    if (const int rebuilt = RebuildTags(r.table, tags); rebuilt != kExitOk) status = rebuilt;
+  if (interrupted) {
+    std::cerr << "xbtool: interrupted; the records imported so far are stored whole\n";
+    if (status == kExitOk) status = kExitEngineError;
+  }
   return Finish(status);
 }
 

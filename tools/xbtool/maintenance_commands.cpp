@@ -62,13 +62,12 @@ int ZapCommand(const Options& options) {
   return Finish(kExitOk);
 }
 
-int RunReindex(const Options& options) {
-  if (options.args.size() != 1) return UsageError("reindex takes one table");
-  if (!OpenExclusive(options, options.args[0])) return EngineError();
+int RebuildTags(const std::string& table, size_t& rebuilt) {
+  rebuilt = 0;
   const std::string name = xb::IndexFileNameFor(*xb::CurrentArea(), "");
   if (!xb::FileExists(name)) {
-    std::cerr << "xbtool: " << options.args[0] << " has no index file (" << name << ")\n";
-    return Finish(kExitEngineError);
+    std::cerr << "xbtool: " << table << " has no index file (" << name << ")\n";
+    return kExitEngineError;
   }
   // The definitions are read from the tag headers themselves, so a file
   // whose trees are damaged past opening is rebuilt all the same.
@@ -80,13 +79,22 @@ int RunReindex(const Options& options) {
   }
   if (definitions.empty()) {
     std::cerr << "xbtool: " << name << " holds no tag definition to rebuild from\n";
-    return Finish(kExitEngineError);
+    return kExitEngineError;
   }
   xb::ClearErrorCode();
-  if (!xb::MakeIndex(definitions, "")) return Finish(EngineError());
+  if (!xb::MakeIndex(definitions, "")) return EngineError();
   xb::SetProductionIndexFlag(true);
-  std::cout << definitions.size() << (definitions.size() == 1 ? " tag" : " tags") << " rebuilt\n";
-  return Finish(kExitOk);
+  rebuilt = definitions.size();
+  return kExitOk;
+}
+
+int RunReindex(const Options& options) {
+  if (options.args.size() != 1) return UsageError("reindex takes one table");
+  if (!OpenExclusive(options, options.args[0])) return EngineError();
+  size_t rebuilt = 0;
+  const int status = RebuildTags(options.args[0], rebuilt);
+  if (status == kExitOk) std::cout << rebuilt << (rebuilt == 1 ? " tag" : " tags") << " rebuilt\n";
+  return Finish(status);
 }
 
 std::string RecordCodePage(const std::string& path, const platform::CodePage& page, bool write_byte) {

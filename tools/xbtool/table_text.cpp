@@ -45,7 +45,10 @@ std::string TableText::ToEngine(std::string_view utf8) const {
 std::string TableText::CheckStorable(const std::string& field_name, std::string_view utf8, bool lossy) const {
   if (lossy) return "";
   std::string ignored;
-  const char32_t missing = ToEngine(utf8, ignored);
+  return StorableFault(field_name, ToEngine(utf8, ignored));
+}
+
+std::string TableText::StorableFault(const std::string& field_name, char32_t missing) const {
   if (missing == 0) return "";
   if (missing == 0xFFFD) return field_name + ": the value is not UTF-8 text";
   char code[16];
