@@ -34,6 +34,7 @@ class FieldReader {
 
  private:
   bool ReadMemo(uint32_t block, std::string& fault);
+  static constexpr size_t kRawPiece = 1024;
 
   xb::MemoFile* memo_;
   std::string number_;  // the text of a number not stored as NumberText writes it
