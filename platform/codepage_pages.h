@@ -61,10 +61,5 @@ class PageCodec {
   std::vector<std::pair<char32_t, uint8_t>> byte_of_;  // sorted by character
 };
 
-// `c` as UTF-8, for messages naming a character.
-std::string Utf8Char(char32_t c);
-// The character at text[i], advancing i past it; U+FFFD (and one byte) for
-// bytes that are not UTF-8.
-char32_t NextUtf8Char(std::string_view text, size_t& i);
 
 }  // namespace platform
