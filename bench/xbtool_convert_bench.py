@@ -1,16 +1,18 @@
 """xbtool import and export on a notes-shaped table, beside Debian's dBASE
 converters in the same run.
 
-usage: xbtool_convert_bench.py XBTOOL [--records N] [--dir DIR]
+usage: xbtool_convert_bench.py XBTOOL [--records N] [--dir DIR] [--rounds R]
 
 Makes a CSV of N rows shaped like the notes table (~300-byte records, a
-~200-byte memo each), imports it into a new table with one tag (timed),
-then times, each the median of three runs with the page cache warm:
+~200-byte memo each), imports it into a new dBASE III table (.dbt memo
+file, the layout every peer reads) with one tag (timed), then times in R
+rounds, every reader once per round in turn with the page cache warm, and
+prints each one's median with the load average beside it:
   raw read        the table and memo files read in 1 MB blocks
-  xbtool export   --format csv to a file
-  dbview          dbview -d , -t -b TABLE > file  (no memo text)
-  pgdbf           pgdbf -m MEMO TABLE > file       (SQL text with the memos)
-  dbfread         python3 dbfread, each record as a dict (memos included)
+  xbtool export   --format csv to a file (memo text included)
+  dbview          dbview -d , -t -b TABLE > file  (memo block numbers only)
+  pgdbf           pgdbf -m MEMO TABLE > file       (COPY text with the memos)
+  dbfread         python3 dbfread, each record as a dict (memos included), once
 Peers that are not installed (scripts/install-bench-deps.sh) are skipped.
 """
 import argparse
@@ -24,7 +26,7 @@ import tempfile
 import time
 
 
-def timed(command, out_path=None, runs=3, env=None):
+def timed(command, out_path=None, runs=1, env=None):
     times = []
     for _ in range(runs):
         start = time.perf_counter()
@@ -48,6 +50,7 @@ def main():
     parser.add_argument("xbtool")
     parser.add_argument("--records", type=int, default=1_000_000)
     parser.add_argument("--dir", default=None)
+    parser.add_argument("--rounds", type=int, default=5)
     args = parser.parse_args()
     folder = tempfile.mkdtemp(prefix="xbtool-bench-", dir=args.dir)
     env = dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder)
@@ -63,42 +66,54 @@ def main():
                         f"{rng.choice('TF')},2024-{1 + n % 12:02d}-{1 + n % 28:02d},{rng.choice(['true', 'false'])},"
                         f"\"{text}\"\n")
         table = os.path.join(folder, "notes.dbf")
-        subprocess.run([args.xbtool, "create", table, "NOTEBOARD,C,50", "CAPTION,C,120", "NUMBER,N,10",
+        # dBASE III with a .dbt memo file: the layout every peer reads
+        # (dbview reads no dBASE IV table, pgdbf no dBASE IV memo).
+        subprocess.run([args.xbtool, "create", "--version", "0x83", table, "NOTEBOARD,C,50", "CAPTION,C,120", "NUMBER,N,10",
                         "KIND,C,1", "STATE,C,1", "SHOWN,C,1", "CREATED,D", "DONE,L", "TEXT,M",
                         "EXTRA,C,98"], check=True, env=env)
         subprocess.run([args.xbtool, "index", table, "BOARD,F,F,UPPER(NOTEBOARD)"], check=True, env=env,
                        stdout=subprocess.DEVNULL)
+        load = os.getloadavg()[0]
         start = time.perf_counter()
         subprocess.run([args.xbtool, "import", csv_path, table], check=True, env=env, stdout=subprocess.DEVNULL)
         seconds = time.perf_counter() - start
-        print(f"import {args.records} rows, one tag: {seconds:.2f} s, {args.records / seconds:,.0f} rows/s")
+        print(f"import {args.records} rows, one tag: {seconds:.2f} s, {args.records / seconds:,.0f} rows/s"
+              f" (load average {load:.2f})")
         check = subprocess.run([args.xbtool, "check", table], capture_output=True, text=True, env=env)
         print(f"check after import: {check.stdout.strip()}")
         memo = os.path.join(folder, "notes.dbt")
         sizes = os.path.getsize(table) + os.path.getsize(memo)
         print(f"table {os.path.getsize(table):,} bytes, memo {os.path.getsize(memo):,} bytes")
 
-        raw_read([table, memo])
-        raw = statistics.median(raw_read([table, memo]) for _ in range(3))
-        rows = [("raw read (1 MB blocks)", raw)]
+        # Rounds: every reader once per round, in turn, so that a change of
+        # the machine's load falls on all of them alike; the median round.
         out = os.path.join(folder, "out")
-        rows.append(("xbtool export --format csv",
-                     timed([args.xbtool, "export", table, "--format", "csv", "--output", out], env=env)))
+        readers = [("raw read (1 MB blocks)", lambda: raw_read([table, memo]))]
+        readers.append(("xbtool export --format csv",
+                        lambda: timed([args.xbtool, "export", table, "--format", "csv", "--output", out], env=env)))
         if shutil.which("dbview"):
-            rows.append(("dbview -d , -t -b (no memo text)", timed(["dbview", "-d", ",", "-t", "-b", table], out)))
+            readers.append(("dbview -d , -t -b (memo block numbers)",
+                            lambda: timed(["dbview", "-d", ",", "-t", "-b", table], out)))
         if shutil.which("pgdbf"):
-            try:
-                rows.append(("pgdbf -m (SQL text)", timed(["pgdbf", "-m", memo, table], out)))
-            except subprocess.CalledProcessError:
-                print("pgdbf failed on this table")
+            readers.append(("pgdbf -m (SQL COPY text)", lambda: timed(["pgdbf", "-m", memo, table], out)))
+        times = {name: [] for name, _ in readers}
+        loads = {name: [] for name, _ in readers}
+        raw_read([table, memo])
+        for _ in range(args.rounds):
+            for name, run in readers:
+                times[name].append(run())
+                loads[name].append(os.getloadavg()[0])
+        rows = [(name, statistics.median(times[name]), statistics.median(loads[name])) for name, _ in readers]
         dbfread_code = ("import sys, dbfread\n"
                         "for r in dbfread.DBF(sys.argv[1], encoding='cp1252'):\n"
                         "    ','.join(str(v) for v in r.values())\n")
         if subprocess.run(["/usr/bin/python3", "-c", "import dbfread"], capture_output=True).returncode == 0:
-            rows.append(("dbfread (python3)", timed(["/usr/bin/python3", "-c", dbfread_code, table], runs=1)))
-        print(f"\n{'reader':36} {'seconds':>8} {'records/s':>12} {'vs raw':>8}")
-        for name, seconds in rows:
-            print(f"{name:36} {seconds:8.3f} {args.records / seconds:12,.0f} {seconds / raw:7.1f}x")
+            seconds = timed(["/usr/bin/python3", "-c", dbfread_code, table], runs=1)
+            rows.append(("dbfread (python3, one run)", seconds, os.getloadavg()[0]))
+        raw = rows[0][1]
+        print(f"\n{'reader':40} {'seconds':>8} {'records/s':>12} {'vs raw':>8} {'load':>6}")
+        for name, seconds, load in rows:
+            print(f"{name:40} {seconds:8.3f} {args.records / seconds:12,.0f} {seconds / raw:7.1f}x {load:6.2f}")
         print(f"({sizes / 1e6:.0f} MB read by the raw read)")
     finally:
         shutil.rmtree(folder)
