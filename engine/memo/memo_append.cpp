@@ -1,6 +1,7 @@
 #include "engine/memo/memo_append.h"
 
 #include <cstring>
+#include <memory>
 
 namespace xb {
 namespace {
@@ -8,8 +9,8 @@ namespace {
 // A dBASE III memo without a header ends with 0x1A 0x1A; one holding 0x00
 // or 0x1A carries the dBASE IV memo header instead.
 bool NeedsHeader(const MemoFile& file, std::string_view data) {
-  return file.flavor() != MemoFlavor::kDbase3 ||
-         data.find_first_of(std::string_view("\0\x1A", 2)) != std::string_view::npos;
+  return file.flavor() != MemoFlavor::kDbase3 || std::memchr(data.data(), 0, data.size()) != nullptr ||
+         std::memchr(data.data(), 0x1A, data.size()) != nullptr;
 }
 
 // Blocks `data` covers as written: as BlocksFor counts them, and for a
@@ -43,14 +44,15 @@ Result<std::vector<int32_t>> AppendMemos(MemoFile& file, std::span<const std::st
         file.PlaceMemo(static_cast<uint32_t>(need), 0, static_cast<uint32_t>(*end / block_size), caller);
     if (!first.ok()) return first.status();
     // The memos one after another, each from a block boundary; the gaps
-    // are zeros.
-    std::vector<uint8_t> image(static_cast<size_t>(need) * block_size, 0);
+    // are zeros (set as each memo is laid out: the buffer is not cleared
+    // first).
+    std::unique_ptr<uint8_t[]> image(new uint8_t[static_cast<size_t>(need) * block_size]);
     size_t at = 0, written = 0;
     for (size_t i = 0; i < memos.size(); ++i) {
       const std::string_view data = memos[i];
       if (data.empty()) continue;
       const auto number = static_cast<int32_t>(*first + at / block_size);
-      uint8_t* out = image.data() + at;
+      uint8_t* out = image.get() + at;
       if (headered[i]) {
         file.EncodeGroupHeader(static_cast<uint32_t>(data.size()), 1, out);
         std::memcpy(out + 8, data.data(), data.size());
@@ -62,11 +64,12 @@ Result<std::vector<int32_t>> AppendMemos(MemoFile& file, std::span<const std::st
       }
       blocks[i] = file.flavor() == MemoFlavor::kDbase3 && headered[i] ? -number : number;
       at += static_cast<size_t>(Extent(file, data, headered[i])) * block_size;
+      std::memset(image.get() + written, 0, at - written);
     }
     // The last memo's block is written only as far as its bytes reach, as
     // WriteMemo leaves it.
     const uint64_t offset = uint64_t{*first} * block_size;
-    if (int rc = file.file().WriteAt(offset, std::span<const uint8_t>(image.data(), written)); rc != 0)
+    if (int rc = file.file().WriteAt(offset, std::span<const uint8_t>(image.get(), written)); rc != 0)
       return Status(rc, file.path() + " [" + caller + "]");
     if (Status s = file.FinishAppend(caller, offset + written); !s.ok()) return s;
     return blocks;
