@@ -1,8 +1,22 @@
 #include "tools/xbtool/csv_reader.h"
 
-#include <cstring>
+#include <array>
+#include <string_view>
 
 namespace xbtool {
+namespace {
+
+constexpr std::array<bool, 256> Stops(std::string_view bytes) {
+  std::array<bool, 256> stops{};
+  for (char c : bytes) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}
+// Where a run of a cell ends: inside quotes at a quote or a line end (to
+// count lines), else also at a comma.
+constexpr std::array<bool, 256> kQuotedStops = Stops("\"\n");
+constexpr std::array<bool, 256> kPlainStops = Stops(",\"\r\n");
+
+}  // namespace
 
 bool CsvReader::Fill() {
   if (at_ < size_) return true;
@@ -21,13 +35,13 @@ int CsvReader::Peek() {
   return static_cast<unsigned char>(buffer_[at_]);
 }
 
-// Appends the bytes up to the next of `a`, `b`, `c` or `d` (or the end of
-// what is buffered) to `cell`: cells are copied a run at a time.
-void CsvReader::TakeRun(std::string& cell, char a, char b, char c, char d) {
+// Appends the bytes up to the next byte of `stops` (or the end of what is
+// buffered) to `cell`: cells are copied a run at a time.
+void CsvReader::TakeRun(std::string& cell, const std::array<bool, 256>& stops) {
   const char* p = buffer_ + at_;
   const char* end = buffer_ + size_;
   const char* q = p;
-  while (q < end && *q != a && *q != b && *q != c && *q != d) ++q;
+  while (q < end && !stops[static_cast<unsigned char>(*q)]) ++q;
   cell.append(p, q);
   at_ += static_cast<size_t>(q - p);
 }
@@ -63,7 +77,7 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
     if (c == '"' && cell->empty()) {
       const int64_t opened = line_;
       for (;;) {
-        TakeRun(*cell, '"', '\n', '"', '"');
+        TakeRun(*cell, kQuotedStops);
         c = Get();
         if (c == EOF) {
           error_ = "line " + std::to_string(opened) + ": a quoted cell is never closed";
@@ -97,7 +111,7 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
       return true;
     }
     *cell += static_cast<char>(c);
-    TakeRun(*cell, ',', '\n', '\r', '"');
+    TakeRun(*cell, kPlainStops);
     c = Get();
   }
 }

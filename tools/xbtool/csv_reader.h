@@ -3,6 +3,7 @@
 // export do): cells separated by commas, quoted with '"' when they hold a
 // comma, a quote (doubled) or a line end; lines ending in LF or CRLF; a
 // UTF-8 byte order mark at the start ignored. Read in 64 KB pieces.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -26,7 +27,7 @@ class CsvReader {
   bool Fill();  // false at the end of the file
   int Get();    // the next byte, or EOF
   int Peek();
-  void TakeRun(std::string& cell, char a, char b, char c, char d);
+  void TakeRun(std::string& cell, const std::array<bool, 256>& stops);
 
   std::FILE* file_;
   char buffer_[1 << 16];

@@ -7,6 +7,7 @@
 // production index open, so every tag follows. Each row is checked whole
 // before anything of it is written: a row that does not fit is refused
 // with its line number and the import stops (--skip-bad: goes on).
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/codepage.h"
 #include "tools/xbtool/commands.h"
 #include "tools/xbtool/csv_reader.h"
+#include "tools/xbtool/import_rows.h"
 #include "tools/xbtool/table_commands.h"
 #include "tools/xbtool/value_checks.h"
 
@@ -62,21 +64,6 @@ bool IsDigits(const std::string& s, size_t from = 0) {
   if (from >= s.size()) return false;
   for (size_t i = from; i < s.size(); ++i)
     if (s[i] < '0' || s[i] > '9') return false;
-  return true;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-// true/false as export writes them, T/F as dBASE does.
-bool LogicalWord(const std::string& s, char& out) {
-  const std::string l = Lower(s);
-  if (l == "true" || l == "t") out = 'T';
-  else if (l == "false" || l == "f") out = 'F';
-  else return false;
   return true;
 }
 
@@ -214,62 +201,16 @@ int Finish(int status) {
 
 // Set by SIGINT, SIGTERM and SIGHUP: the import stops after the batch it
 // is writing, with the table whole and its tags in step.
-volatile std::sig_atomic_t interrupted = 0;
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int) { interrupted = true; }
 
 void CatchSignals() {
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
-
-// Rows are checked, converted and written this many at a time (fewer when
-// their memos pass kBatchMemoBytes): one memo write and, in bulk, one
-// record write per batch.
-constexpr size_t kBatchRows = 8192;
-constexpr size_t kBatchMemoBytes = 8 << 20;
-
-// One row as it will be stored: each cell in the form the engine takes it
-// (text in the table's code page as the work area holds it, dates as the
-// engine's date text, memos as their stored bytes).
-struct Row {
-  bool deleted = false;
-  std::vector<std::string> cells;
-};
-
-// Checks one cell for field `f` and converts it in place; a message saying
-// why it does not fit, else "".
-std::string ConvertCell(const Options& options, int field, const xb::FieldDesc& f, std::string& cell,
-                        std::string& scratch) {
-  if (cell.empty()) return "";
-  char logical = 0;
-  switch (f.type) {
-    case 'N':
-    case 'F':
-    case 'D':
-      if (std::string fault = CheckFieldValue(f, cell, options.text, options.lossy); !fault.empty()) return fault;
-      if (f.type == 'D') cell = EngineValue(options.text, field, cell);
-      return "";
-    case 'L':
-      if (LogicalWord(cell, logical)) cell.assign(1, logical);
-      return CheckFieldValue(f, cell, options.text, options.lossy);
-    default: {
-      // Text is converted once: the conversion finds what the page lacks.
-      // Memos are stored as the page has them; the engine converts the
-      // text of the record itself (see TableText).
-      scratch.clear();
-      const char32_t missing = f.type == 'M' ? options.text.FromUtf8(cell, scratch)
-                                             : options.text.ToEngine(cell, scratch);
-      if (missing != 0 && !options.lossy) return options.text.StorableFault(options.text.ToUtf8(f.name), missing);
-      if (f.type != 'M' && scratch.size() > f.length)
-        return options.text.ToUtf8(f.name) + ": text of " + std::to_string(scratch.size()) +
-               " characters is longer than the field (" + std::to_string(f.length) + ")";
-      cell.swap(scratch);
-      return "";
-    }
-  }
 }
 
 // Opens the table for itself alone when nobody else has it open: then the
@@ -352,66 +293,26 @@ int ImportCommand(const Options& options) {
     if (xb::MemoState* memo = xb::MemoStateOf(area); memo != nullptr && memo->file) memo_file = memo->file.get();
   }
   CatchSignals();
-  int64_t imported = 0, refused = 0;
-  std::vector<std::string> cells;
-  std::vector<Row> batch(kBatchRows);
-  std::string fault, scratch;
+  int64_t imported = 0;
   std::vector<std::string_view> memos;
   std::vector<uint8_t> records;
+  std::string date;
   int status = kExitOk;
-  bool more = true, stopped_at_bad_row = false;
-  while (status == kExitOk && more && !interrupted) {
-    // Read, check and convert up to a batch of rows.
-    size_t rows = 0, memo_bytes = 0;
-    while (rows < kBatchRows && memo_bytes < kBatchMemoBytes && !interrupted) {
-      if (!csv.Next(cells)) {
-        more = false;
-        break;
-      }
-      fault.clear();
-      if (cells.size() != header.size())
-        fault = std::to_string(cells.size()) + " cells where the header has " + std::to_string(header.size());
-      Row& row = batch[rows];
-      row.deleted = false;
-      for (size_t i = 0; fault.empty() && i < cells.size(); ++i) {
-        const int field = field_of[i];
-        if (field == 0) {
-          char logical = 0;
-          row.deleted = LogicalWord(cells[i], logical) && logical == 'T';
-          continue;
-        }
-        const xb::FieldDesc& f = area.dbf.fields[field - 1];
-        fault = ConvertCell(options, field, f, cells[i], scratch);
-        if (f.type == 'M') memo_bytes += cells[i].size();
-      }
-      if (!fault.empty()) {
-        std::cerr << "xbtool: " << r.csv << ", line " << csv.line() << ": " << fault
-                  << (r.skip_bad ? " (skipped)" : "") << "\n";
-        ++refused;
-        if (r.skip_bad) continue;
-        stopped_at_bad_row = true;  // the rows before it are still written
-        more = false;
-        break;
-      }
-      row.cells.swap(cells);
-      ++rows;
-    }
-    if (rows == 0) break;
-
+  RowReader reader(options, csv, RowRules{r.csv, field_of, area.dbf.fields, r.skip_bad}, interrupted);
+  while (RowBatch* batch = reader.Next()) {
+    const size_t rows = batch->count;
     // The batch's memos first, in one write: nothing refers to them until
     // the records that name them are written.
     memos.clear();
     for (size_t n = 0; n < rows; ++n)
       for (size_t i = 0; i < header.size(); ++i)
-        if (field_of[i] > 0 && area.dbf.fields[field_of[i] - 1].type == 'M') memos.push_back(batch[n].cells[i]);
+        if (field_of[i] > 0 && area.dbf.fields[field_of[i] - 1].type == 'M')
+          memos.push_back(batch->rows[n].cells[i]);
     std::vector<int32_t> blocks;
     if (!memos.empty()) {
-      if (memo_file == nullptr) {
-        std::cerr << "xbtool: " << area.dbf.file_name << " has no memo file\n";
-        status = kExitEngineError;
-        break;
-      }
-      auto written = xb::AppendMemos(*memo_file, memos, "import");
+      auto written = memo_file == nullptr ? xb::Result<std::vector<int32_t>>(xb::Status(
+                                                1019, area.dbf.file_name + " has no memo file [import]"))
+                                          : xb::AppendMemos(*memo_file, memos, "import");
       if (!written.ok()) {
         std::cerr << "xbtool: " << written.status().text() << "\n";
         status = kExitEngineError;
@@ -426,18 +327,20 @@ int ImportCommand(const Options& options) {
     size_t next_memo = 0;
     int64_t appended = 0;
     for (size_t n = 0; n < rows && status == kExitOk; ++n) {
-      const Row& row = batch[n];
+      const ImportRow& row = batch->rows[n];
       xb::ClearRecord();
       for (size_t i = 0; i < header.size(); ++i) {
         const int field = field_of[i];
         if (field <= 0) continue;
-        const bool is_memo = area.dbf.fields[field - 1].type == 'M';
-        const int32_t block = is_memo ? blocks[next_memo++] : 0;
+        const char type = area.dbf.fields[field - 1].type;
+        const int32_t block = type == 'M' ? blocks[next_memo++] : 0;
         // Blank as ClearRecord left it (a logical one reads false: the
         // engine's record values know no "unknown").
         if (row.cells[i].empty()) continue;
-        const bool put = is_memo ? xb::PutSwapMemoBlock(area, field, block)
-                                 : xb::PutSwapText(area, field, row.cells[i]);
+        bool put = false;
+        if (type == 'M') put = xb::PutSwapMemoBlock(area, field, block);
+        else if (type == 'D') put = xb::PutSwapText(area, field, date = EngineValue(options.text, field, row.cells[i]));
+        else put = xb::PutSwapText(area, field, row.cells[i]);
         if (!put) status = EngineError();
       }
       if (status != kExitOk) break;
@@ -459,8 +362,12 @@ int ImportCommand(const Options& options) {
         status = EngineError();
     }
     imported += appended;
+    reader.Done(batch);
+    if (status != kExitOk) break;
   }
-  if (stopped_at_bad_row) status = kExitEngineError;
+  reader.Stop();
+  const int64_t refused = reader.refused();
+  if (reader.stopped_at_bad_row()) status = kExitEngineError;
   if (!csv.error().empty()) {
     std::cerr << "xbtool: " << r.csv << ", " << csv.error() << "\n";
     status = kExitEngineError;

@@ -54,6 +54,13 @@ std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8,
     case 'N':
     case 'F': {
       if (!IsDecimal(t)) return name + ": not a number: " + utf8;
+      // A whole number without leading zeros or '+' is stored as written,
+      // with the field's decimals behind it: its width is known at once.
+      const size_t digits = t.size() - (t[0] == '-' ? 1 : 0);
+      if (t.find('.') == std::string::npos && t[0] != '+' && (t[t.size() - digits] != '0' || digits == 1) &&
+          digits <= 15) {
+        if (t.size() + (field.decimals > 0 ? 1u + field.decimals : 0u) <= field.length) return "";
+      }
       char text[400];
       std::snprintf(text, sizeof text, "%.*f", field.decimals, std::strtod(t.c_str(), nullptr));
       if (std::strlen(text) > field.length)
