@@ -47,14 +47,12 @@ Found Scan(std::string_view s, char a, char b) {
 CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageCodec& page)
     : file_(file), format_(format), page_(page), utf8_page_(page.page().utf8) {}
 
-char* CellWriter::Reserve(size_t n) {
-  if (size_ + n > capacity_) {
-    const size_t capacity = std::max({capacity_ * 2, size_ + n, kFlushAt + (64 << 10)});
-    auto grown = std::make_unique<char[]>(capacity);
-    std::memcpy(grown.get(), data_.get(), size_);
-    data_ = std::move(grown);
-    capacity_ = capacity;
-  }
+char* CellWriter::Grow(size_t n) {
+  const size_t capacity = std::max({capacity_ * 2, size_ + n, kFlushAt + (64 << 10)});
+  auto grown = std::make_unique<char[]>(capacity);
+  if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+  data_ = std::move(grown);
+  capacity_ = capacity;
   return data_.get() + size_;
 }
 

@@ -38,7 +38,9 @@ class CellWriter {
 
  private:
   static constexpr size_t kFlushAt = 1 << 20;
-  char* Reserve(size_t n);
+  // Room for `n` more bytes at the end of the buffer.
+  char* Reserve(size_t n) { return size_ + n <= capacity_ ? data_.get() + size_ : Grow(n); }
+  char* Grow(size_t n);
   void Escaped(std::string_view utf8);
 
   std::FILE* file_;
