@@ -58,7 +58,9 @@ TEST(ExternalSort, RunsMergeIntoTheSameSequenceAsAnInMemorySort) {
 
 // Keys the in-memory order cannot settle from their first bytes alone:
 // character keys longer than 8 bytes that share their first 8, numeric
-// keys of every sign, size and precision, dates with -0 and the blank date.
+// keys of every sign, size and precision, dates with -0 and the blank date;
+// and keys it settles whole, where equal keys keep their records' order
+// (one-letter keys, like a flag's, are nearly all equal).
 // Each kind sorts in the order of the tag's own comparison, ascending and
 // descending, in memory and through runs, its records added in order (as a
 // build adds them) or not.
@@ -89,7 +91,11 @@ TEST(ExternalSort, EveryKeyKindSortsInItsComparisonsOrder) {
   const struct {
     xb::KeyType type;
     int length;
-  } kinds[] = {{xb::KeyType::kChar, 12}, {xb::KeyType::kNumeric, 12}, {xb::KeyType::kDate, 8}};
+  } kinds[] = {{xb::KeyType::kChar, 12},
+               {xb::KeyType::kChar, 8},  // the whole key in the prefix
+               {xb::KeyType::kChar, 1},  // five values: mostly equal keys
+               {xb::KeyType::kNumeric, 12},
+               {xb::KeyType::kDate, 8}};
   // Builds add their records in ascending order; other callers need not.
   std::vector<int32_t> shuffled(2000);
   std::iota(shuffled.begin(), shuffled.end(), 1);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/table/error_state.h"
 #include "engine/table/switches.h"
 #include "platform/codepage.h"
@@ -235,6 +238,40 @@ TEST_F(MemoBlobTest, AReaderFindsAMemoAnotherOpenAppendedSinceItsLastRead) {
     EXPECT_EQ(Slurp(*reader, first), "first");
     const uint32_t second = stream(std::string(3000, 's'));
     EXPECT_EQ(Slurp(*reader, second), std::string(3000, 's'));
+  }
+}
+
+// Another program may end the file with the last memo's last byte: no
+// terminator, no padding to the block. That memo reads whole, through the
+// file's mapping and without it, whether its end falls on a page boundary
+// or inside a page.
+TEST_F(MemoBlobTest, AMemoEndingAtTheFilesLastByteReadsWhole) {
+  for (uint8_t kind : {kMemoDbase3, kMemoDbase4, kMemoFoxPro}) {
+    const size_t data_start = kind == kMemoDbase3 ? 512 : 520;
+    for (const size_t length : {size_t{100}, 4096 - data_start, 8192 - data_start + 7}) {
+      for (const bool mapped : {true, false}) {
+        SCOPED_TRACE(std::to_string(int(kind)) + ", " + std::to_string(length) + " bytes" +
+                     (mapped ? ", mapped" : ", plain reads"));
+        std::string text(length, 'm');
+        for (size_t i = 0; i < length; i += 61) text[i] = static_cast<char>('a' + i % 26);
+        uint32_t block = 0;
+        {
+          auto f = Make(kind);
+          block = Stream(*f, text, false, 1000);
+        }
+        ASSERT_EQ(block, 1u);
+        std::vector<uint8_t> bytes = qptest::ReadBytes(path_);
+        ASSERT_GE(bytes.size(), data_start + length);
+        bytes.resize(data_start + length);
+        qptest::WriteBytes(path_, bytes);
+        auto f = std::move(*MemoFile::Open(path_, kind, platform::open_mode::kShared));
+        f->set_mapped_reads(mapped);
+        EXPECT_EQ(Slurp(*f, 1), text);
+        Result<std::string> whole = f->ReadMemo(1);
+        ASSERT_TRUE(whole.ok()) << whole.status().text();
+        EXPECT_EQ(*whole, text);
+      }
+    }
   }
 }
 
