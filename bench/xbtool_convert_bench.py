@@ -18,6 +18,7 @@ Peers that are not installed (scripts/install-bench-deps.sh) are skipped.
 import argparse
 import os
 import random
+import resource
 import shutil
 import statistics
 import subprocess
@@ -26,23 +27,26 @@ import tempfile
 import time
 
 
-def timed(command, out_path=None, runs=1, env=None):
-    times = []
-    for _ in range(runs):
-        start = time.perf_counter()
-        with open(out_path or os.devnull, "wb") as out:
-            subprocess.run(command, stdout=out, stderr=subprocess.DEVNULL, check=True, env=env)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+def timed(command, out_path=None, env=None):
+    """Seconds on the clock and of CPU (user + system) for one run."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    with open(out_path or os.devnull, "wb") as out:
+        subprocess.run(command, stdout=out, stderr=subprocess.DEVNULL, check=True, env=env)
+    seconds = time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return seconds, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def raw_read(paths):
+    before = os.times()
     start = time.perf_counter()
     for path in paths:
         with open(path, "rb", buffering=0) as f:
             while f.read(1 << 20):
                 pass
-    return time.perf_counter() - start
+    after = os.times()
+    return time.perf_counter() - start, (after.user - before.user) + (after.system - before.system)
 
 
 def main():
@@ -74,11 +78,9 @@ def main():
         subprocess.run([args.xbtool, "index", table, "BOARD,F,F,UPPER(NOTEBOARD)"], check=True, env=env,
                        stdout=subprocess.DEVNULL)
         load = os.getloadavg()[0]
-        start = time.perf_counter()
-        subprocess.run([args.xbtool, "import", csv_path, table], check=True, env=env, stdout=subprocess.DEVNULL)
-        seconds = time.perf_counter() - start
+        seconds, cpu = timed([args.xbtool, "import", csv_path, table], env=env)
         print(f"import {args.records} rows, one tag: {seconds:.2f} s, {args.records / seconds:,.0f} rows/s"
-              f" (load average {load:.2f})")
+              f" ({cpu:.2f} s of CPU; load average {load:.2f})")
         check = subprocess.run([args.xbtool, "check", table], capture_output=True, text=True, env=env)
         print(f"check after import: {check.stdout.strip()}")
         memo = os.path.join(folder, "notes.dbt")
@@ -97,23 +99,28 @@ def main():
         if shutil.which("pgdbf"):
             readers.append(("pgdbf -m (SQL COPY text)", lambda: timed(["pgdbf", "-m", memo, table], out)))
         times = {name: [] for name, _ in readers}
+        cpus = {name: [] for name, _ in readers}
         loads = {name: [] for name, _ in readers}
         raw_read([table, memo])
         for _ in range(args.rounds):
             for name, run in readers:
-                times[name].append(run())
+                seconds, cpu = run()
+                times[name].append(seconds)
+                cpus[name].append(cpu)
                 loads[name].append(os.getloadavg()[0])
-        rows = [(name, statistics.median(times[name]), statistics.median(loads[name])) for name, _ in readers]
+        rows = [(name, statistics.median(times[name]), statistics.median(cpus[name]), statistics.median(loads[name]))
+                for name, _ in readers]
         dbfread_code = ("import sys, dbfread\n"
                         "for r in dbfread.DBF(sys.argv[1], encoding='cp1252'):\n"
                         "    ','.join(str(v) for v in r.values())\n")
         if subprocess.run(["/usr/bin/python3", "-c", "import dbfread"], capture_output=True).returncode == 0:
-            seconds = timed(["/usr/bin/python3", "-c", dbfread_code, table], runs=1)
-            rows.append(("dbfread (python3, one run)", seconds, os.getloadavg()[0]))
-        raw = rows[0][1]
-        print(f"\n{'reader':40} {'seconds':>8} {'records/s':>12} {'vs raw':>8} {'load':>6}")
-        for name, seconds, load in rows:
-            print(f"{name:40} {seconds:8.3f} {args.records / seconds:12,.0f} {seconds / raw:7.1f}x {load:6.2f}")
+            seconds, cpu = timed(["/usr/bin/python3", "-c", dbfread_code, table])
+            rows.append(("dbfread (python3, one run)", seconds, cpu, os.getloadavg()[0]))
+        raw, raw_cpu = rows[0][1], rows[0][2]
+        print(f"\n{'reader':40} {'seconds':>8} {'records/s':>12} {'vs raw':>7} {'CPU s':>7} {'vs raw':>7} {'load':>6}")
+        for name, seconds, cpu, load in rows:
+            print(f"{name:40} {seconds:8.3f} {args.records / seconds:12,.0f} {seconds / raw:6.1f}x {cpu:7.3f}"
+                  f" {cpu / raw_cpu:6.1f}x {load:6.2f}")
         print(f"({sizes / 1e6:.0f} MB read by the raw read)")
     finally:
         shutil.rmtree(folder)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/index/index_build.h"
 #include "engine/memo/memo_append.h"
 #include "engine/memo/memo_state.h"
 #include "engine/table/dbf_file.h"
@@ -231,7 +232,11 @@ bool OpenForBulk(const Options& options, const Request& r, const std::string& ta
   xb::Switches().open_wait_ms = wait;
   xb::ClearErrorCode();
   if (!open) return false;
-  if (xb::RecCount() == 0 || csv_size * 10 >= table_size) return true;
+  // An index that cannot be rebuilt from its own definitions goes the
+  // shared way too, which says what is wrong with it before anything is
+  // written.
+  const bool rebuildable = !xb::HasProductionIndex() || !xb::ReadTagDefinitions("").empty();
+  if (rebuildable && (xb::RecCount() == 0 || csv_size * 10 >= table_size)) return true;
   xb::CloseAll();
   return false;
 }
