@@ -16,13 +16,6 @@
 
 namespace platform {
 
-namespace codepage_tables {
-extern const char16_t kCp850[128];
-extern const char16_t kCp852[128];
-extern const char16_t kCp1250[128];
-extern const char16_t kCp1251[128];
-}  // namespace codepage_tables
-
 inline constexpr int kUtf8CodePage = 65001;
 
 struct CodePage {
