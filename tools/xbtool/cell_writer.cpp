@@ -112,13 +112,18 @@ void CellWriter::Text(std::string_view stored) {
 
 void CellWriter::Utf8Text(std::string_view utf8) { Escaped(utf8); }
 
-// The slow way, for text that needs quoting or escaping: a character at a time.
 void CellWriter::Escaped(std::string_view s) {
-  std::string out;
-  switch (format_) {
+  escaped_.clear();
+  AppendEscaped(format_, s, escaped_);
+  Raw(escaped_);
+}
+
+// The slow way, for text that needs quoting or escaping: a character at a time.
+void CellWriter::AppendEscaped(CellFormat format, std::string_view s, std::string& out) {
+  switch (format) {
     case CellFormat::kCsv:
       if (s.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out = s;
+        out += s;
         break;
       }
       out += '"';
@@ -161,7 +166,6 @@ void CellWriter::Escaped(std::string_view s) {
       out += '"';
       break;
   }
-  Raw(out);
 }
 
 }  // namespace xbtool

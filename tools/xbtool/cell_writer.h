@@ -32,6 +32,10 @@ class CellWriter {
   void Raw(std::string_view bytes) { std::memcpy(Reserve(bytes.size()), bytes.data(), bytes.size()), size_ += bytes.size(); }
   void Raw(char c) { *Reserve(1) = c, ++size_; }
 
+  // `utf8` as a cell of `format`, quoted or escaped as it needs, appended
+  // to `out` (JSON keys are made so).
+  static void AppendEscaped(CellFormat format, std::string_view utf8, std::string& out);
+
   // Writes the buffer out once it has grown past 1 MB; false when the write failed.
   bool MaybeFlush() { return size_ < kFlushAt || Flush(); }
   bool Flush();
@@ -49,7 +53,8 @@ class CellWriter {
   bool utf8_page_;
   std::unique_ptr<char[]> data_;
   size_t size_ = 0, capacity_ = 0;
-  std::string scratch_;
+  std::string scratch_;  // text decoded for Escaped
+  std::string escaped_;
 };
 
 }  // namespace xbtool

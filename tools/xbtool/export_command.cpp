@@ -136,12 +136,9 @@ int ExportCommand(const Options& options) {
   // JSON keys as written before each value: "NAME":
   std::vector<std::string> keys;
   for (size_t i = 0; i < names.size(); ++i) {
-    std::string quoted = "\"";
-    for (char c : names[i]) {
-      if (c == '"' || c == '\\') quoted += '\\';
-      quoted += c;
-    }
-    keys.push_back((i > 0 ? "," : "") + quoted + "\":");
+    std::string key = i > 0 ? "," : "";
+    CellWriter::AppendEscaped(CellFormat::kJson, names[i], key);
+    keys.push_back(key + ":");
   }
   FieldReader reader(memo.get());
   FieldValue value;
