@@ -33,14 +33,17 @@ const CommandHelp kCommands[] = {
      "INTEGER or REAL, D as TEXT YYYY-MM-DD, L as INTEGER 0/1, and an index for\n"
      "each tag whose key is a plain field.\n"
      "  --table NAME     the SQLite table's name (default: the table's file name)\n"},
-    {"import", "import CSV TABLE [--fields DEF,...] [--skip-bad]",
-     "Appends the rows of a UTF-8 CSV file (first line: field names) to TABLE\n"
-     "under one append lock, keeping its index tags. When TABLE does not exist\n"
-     "it is created from the header with types found from the values, or with\n"
-     "the definitions given. A row that does not fit is refused with its line\n"
-     "number, and nothing of it is stored; the import stops there.\n"
-     "  --fields DEF,... field definitions NAME:TYPE:LEN[:DEC] for a new table\n"
-     "  --skip-bad       report bad rows and go on with the next\n"},
+    {"import", "import CSV TABLE [--fields \"DEF ...\"] [--skip-bad]",
+     "Appends the rows of a UTF-8 CSV file (first line: field names) to TABLE,\n"
+     "keeping its index tags. A table nobody else has open takes a large import\n"
+     "alone, many rows at a time, and rebuilds its tags at the end; else the rows\n"
+     "go in one by one under the append lock. When TABLE does not exist it is\n"
+     "created from the header with types found from the values, or with the\n"
+     "definitions given. A row that does not fit is refused with its line\n"
+     "number, and nothing of it is stored; the import stops there. Interrupted\n"
+     "(Ctrl-C, kill), it stops after the rows it is writing, the table whole.\n"
+     "  --fields \"DEF ...\"  definitions NAME,TYPE,LEN[,DEC] for a new table\n"
+     "  --skip-bad          report bad rows and go on with the next\n"},
     {"create", "create [--version 0xNN | --dbase4] [--force] TABLE NAME,TYPE,LEN[,DEC] ...",
      "A new empty table (dBASE III unless it has memo fields). --codepage N\n"
      "records the code page in it.\n"
