@@ -120,7 +120,7 @@ int ExportCommand(const Options& options) {
   const bool json = r.format == Format::kJson || r.format == Format::kJsonLines;
   CellWriter out(file, r.format == Format::kCsv ? CellFormat::kCsv : json ? CellFormat::kJson : CellFormat::kTsv,
                  text.codec());
-  const char separator = r.format == Format::kCsv ? ',' : r.format == Format::kTsv ? '\t' : ',';
+  const char separator = r.format == Format::kTsv ? '\t' : ',';
   std::vector<std::string> names;
   for (const xb::FieldDesc* f : fields) names.push_back(text.ToUtf8(f->name));
   if (!json) {
