@@ -318,7 +318,8 @@ class ConvertTest(unittest.TestCase):
                 with open(self.path("bad.dbf"), "wb") as f:
                     f.write(image_copy)
                 self.assertEqual(self.tool.run("repair", "bad.dbf", "--dry-run", ok=False).returncode, 1)
-                self.assertEqual(open(self.path("bad.dbf"), "rb").read(), bytes(image_copy), "dry run changed it")
+                with open(self.path("bad.dbf"), "rb") as f:
+                    self.assertEqual(f.read(), bytes(image_copy), "dry run changed it")
                 report = self.tool.out("repair", "bad.dbf")
                 self.assertIn(finding, report)
                 self.assertEqual(self.tool.out("check", "bad.dbf"), "OK\n")
