@@ -7,8 +7,11 @@ namespace qp {
 namespace {
 
 using namespace codepage_tables;
+using platform::codepage_tables::kCp1250;
+using platform::codepage_tables::kCp1251;
 using platform::codepage_tables::kCp1252;
 using platform::codepage_tables::kCp437;
+using platform::codepage_tables::kCp850;
 using platform::codepage_tables::kCp866;
 
 constexpr CodePage kPages[] = {

@@ -12,6 +12,8 @@ packages=(
   # translations: lupdate and lrelease for the .ts files, and Qt's own
   # translations of its standard dialogs
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # xbtool to-sqlite
+  libsqlite3-dev
   python3 python3-dbf python3-dbfread
   # Qt draws the SVG application icon through these plugins
   libqt6svg6
