@@ -22,6 +22,7 @@
 #include "app/store/XbManagerStore.h"
 #include "app/store/XbNoteStore.h"
 #include "app/model/status.h"
+#include "app/model/Translations.h"
 #include "app/ui/Alarm.h"
 #include "app/ui/CommandChannel.h"
 #include "app/ui/CommandLine.h"
@@ -36,32 +37,6 @@
 #include "richtext/RichEdit.h"
 
 namespace {
-
-const char kUsage[] =
-    "Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]\n"
-    "       quillpad --export DIR [--format html|rtf|txt]\n"
-    "       quillpad --restore-list | --restore BACKUP [NOTE...]\n"
-    "\n"
-    "  (no option)   start Quillpad, or bring the running copy forward\n"
-    "  --new [N]     make a new note from template N (default 1)\n"
-    "  --hide-all    hide every open note of the running copy\n"
-    "  --manager     open the Notes & Reminders manager\n"
-    "  --quit        shut the running copy down in order\n"
-    "  --export DIR  write every note to DIR, one file each (default html),\n"
-    "                without a window; the running copy may go on running\n"
-    "  --restore-list  list the daily backups, with their number of notes\n"
-    "  --restore BACKUP  list the notes of a daily backup (named as\n"
-    "                --restore-list shows it), with their numbers\n"
-    "  --restore BACKUP NOTE...  copy those notes back among your notes,\n"
-    "                hidden; no note is overwritten\n"
-    "  --help        show this text\n"
-    "\n"
-    "Qt's standard options (-style NAME, -platform NAME, -reverse...) are\n"
-    "accepted as well.\n"
-    "Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in\n"
-    "Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).\n"
-    "One copy runs per notes folder, and the\n"
-    "options reach the copy on the same folder.\n";
 
 // Wayland lets no window place itself, and notes must reopen where they
 // were: run through XWayland when it is there.
@@ -89,14 +64,16 @@ bool ChangeNotesFolder(const qp::NotesFolderRequest& request, const QString& cur
   if (request.kind == Kind::None) return false;
   QString error;
   if (!qp::ChooseNotesFolder(request.folder, &error)) {
-    ask.warning(nullptr, "Quillpad", "The notes folder could not be changed: " + error);
+    ask.warning(nullptr, "Quillpad",
+                QCoreApplication::translate("NotesFolder", "The notes folder could not be changed: %1").arg(error));
     return true;
   }
   if (request.kind == Kind::Open) return true;
   const qp::FolderMove move = qp::MoveNotesFolder(current, request.folder);
   if (!move.moved) {
     qp::ChooseNotesFolder(current, &error);
-    ask.warning(nullptr, "Quillpad", "The notes could not be moved: " + move.message);
+    ask.warning(nullptr, "Quillpad",
+                QCoreApplication::translate("NotesFolder", "The notes could not be moved: %1").arg(move.message));
   } else if (!move.message.isEmpty()) {
     ask.warning(nullptr, "Quillpad", move.message);
   }
@@ -114,12 +91,16 @@ int main(int argc, char** argv) {
   QString error;
   QStringList args;
   for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
-  if (!qp::ParseCommandLine(args, command, help, error)) {
-    std::fprintf(stderr, "quillpad: %s\n\n%s", qPrintable(error), kUsage);
-    return 2;
-  }
-  if (help) {
-    std::fputs(kUsage, stdout);
+  if (!qp::ParseCommandLine(args, command, help, error) || help) {
+    // Told in the user's language, without a display: parsed again once
+    // the translations are in.
+    QCoreApplication core(argc, argv);
+    qp::InstallTranslations(core, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
+    if (!qp::ParseCommandLine(args, command, help, error)) {
+      std::fprintf(stderr, "quillpad: %s\n\n%s", qPrintable(error), qPrintable(qp::CommandLineUsage()));
+      return 2;
+    }
+    std::fputs(qPrintable(qp::CommandLineUsage()), stdout);
     return 0;
   }
 
@@ -128,11 +109,13 @@ int main(int argc, char** argv) {
     // Headless: no display is needed, and no window opens.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    qp::InstallTranslations(app, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
     return qp::RunExportCommand(qp::ProgramFolderPath(), command.folder, command.format);
   }
   if (command.kind == Kind::RestoreList || command.kind == Kind::Restore) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    qp::InstallTranslations(app, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
     if (command.kind == Kind::RestoreList) return qp::RunRestoreListCommand(qp::ProgramFolderPath());
     return qp::RunRestoreCommand(qp::ProgramFolderPath(), command.generation, command.notes);
   }
@@ -143,6 +126,8 @@ int main(int argc, char** argv) {
   // No display name: on X11 Qt would append it to every window title, and
   // the windows carry their own captions ("Note Alarm", a note's caption).
   QApplication::setQuitOnLastWindowClosed(false);
+  const QString contentFolder = qp::ContentFolderPath(QCoreApplication::applicationDirPath());
+  qp::InstallTranslations(app, contentFolder);
   // The desktop's light or dark scheme, with its unreadable hints mended.
   if (const QPalette legible = qp::LegiblePalette(QApplication::palette()); legible != QApplication::palette())
     QApplication::setPalette(legible);
@@ -177,7 +162,6 @@ int main(int argc, char** argv) {
   // it is handled when the event loop runs.
   qp::CommandServer commands(channel);
 
-  const QString contentFolder = qp::ContentFolderPath(QCoreApplication::applicationDirPath());
   const QString iconFile = contentFolder.isEmpty() ? QString() : contentFolder + "quillpad.svg";
   const bool haveIcon = !iconFile.isEmpty() && QFileInfo::exists(iconFile);
   if (haveIcon) QApplication::setWindowIcon(QIcon(iconFile));

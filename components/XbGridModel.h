@@ -52,6 +52,11 @@ class TXbGridModel : public TXbColumnModel {
   void setColumns(const QList<TXbGridColumn>& columns) override;
   bool canEdit() const override { return !read_only_; }
   void setReadOnly(bool on) { read_only_ = on; }
+  // The text of a field whose owner keeps more than the field holds (a
+  // caption in a code page that lacks its letters): read by `reader` on
+  // the current record instead of from the field.
+  using FieldReader = std::function<QString(xb::TXbDbf& dataset)>;
+  void setFieldReader(const QString& fieldName, FieldReader reader);
   QString lastError() const override { return last_error_; }
   // What a blank cell of a column with a blankText shows instead: the
   // reader's text for the record (the dataset stands on it), else the
@@ -100,6 +105,7 @@ class TXbGridModel : public TXbColumnModel {
   bool read_only_ = false;
   bool announcing_ = false;
   QString last_error_;
+  QHash<QString, FieldReader> readers_;
   std::function<QString(xb::TXbDbf&)> blank_reader_;
   mutable QHash<int, Row> cache_;
   mutable std::deque<int> cache_order_;

@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "richtext/CodePage.h"
 #include "richtext/FindReplaceDialog.h"
@@ -413,6 +415,38 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
     return;
   }
   QTextEdit::insertFromMimeData(source);
+}
+
+void RichEdit::setZoomPercent(int percent) {
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  if (percent == 100) {
+    layout->setPaintDevice(nullptr);
+    zoomDevice_.reset();
+  } else {
+    // A resolution in dots per metre, as QImage keeps it.
+    const double dotsPerMetre = logicalDpiY() * percent / 100.0 / 0.0254;
+    zoomDevice_ = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    zoomDevice_->setDotsPerMeterX(int(std::lround(dotsPerMetre)));
+    zoomDevice_->setDotsPerMeterY(int(std::lround(dotsPerMetre)));
+    layout->setPaintDevice(zoomDevice_.get());
+  }
+  // Laid out again with the new measures; the content is untouched.
+  document()->markContentsDirty(0, document()->characterCount());
+  viewport()->update();
+}
+
+void RichEdit::wheelEvent(QWheelEvent* event) {
+  // QTextEdit's own Ctrl+wheel changes the document's default font, which
+  // would reach the stored text; the owner's zoom does not.
+  if (event->modifiers() & Qt::ControlModifier) {
+    const int delta = event->angleDelta().y();
+    if (delta != 0) emit zoomRequested(delta > 0 ? 1 : -1);
+    event->accept();
+    return;
+  }
+  QTextEdit::wheelEvent(event);
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* event) {

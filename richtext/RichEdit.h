@@ -19,13 +19,17 @@
 //   - read-only mode, a background colour whose text and links follow it
 //     (ReadableColors.h), printing and print preview under a job name;
 //   - an editor dialog with a caption, announced through editorDialogCreated
-//     before it shows so its owner can paint it, and a context menu.
+//     before it shows so its owner can paint it, and a context menu;
+//   - a text zoom that draws the text larger or smaller without changing
+//     it: the fonts of the document, and so its RTF, stay as they are.
 #include <QColor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
+class QImage;
 class QIODevice;
 class QMenu;
 class QPrinter;
@@ -81,6 +85,11 @@ class RichEdit : public QTextEdit {
   void setColor(const QColor& color);
   QColor color() const;
 
+  // The text drawn at `percent` of its size (100: as it is). Ctrl and the
+  // mouse wheel ask for a change through zoomRequested; the owner decides.
+  void setZoomPercent(int percent);
+  int zoomPercent() const { return zoomPercent_; }
+
   void setPrintJobName(const QString& name) { printJobName_ = name; }
   QString printJobName() const { return printJobName_; }
   void printTo(QPrinter& printer) const;
@@ -119,6 +128,8 @@ class RichEdit : public QTextEdit {
 
  signals:
   void editorDialogCreated(qp::RichEditDialog* dialog);
+  // Ctrl and the wheel: +1 to zoom in, -1 to zoom out.
+  void zoomRequested(int steps);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -129,6 +140,7 @@ class RichEdit : public QTextEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool selectionHas(bool (*test)(const QTextCharFormat&)) const;
@@ -141,6 +153,10 @@ class RichEdit : public QTextEdit {
   QString printJobName_;
   QString dialogCaption_;
   bool editorDialogEnabled_ = true;
+  // The device the layout measures fonts on while zoomed: the screen's
+  // resolution times the zoom, so every font, sized or not, scales alike.
+  std::unique_ptr<QImage> zoomDevice_;
+  int zoomPercent_ = 100;
   QPoint pressPoint_;
   QString pressLink_;
 };

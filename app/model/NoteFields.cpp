@@ -47,6 +47,7 @@ const FieldRule kRules[] = {
     QP_FIELD_RULE(CapFontName, capFontName),
     QP_FIELD_RULE(CapFontSize, capFontSize),
     QP_FIELD_RULE(CapFontColor, capFontColor),
+    QP_FIELD_RULE(Zoom, zoom),
 };
 
 #undef QP_FIELD_RULE

@@ -34,13 +34,14 @@ enum class NoteField : quint32 {
   CapFontName = 1u << 17,   // CAPFONTNAM
   CapFontSize = 1u << 18,   // CAPFONTSIZ
   CapFontColor = 1u << 19,  // CAPFONTCOL
+  Zoom = 1u << 20,          // the text zoom, kept in MEMO beside the text (NoteExtras.h)
 };
 Q_DECLARE_FLAGS(NoteFields, NoteField)
 Q_DECLARE_OPERATORS_FOR_FLAGS(NoteFields)
 
 // Every field a window keeps, SHOWING left out (a store says what it
 // wants there).
-inline constexpr NoteFields kWindowFields = NoteFields::fromInt((1u << 20) - 1) & ~NoteFields(NoteField::Showing);
+inline constexpr NoteFields kWindowFields = NoteFields::fromInt((1u << 21) - 1) & ~NoteFields(NoteField::Showing);
 // The same with SHOWING.
 inline constexpr NoteFields kAllNoteFields = kWindowFields | NoteField::Showing;
 

@@ -3,6 +3,7 @@
 // window shows or changes, in Qt types. The store converts to and from the
 // table's text forms (app/store/NoteTable.h), so no window knows about them.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QRect>
 #include <QString>
@@ -41,6 +42,7 @@ struct NoteRecord {
   QString capFontName;
   int capFontSize = 8;
   quint32 capFontColor = 0;
+  int zoom = 0;             // text zoom steps, kept beside the text (never in it)
 };
 
 // What a store of the window writes into SHOWING.
@@ -58,7 +60,8 @@ enum class StoreResult {
 // changed too: the original caption followed by " (conflict)", within the
 // 50 characters of DESC.
 inline QString ConflictCaption(const QString& caption) {
-  const QString mark = QStringLiteral(" (conflict)");
+  //: Follows the caption of a note kept beside another program's change
+  const QString mark = QCoreApplication::translate("NoteRecord", " (conflict)");
   return caption.left(50 - mark.size()) + mark;
 }
 

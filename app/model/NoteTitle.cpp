@@ -1,5 +1,7 @@
 #include "app/model/NoteTitle.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 namespace qp {
@@ -19,7 +21,7 @@ QString NoteTitle(const QString& caption, const QString& text) {
   const QString trimmed = caption.trimmed();
   if (!trimmed.isEmpty()) return trimmed;
   const QString words = FirstWords(text);
-  return words.isEmpty() ? QStringLiteral("(empty note)") : words;
+  return words.isEmpty() ? QCoreApplication::translate("NoteTitle", "(empty note)") : words;
 }
 
 }  // namespace qp

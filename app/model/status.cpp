@@ -1,6 +1,7 @@
 #include "app/model/status.h"
 
 #include <QCoreApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,7 @@ bool RunRecord::registerThisCopy() {
   if (rc == 0) rc = file->Lock(kLiveByte, 1);
   if (rc != 0) {
     status_.unwritable = SystemMessage();
-    if (status_.unwritable.isEmpty()) status_.unwritable = QStringLiteral("error %1").arg(rc);
+    if (status_.unwritable.isEmpty()) status_.unwritable = QCoreApplication::translate("RunStatus", "error %1").arg(rc);
     file.reset();
     (void)platform::Files().Delete(Native(own_file_));
     own_file_.clear();

@@ -1,5 +1,6 @@
 #include "app/store/ExportCommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -13,7 +14,8 @@ int RunExportCommand(const QString& programFolder, const QString& folder, Export
   // folder that had none.
   const QString notes = fileIn(programFolder, "notes.dbf");
   if (!QFileInfo::exists(notes)) {
-    std::fprintf(stderr, "quillpad: there are no notes in %s\n", qPrintable(programFolder));
+    std::fprintf(stderr, "quillpad: %s\n",
+                 qPrintable(QCoreApplication::translate("ExportCommand", "there are no notes in %1").arg(programFolder)));
     return 1;
   }
   XbManagerStore tables(programFolder);
@@ -26,7 +28,10 @@ int RunExportCommand(const QString& programFolder, const QString& folder, Export
     std::fprintf(stderr, "quillpad: %s\n", qPrintable(result.error));
     return 1;
   }
-  std::printf("%d note%s exported to %s\n", result.written, result.written == 1 ? "" : "s", qPrintable(folder));
+  const QString done = result.written == 1
+                           ? QCoreApplication::translate("ExportCommand", "1 note exported to %1")
+                           : QCoreApplication::translate("ExportCommand", "%n notes exported to %1", nullptr, result.written);
+  std::printf("%s\n", qPrintable(done.arg(folder)));
   return 0;
 }
 

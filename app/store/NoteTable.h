@@ -3,8 +3,9 @@
 // program uses, a record read as a NoteRecord (or a template, or the
 // schedule of its reminder and expiry), the window's fields put into the
 // record buffer, and what a write's outcome means to the windows. Table
-// text crosses through TableCodec; nothing else of the store spells a field
-// name or converts a field.
+// text crosses through TableCodec, and what DESC and CAPFONTNAM cannot hold
+// is kept in the memo (NoteExtras.h); nothing else of the store spells a
+// field name or converts a field.
 #include <QString>
 #include <exception>
 #include <string>
@@ -62,9 +63,17 @@ inline constexpr char kAlarmAct[] = "ALARMACT";
 inline constexpr char kExpireAct[] = "EXPIREACT";
 }  // namespace tag
 
+// The widths of DESC and CAPFONTNAM: a caption or font name keeps at most
+// this many characters.
+inline constexpr int kCaptionLength = 50;
+inline constexpr int kFontNameLength = 50;
+
 // The decoded, trimmed text of a character field; a logical field as a flag
 // ("Y" is on).
 QString FieldText(xb::TXbDbf& table, const char* name);
+// The current record's caption as typed: DESC, or the text the memo keeps
+// for it (NoteExtras.h); DESC alone when the memo cannot be read.
+QString CaptionText(xb::TXbDbf& table);
 bool FieldFlag(xb::TXbDbf& table, const char* name);
 void PutFieldText(xb::TXbDbf& table, const char* name, const QString& text);
 void PutFieldFlag(xb::TXbDbf& table, const char* name, bool on);
@@ -98,7 +107,8 @@ QString WithEngineError(const QString& what, const std::exception& e);
 // What a write's outcome means to the windows. A refused lock or a failure
 // sets `error` to the message the user sees: `lockedText`, or `failedText`
 // with the engine's error.
+// An empty `lockedText` says the note is locked.
 StoreResult ResultOfWrite(WriteOutcome outcome, QString& error, const QString& failedText,
-                          const QString& lockedText = QStringLiteral("The note is locked by another program."));
+                          const QString& lockedText = QString());
 
 }  // namespace qp

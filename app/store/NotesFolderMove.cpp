@@ -1,5 +1,6 @@
 #include "app/store/NotesFolderMove.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,11 @@
 namespace qp {
 
 namespace {
+
+// The context of the texts a move tells the user.
+struct Move {
+  Q_DECLARE_TR_FUNCTIONS(NotesFolderMove)
+};
 
 const char* const kTables[] = {"notes", "Trash", "defaults"};
 const char* const kTableFiles[] = {".dbf", ".dbt", ".mdx"};
@@ -50,7 +56,7 @@ bool CopyToDisk(const QString& source, const QString& target, QString* why) {
   }
   out.close();
   if (QFileInfo(target).size() != QFileInfo(source).size()) {
-    *why = target + QStringLiteral(": the copy is not as long as the file");
+    *why = target + QStringLiteral(": ") + Move::tr("the copy is not as long as the file");
     return false;
   }
   return true;
@@ -68,7 +74,7 @@ FolderMove MoveNotesFolder(const QString& fromFolder, const QString& toFolder) {
   const QString from = QDir(fromFolder).absolutePath() + '/';
   const QString to = QDir(toFolder).absolutePath() + '/';
   if (QDir(from).canonicalPath() == QDir(to).canonicalPath() && QFileInfo::exists(to)) {
-    result.message = QStringLiteral("The notes are in %1 already.").arg(to);
+    result.message = Move::tr("The notes are in %1 already.").arg(to);
     return result;
   }
   // What moves: the tables' files, Config.cfg and the backup.
@@ -85,7 +91,7 @@ FolderMove MoveNotesFolder(const QString& fromFolder, const QString& toFolder) {
     entries.push_back({backup + '/' + name, QStringLiteral("Backup/") + name});
   for (const Entry& e : entries)
     if (QFileInfo::exists(fileIn(to, e.name))) {
-      result.message = QStringLiteral("%1 holds notes of its own (%2): open it instead, or choose an empty folder.")
+      result.message = Move::tr("%1 holds notes of its own (%2): open it instead, or choose an empty folder.")
                            .arg(to, e.name);
       return result;
     }
@@ -104,11 +110,11 @@ FolderMove MoveNotesFolder(const QString& fromFolder, const QString& toFolder) {
     try {
       t->Open();
     } catch (const std::exception& e) {
-      result.message = WithEngineError(QStringLiteral("%1 could not be had alone (another program may have it open)").arg(path), e);
+      result.message = WithEngineError(Move::tr("%1 could not be had alone (another program may have it open)").arg(path), e);
       return result;
     }
     if (!t->Active() || xb::ErrorCode() != 0) {
-      result.message = WithEngineError(QStringLiteral("%1 could not be had alone (another program may have it open)").arg(path));
+      result.message = WithEngineError(Move::tr("%1 could not be had alone (another program may have it open)").arg(path));
       return result;
     }
     held.push_back(std::move(t));
@@ -122,21 +128,21 @@ FolderMove MoveNotesFolder(const QString& fromFolder, const QString& toFolder) {
   };
   QDir(staging).removeRecursively();
   if (!QDir().mkpath(staging + "Backup")) {
-    result.message = QStringLiteral("%1 could not be made.").arg(staging);
+    result.message = Move::tr("%1 could not be made.").arg(staging);
     return result;
   }
   QString why;
   for (const Entry& e : entries)
     if (!CopyToDisk(e.source, staging + e.name, &why)) {
       undo();
-      result.message = QStringLiteral("The notes could not be copied to %1 (%2); they stay in %3.").arg(to, why, from);
+      result.message = Move::tr("The notes could not be copied to %1 (%2); they stay in %3.").arg(to, why, from);
       return result;
     }
   QDir().mkpath(to + "Backup");
   for (const Entry& e : entries) {
     if (!QFile::rename(staging + e.name, to + e.name)) {
       undo();
-      result.message = QStringLiteral("%1 could not be put in place; the notes stay in %2.").arg(to + e.name, from);
+      result.message = Move::tr("%1 could not be put in place; the notes stay in %2.").arg(to + e.name, from);
       return result;
     }
     placed.append(to + e.name);
@@ -151,7 +157,7 @@ FolderMove MoveNotesFolder(const QString& fromFolder, const QString& toFolder) {
     if (!QFile::remove(e.source)) kept.append(e.source);
   QDir(from).rmdir("Backup");
   if (!kept.isEmpty())
-    result.message = QStringLiteral("The notes were moved to %1, but these old files could not be removed:\n%2")
+    result.message = Move::tr("The notes were moved to %1, but these old files could not be removed:\n%2")
                          .arg(to, kept.join('\n'));
   return result;
 }

@@ -41,7 +41,7 @@ void TemplateStore::entries(QList<TemplateEntry>& list) {
   for (int n = 1; !defaults_->IsEOF(); ++n) {
     TemplateEntry entry;
     entry.number = n;
-    entry.name = FieldText(*defaults_, field::kDesc);
+    entry.name = CaptionText(*defaults_);
     entry.inUse = !IsTemplateUnused(entry.name, n);
     list.append(entry);
     defaults_->Skip(1);

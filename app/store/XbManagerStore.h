@@ -8,6 +8,7 @@
 // rows of the page, kept when their text contains every word. A page in
 // record order takes its rows from the index; a page with a tag order and
 // a filter walks its table once per reading of the tables.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ class TXbDbf;
 namespace qp {
 
 class XbManagerStore : public NotesManagerStore {
+  Q_DECLARE_TR_FUNCTIONS(XbManagerStore)
+
  public:
   // `textIndex` is the program's (the notes store's); without one the
   // manager keeps an index of its own for as long as it lives.

@@ -97,7 +97,7 @@ void XbNoteStore::fail(const QString& what) { last_error_ = WithEngineError(what
 StoreResult XbNoteStore::run(const QString& failedText, const std::function<StoreResult()>& command) {
   BusyGuard guard(busy_);
   if (!guard.entered()) {
-    last_error_ = QStringLiteral("the notes store is busy with another command");
+    last_error_ = tr("the notes store is busy with another command");
     return StoreResult::Busy;
   }
   return attempt(failedText, command);
@@ -127,11 +127,11 @@ QString OpenFailureText() {
   const xb::OpenFailure& why = xb::LastOpenFailure();
   QString cause;
   switch (why.cause) {
-    case xb::OpenCause::kMissing: cause = QStringLiteral("it is missing"); break;
-    case xb::OpenCause::kReadOnly: cause = QStringLiteral("the folder cannot be written"); break;
-    case xb::OpenCause::kDiskFull: cause = QStringLiteral("the disk is full"); break;
-    case xb::OpenCause::kInUse: cause = QStringLiteral("another program has it to itself"); break;
-    case xb::OpenCause::kDamaged: cause = QStringLiteral("it is damaged"); break;
+    case xb::OpenCause::kMissing: cause = XbNoteStore::tr("it is missing"); break;
+    case xb::OpenCause::kReadOnly: cause = XbNoteStore::tr("the folder cannot be written"); break;
+    case xb::OpenCause::kDiskFull: cause = XbNoteStore::tr("the disk is full"); break;
+    case xb::OpenCause::kInUse: cause = XbNoteStore::tr("another program has it to itself"); break;
+    case xb::OpenCause::kDamaged: cause = XbNoteStore::tr("it is damaged"); break;
     case xb::OpenCause::kNone:
     case xb::OpenCause::kOther: break;
   }
@@ -165,8 +165,8 @@ bool XbNoteStore::open(QStringList* failedPaths) {
 }
 
 void XbNoteStore::setReadOnly(const QString& reason) {
-  read_only_ = QStringLiteral("The notes folder %1 cannot be written (%2): the notes are shown, but no change "
-                              "can be saved until it can be written again.")
+  read_only_ = tr("The notes folder %1 cannot be written (%2): the notes are shown, but no change "
+                  "can be saved until it can be written again.")
                    .arg(QDir::toNativeSeparators(folder_), reason);
   startup_notes_.append(read_only_);
 }
@@ -190,7 +190,7 @@ bool XbNoteStore::openTable(size_t n) {
     // A folder that cannot be written can take no new table either.
     t.SetCreateIfNotFound(!readOnly);
     xb::ClearOpenFailure();
-    return run(QStringLiteral("Unable to open ") + path, [&] {
+    return run(tr("Unable to open ") + path, [&] {
              xb::ClearErrorCode();
              if (n == 2) {
                templates_->open(path, tableOpened);
@@ -210,7 +210,7 @@ bool XbNoteStore::openTable(size_t n) {
     opened = attemptOpen();
   }
   if (!opened) {
-    last_error_ = QStringLiteral("Unable to open ") + path;
+    last_error_ = tr("Unable to open ") + path;
     const QString why = OpenFailureText();
     if (!why.isEmpty()) last_error_ += QStringLiteral(": ") + why;
     startup_notes_.append(last_error_);
@@ -229,17 +229,17 @@ bool XbNoteStore::openTable(size_t n) {
       (why.cause == xb::OpenCause::kDamaged || why.cause == xb::OpenCause::kMissing)) {
     const QString index = fileIn(folder_, kTableNames[n][2]);
     QString note = why.cause == xb::OpenCause::kMissing
-                       ? QStringLiteral("The index %1 of %2 was missing").arg(index, path)
-                       : QStringLiteral("The index %1 of %2 was damaged (%3)").arg(index, path, FromEngine(why.reason));
-    note += indexOpen ? QStringLiteral("; it was built again from the table.")
-                      : QStringLiteral("; it could not be built again, so the notes are read without it.");
+                       ? tr("The index %1 of %2 was missing").arg(index, path)
+                       : tr("The index %1 of %2 was damaged (%3)").arg(index, path, FromEngine(why.reason));
+    note += indexOpen ? tr("; it was built again from the table.")
+                      : tr("; it could not be built again, so the notes are read without it.");
     startup_notes_.append(note);
   }
   xb::ClearErrorCode();
   if (n == 0 && !existed[0] && welcome_scale_ > 0 && read_only_.isEmpty()) {
     // A new notes folder: only a note to read, so a failure to add it is
     // no reason to stop the start.
-    run(QStringLiteral("The welcome note could not be written"),
+    run(tr("The welcome note could not be written"),
         [&] { return appendNote(WelcomeNote(clock_.now().date(), welcome_scale_), nullptr); });
   }
   return true;
@@ -266,16 +266,16 @@ void XbNoteStore::noteUnreadableTexts() {
       const int32_t block = scan.MemoBlock(rec, memo);
       if (block == 0 || scan.ReadMemo(rec, block, text)) continue;
       const QString name = caption > 0 ? TableCodec::decode(std::string(scan.Field(rec, caption))).trimmed() : QString();
-      unreadable.append(QStringLiteral("\"%1\" (record %2)")
-                            .arg(name.isEmpty() ? QStringLiteral("(no caption)") : name)
+      unreadable.append(tr("\"%1\" (record %2)")
+                            .arg(name.isEmpty() ? tr("(no caption)") : name)
                             .arg(rec));
     }
   }
   if (unreadable.isEmpty()) return;
-  startup_notes_.append(QStringLiteral("The text of %1 note(s) cannot be read from %2. Each shows without its "
-                                       "text, and its text is kept in the file as it is for a repair (xbtool "
-                                       "check tells more):\n")
-                            .arg(unreadable.size())
+  startup_notes_.append(tr("The text of %n note(s) cannot be read from %1. Each shows without its "
+                           "text, and its text is kept in the file as it is for a repair (xbtool "
+                           "check tells more):\n",
+                           nullptr, int(unreadable.size()))
                             .arg(fileIn(folder_, kTableNames[0][1])) +
                         unreadable.join('\n'));
 }
@@ -287,7 +287,7 @@ void XbNoteStore::watchFiles(size_t n) {
 
 bool XbNoteStore::reopen(size_t n) {
   const QString path = fileIn(folder_, kTableNames[n][0]);
-  const StoreResult result = run(QStringLiteral("%1 could not be opened again").arg(path), [&] {
+  const StoreResult result = run(tr("%1 could not be opened again").arg(path), [&] {
     xb::TXbDbf& t = table(n);
     const std::string tag = t.Active() ? t.CurrentTag() : std::string();
     if (n == 2) {
@@ -336,7 +336,7 @@ void XbNoteStore::packIfDue() {
   if (run_->othersRunning()) return;
   bool packed = true;
   for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
-    run(QStringLiteral("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName())), [&] {
+    run(tr("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName())), [&] {
       xb::ClearErrorCode();
       if (table->Pack()) return StoreResult::Done;
       packed = false;
@@ -344,7 +344,7 @@ void XbNoteStore::packIfDue() {
       // pack is only put off. Anything else the user is told.
       if (xb::ErrorCode() != 0)
         startup_notes_.append(WithEngineError(
-            QStringLiteral("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName()))));
+            tr("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName()))));
       return StoreResult::Failed;
     });
   }
@@ -358,7 +358,7 @@ void XbNoteStore::recoverWhenAlone() {
   // The pack waits for a start that has the tables alone, since it would
   // number the records anew under the open windows; rebuilding the indexes
   // keeps every record where it is.
-  const StoreResult result = run(QStringLiteral("The indexes could not be rebuilt"), [&] {
+  const StoreResult result = run(tr("The indexes could not be rebuilt"), [&] {
     text_index_->releaseFiles();
     for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
       xb::ClearErrorCode();
@@ -389,7 +389,7 @@ bool XbNoteStore::moveToNote(int recNo) {
   } catch (const std::exception& e) {
     // A record that cannot be reached is not there for the command, which
     // answers NoRecord; lastError() says why.
-    last_error_ = QStringLiteral("The note could not be found: ") + QString::fromStdString(e.what());
+    last_error_ = tr("The note could not be found: ") + QString::fromStdString(e.what());
     found = false;
   }
   notes_->SetOrderToTag(previous);
@@ -398,7 +398,7 @@ bool XbNoteStore::moveToNote(int recNo) {
 
 QList<NoteRecord> XbNoteStore::showingNotes() {
   QList<NoteRecord> found;
-  run(QStringLiteral("The notes could not be read"), [&] {
+  run(tr("The notes could not be read"), [&] {
     if (!notes_->Active()) return StoreResult::Done;
     if (!notes_->SetOrderToTag(tag::kShowing)) {
       // Without its index (one that could not be built again) the table is
@@ -421,7 +421,7 @@ QList<NoteRecord> XbNoteStore::showingNotes() {
 
 std::optional<NoteRecord> XbNoteStore::readNote(int recNo, StoreResult* result) {
   std::optional<NoteRecord> note;
-  const StoreResult r = run(QStringLiteral("The note could not be read"), [&] {
+  const StoreResult r = run(tr("The note could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
@@ -433,7 +433,7 @@ std::optional<NoteRecord> XbNoteStore::readNote(int recNo, StoreResult* result) 
 QList<NoteListEntry> XbNoteStore::noteList(int limit, bool* more) {
   QList<NoteListEntry> found;
   if (more) *more = false;
-  run(QStringLiteral("The notes could not be read"), [&] {
+  run(tr("The notes could not be read"), [&] {
     if (!notes_->Active()) return StoreResult::Done;
     notes_->SetOrderTo(0);
     for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1)) {
@@ -450,7 +450,7 @@ QList<NoteListEntry> XbNoteStore::noteList(int limit, bool* more) {
 }
 
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {
-  return run(QStringLiteral("The note could not be written"), [&] {
+  return run(tr("The note could not be written"), [&] {
     if (!writable()) return StoreResult::Failed;
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
@@ -460,17 +460,17 @@ StoreResult XbNoteStore::setHandle(int recNo, int handle) {
       notes_->PutFieldInt(field::kHandle, handle);
       return true;
     });
-    return ResultOfWrite(outcome, last_error_, QStringLiteral("The note could not be written"));
+    return ResultOfWrite(outcome, last_error_, tr("The note could not be written"));
   });
 }
 
 NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen, StoreResult* result) {
   NoteRecord note;
-  const StoreResult r = run(QStringLiteral("The note could not be made"), [&] {
+  const StoreResult r = run(tr("The note could not be made"), [&] {
     if (!isOpen() || !writable()) return StoreResult::Failed;
     number = templates_->moveToForNewNote(number);
     if (xb::ErrorCode() != 0) {
-      fail(QStringLiteral("The template could not be read"));
+      fail(tr("The template could not be read"));
       return StoreResult::Failed;
     }
     note = ReadNoteRecord(templates_->table());
@@ -492,7 +492,7 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
     PutFieldFlag(*notes_, field::kShowing, true);
     notes_->PutField(field::kNoteBoard, std::to_string(number));
     const StoreResult appended =
-        ResultOfWrite(AppendWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+        ResultOfWrite(AppendWithLock(*notes_), last_error_, tr("The note could not be written"));
     if (appended == StoreResult::Done) note.recNo = notes_->RecNo();
     return appended;
   });
@@ -541,7 +541,7 @@ StoreResult XbNoteStore::appendNote(const NoteRecord& note, NoteRecord* appended
   notes_->PutFieldStr(field::kDateCreate, DateToTableText(clock_.now().date()));
   notes_->PutField(field::kNoteBoard, note.board.toStdString());
   const StoreResult result =
-      ResultOfWrite(AppendWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+      ResultOfWrite(AppendWithLock(*notes_), last_error_, tr("The note could not be written"));
   if (result == StoreResult::Done && appended) *appended = ReadNoteRecord(*notes_);
   return result;
 }
@@ -559,7 +559,7 @@ StoreResult XbNoteStore::keepAsNewNote(const NoteChange& change, StoredNote& sto
 
 StoredNote XbNoteStore::storeNote(const NoteChange& change) {
   StoredNote stored;
-  const QString failed = QStringLiteral("The note could not be written");
+  const QString failed = tr("The note could not be written");
   const int recNo = change.note.recNo;
   stored.result = run(failed, [&] {
     if (!writable()) return StoreResult::Failed;
@@ -599,16 +599,16 @@ StoredNote XbNoteStore::storeNote(const NoteChange& change) {
 }
 
 StoreResult XbNoteStore::trashNote(const NoteRecord& note) {
-  return run(QStringLiteral("The note could not be written"), [&] {
+  return run(tr("The note could not be written"), [&] {
     if (!writable()) return StoreResult::Failed;
     if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
-    return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, QStringLiteral("The note could not be written"));
+    return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, tr("The note could not be written"));
   });
 }
 
 QList<TemplateEntry> XbNoteStore::templates() {
   QList<TemplateEntry> list;
-  run(QStringLiteral("The templates could not be read"), [&] {
+  run(tr("The templates could not be read"), [&] {
     templates_->entries(list);
     return StoreResult::Done;
   });
@@ -617,7 +617,7 @@ QList<TemplateEntry> XbNoteStore::templates() {
 
 std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
   std::optional<TemplateContent> content;
-  const QString failed = QStringLiteral("Template %1 could not be read").arg(number);
+  const QString failed = tr("Template %1 could not be read").arg(number);
   run(failed, [&] {
     if (!templates_->moveTo(number)) {
       fail(failed);
@@ -630,11 +630,11 @@ std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
 }
 
 StoreResult XbNoteStore::updateTemplate(int number, const TemplateContent& content) {
-  return run(QStringLiteral("The template could not be written"), [&] {
+  return run(tr("The template could not be written"), [&] {
     if (!writable()) return StoreResult::Failed;
     if (!templates_->moveTo(number)) return StoreResult::NoRecord;
-    return ResultOfWrite(templates_->write(content), last_error_, QStringLiteral("The template could not be written"),
-                         QStringLiteral("The template is locked by another program."));
+    return ResultOfWrite(templates_->write(content), last_error_, tr("The template could not be written"),
+                         tr("The template is locked by another program."));
   });
 }
 
@@ -644,7 +644,7 @@ bool XbNoteStore::checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& call
   QList<int> expired;
   // A check that comes while another command waits is simply skipped: the
   // next one comes a minute later.
-  const StoreResult listed = run(QStringLiteral("The expired notes could not be checked"), [&] {
+  const StoreResult listed = run(tr("The expired notes could not be checked"), [&] {
     if (notes_->Active()) expired = ExpiredNotes(*notes_, clock_.now());
     return StoreResult::Done;
   });
@@ -657,7 +657,7 @@ bool XbNoteStore::checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& call
 }
 
 StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const CheckCallbacks& callbacks) {
-  const QString failed = QStringLiteral("An expired note could not be hidden");
+  const QString failed = tr("An expired note could not be hidden");
   bool expired = false;
   bool showing = false;
   bool toTrash = false;
@@ -700,7 +700,7 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
 
 bool XbNoteStore::checkReminders(const CheckCallbacks& callbacks) {
   QList<int> due;
-  const StoreResult listed = run(QStringLiteral("The reminders could not be checked"), [&] {
+  const StoreResult listed = run(tr("The reminders could not be checked"), [&] {
     if (notes_->Active()) due = DueReminders(*notes_, clock_.now());
     return StoreResult::Done;
   });
@@ -715,7 +715,7 @@ bool XbNoteStore::checkReminders(const CheckCallbacks& callbacks) {
 StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks) {
   std::optional<NoteRecord> note;
   bool recorded = true;
-  const StoreResult read = run(QStringLiteral("A reminder could not be read"), [&] {
+  const StoreResult read = run(tr("A reminder could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     const QDateTime now = clock_.now();
     const ReminderSchedule schedule = ReadReminderSchedule(*notes_);
@@ -741,7 +741,7 @@ StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks
     });
     if (outcome == WriteOutcome::Gone || !stillDue) return StoreResult::Done;
     if (outcome == WriteOutcome::Failed) {
-      fail(QStringLiteral("A reminder's firing could not be recorded"));
+      fail(tr("A reminder's firing could not be recorded"));
       recorded = false;
     }
     if (moveToNote(recNo)) note = ReadNoteRecord(*notes_);
@@ -763,18 +763,18 @@ void XbNoteStore::closeTable(xb::TXbDbf& table, QStringList& failures) {
   try {
     if (table.Active()) table.Close();
   } catch (const std::exception& e) {
-    failures.append(QStringLiteral("%1 could not be closed: %2")
+    failures.append(tr("%1 could not be closed: %2")
                         .arg(QString::fromStdString(table.DbfFileName()), QString::fromStdString(e.what())));
     last_error_ = failures.last();
   }
 }
 
 bool XbNoteStore::backupNotes(const Progress& progress) {
-  const QString caption = QStringLiteral("Back Up");
-  const QString step = QStringLiteral("Backing up notes file");
+  const QString caption = tr("Back Up");
+  const QString step = tr("Backing up notes file");
   const QString backup = fileIn(folder_, "Backup");
   if (!QDir(folder_).mkpath(backup)) {
-    last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be made").arg(backup);
+    last_error_ = tr("The notes could not be backed up: %1 could not be made").arg(backup);
     return false;
   }
   const char* names[] = {"Notes.dbf", "Notes.dbt", "Notes.mdx"};
@@ -783,7 +783,7 @@ bool XbNoteStore::backupNotes(const Progress& progress) {
   for (const char* name : names) {
     const QString target = fileIn(folder_, QStringLiteral("Backup/") + name);
     if (QFile::exists(target) && !QFile::remove(target)) {
-      last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be replaced").arg(target);
+      last_error_ = tr("The notes could not be backed up: %1 could not be replaced").arg(target);
       return false;
     }
     if (progress) progress(caption, step, ++done, 6);
@@ -793,7 +793,7 @@ bool XbNoteStore::backupNotes(const Progress& progress) {
     const QString source = fileIn(folder_, name);
     const QString target = fileIn(folder_, QStringLiteral("Backup/") + name);
     if (QFile::exists(source) && !CopyDataFile(source, target)) {
-      last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be copied to %2").arg(source, target);
+      last_error_ = tr("The notes could not be backed up: %1 could not be copied to %2").arg(source, target);
       ok = false;
     }
     if (progress) progress(caption, step, ++done, 6);
@@ -807,15 +807,15 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
   if (trash_->IsEOF()) return true;
   const int total = trash_->RecordCount();
   int done = 0;
-  const QString caption = QStringLiteral("Compacting");
-  const QString step = QStringLiteral("Compacting Trash Bin");
+  const QString caption = tr("Compacting");
+  const QString step = tr("Compacting Trash Bin");
   if (progress) progress(caption, step, done, total);
   while (!trash_->IsEOF()) {
     // A record another program keeps locked stays; the pack below skips
     // it as it skips any record not marked deleted.
     const WriteOutcome outcome = DeleteWithLock(*trash_);
     if (outcome == WriteOutcome::Failed) {
-      fail(QStringLiteral("The trash could not be emptied"));
+      fail(tr("The trash could not be emptied"));
       return false;
     }
     if (outcome == WriteOutcome::LockRefused) break;
@@ -823,14 +823,14 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
     trash_->GoTop();
   }
   if (!trash_->Pack()) {
-    fail(QStringLiteral("The trash could not be packed"));
+    fail(tr("The trash could not be packed"));
     return false;
   }
   return true;
 }
 
 bool XbNoteStore::makeGeneration(int keep, const Progress& progress) {
-  const QString caption = QStringLiteral("Back Up");
+  const QString caption = tr("Back Up");
   const QString step = tr("Making the daily backup");
   if (progress) progress(caption, step, 0, 1);
   BackupGenerations generations(folder_);
@@ -858,26 +858,26 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
     if (attempt(failedText, [&] { return body() ? StoreResult::Done : StoreResult::Failed; }) != StoreResult::Done)
       failures.append(last_error_);
   };
-  const StoreResult result = run(QStringLiteral("The notes could not be shut down"), [&] {
+  const StoreResult result = run(tr("The notes could not be shut down"), [&] {
     // A folder that cannot be written gets no backup and no trash emptied
     // at the end either, and its Config.cfg is not expected to take the
     // clean stop (the run file, if this copy could make one, still goes).
     const bool writable = read_only_.isEmpty();
-    step(QStringLiteral("The clean stop could not be recorded"), [&] {
+    step(tr("The clean stop could not be recorded"), [&] {
       QString error;
       if (!run_ || run_->recordCleanStop(&error) || !writable) return true;
-      last_error_ = QStringLiteral("The clean stop could not be recorded: ") + error;
+      last_error_ = tr("The clean stop could not be recorded: ") + error;
       return false;
     });
     text_index_->close();
     closeTable(*notes_, failures);
     closeTable(templates_->table(), failures);
     if (writable && options.backupNotes)
-      step(QStringLiteral("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
+      step(tr("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
     if (writable && options.backupGenerations > 0)
       step(tr("The daily backup could not be made"), [&] { return makeGeneration(options.backupGenerations, options.progress); });
     if (writable && options.emptyTrash)
-      step(QStringLiteral("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
+      step(tr("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);
     return failures.isEmpty() ? StoreResult::Done : StoreResult::Failed;
   });

@@ -26,12 +26,12 @@ const QPoint kUsualPlace(207, 195);
 TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound& sound, QWidget* parent)
     : QWidget(parent, Qt::Window), preferences_(preferences), sound_(sound) {
   setObjectName("FrmAlarm");
-  setWindowTitle("Note Alarm");
+  setWindowTitle(tr("Note Alarm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(230, 230);
   resize(253, 203);
 
-  intro_ = new QLabel("The following alarm has activated:", this);
+  intro_ = new QLabel(tr("The following alarm has activated:"), this);
   intro_->setObjectName("Label1");
   intro_->setWordWrap(true);
   caption_ = new QLabel(this);
@@ -48,11 +48,13 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   text_->setPrintJobName("Quillpad");
   text_->setColor(FromColorRef(note.color));
   text_->setRtf(note.rtf);
+  text_->setAccessibleName(tr("Note text"));
+  text_->setAccessibleDescription(note.caption);
   // An untitled note is called by its first words.
   caption_->setText(NoteTitle(note.caption, text_->toPlainText()));
-  snooze_ = new QPushButton("Snooze", this);
+  snooze_ = new QPushButton(tr("Snooze"), this);
   snooze_->setObjectName("BtnSnooze");
-  ok_ = new QPushButton("Ok", this);
+  ok_ = new QPushButton(tr("Ok"), this);
   ok_->setObjectName("BtnOk");
   connect(snooze_, &QPushButton::clicked, this, &TFrmAlarm::snooze);
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);

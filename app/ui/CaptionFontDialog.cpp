@@ -13,7 +13,7 @@ namespace qp {
 
 CaptionFontDialog::CaptionFontDialog(const QFont& initial, QWidget* parent) : QDialog(parent) {
   setObjectName("CaptionFontDialog");
-  setWindowTitle("Caption Font");
+  setWindowTitle(tr("Caption Font"));
   const QFont start = CaptionFontFrom(initial);
   face_ = new QFontComboBox(this);
   face_->setObjectName("CmbxFace");
@@ -22,7 +22,7 @@ CaptionFontDialog::CaptionFontDialog(const QFont& initial, QWidget* parent) : QD
   size_->setObjectName("CmbxSize");
   for (int points = kSmallest; points <= kLargest; ++points) size_->addItem(QString::number(points), points);
   size_->setCurrentIndex(start.pointSize() - kSmallest);
-  sample_ = new QLabel("Example Note Caption", this);
+  sample_ = new QLabel(tr("Example Note Caption"), this);
   sample_->setObjectName("LblSample");
   sample_->setAlignment(Qt::AlignCenter);
   sample_->setMinimumHeight(40);
@@ -33,8 +33,8 @@ CaptionFontDialog::CaptionFontDialog(const QFont& initial, QWidget* parent) : QD
   connect(size_, &QComboBox::currentIndexChanged, this, &CaptionFontDialog::updateSample);
 
   auto* form = new QFormLayout;
-  form->addRow("&Font:", face_);
-  form->addRow("&Size:", size_);
+  form->addRow(tr("&Font:"), face_);
+  form->addRow(tr("&Size:"), size_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(sample_);

@@ -44,7 +44,7 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
     const QtOption qt = QtOptionOf(arg);
     if (qt == QtOption::WithValue) {
       if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
+        error = QCoreApplication::translate("CommandLine", "%1 needs a value").arg(arg);
         return false;
       }
       ++i;
@@ -59,7 +59,7 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
       const int n = i + 1 < args.size() ? args[i + 1].toInt(&isNumber) : 0;
       if (isNumber) {
         if (n < 1 || n > 10) {
-          error = "the template number must be 1 to 10";
+          error = QCoreApplication::translate("CommandLine", "the template number must be 1 to 10");
           return false;
         }
         number = n;
@@ -74,7 +74,7 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
       command = {Command::Kind::Manager};
     } else if (arg == "--export") {
       if (i + 1 >= args.size() || args[i + 1].startsWith("--")) {
-        error = "--export needs the folder to write the notes to";
+        error = QCoreApplication::translate("CommandLine", "--export needs the folder to write the notes to");
         return false;
       }
       exportFolder = args[++i];
@@ -100,26 +100,26 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
       }
     } else if (arg == "--format") {
       if (i + 1 >= args.size()) {
-        error = "--format needs html, rtf or txt";
+        error = QCoreApplication::translate("CommandLine", "--format needs html, rtf or txt");
         return false;
       }
       format = args[++i].toLower();
       if (format != "html" && format != "rtf" && format != "txt") {
-        error = "unknown export format " + args[i] + " (html, rtf or txt)";
+        error = QCoreApplication::translate("CommandLine", "unknown export format %1 (html, rtf or txt)").arg(args[i]);
         return false;
       }
     } else {
-      error = "unknown argument " + arg;
+      error = QCoreApplication::translate("CommandLine", "unknown argument %1").arg(arg);
       return false;
     }
   }
   if (!format.isEmpty() && exportFolder.isEmpty()) {
-    error = "--format goes with --export";
+    error = QCoreApplication::translate("CommandLine", "--format goes with --export");
     return false;
   }
   if (!exportFolder.isEmpty()) {
     if (command.kind != Command::Kind::None) {
-      error = "--export runs on its own, without other commands";
+      error = QCoreApplication::translate("CommandLine", "--export runs on its own, without other commands");
       return false;
     }
     command = {Command::Kind::Export};
@@ -127,6 +127,34 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
     if (!format.isEmpty()) ParseExportFormat(format, command.format);
   }
   return true;
+}
+
+QString CommandLineUsage() {
+  return QCoreApplication::translate("CommandLine",
+                                     "Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]\n"
+                                     "       quillpad --export DIR [--format html|rtf|txt]\n"
+                                     "       quillpad --restore-list | --restore BACKUP [NOTE...]\n"
+                                     "\n"
+                                     "  (no option)   start Quillpad, or bring the running copy forward\n"
+                                     "  --new [N]     make a new note from template N (default 1)\n"
+                                     "  --hide-all    hide every open note of the running copy\n"
+                                     "  --manager     open the Notes & Reminders manager\n"
+                                     "  --quit        shut the running copy down in order\n"
+                                     "  --export DIR  write every note to DIR, one file each (default html),\n"
+                                     "                without a window; the running copy may go on running\n"
+                                     "  --restore-list  list the daily backups, with their number of notes\n"
+                                     "  --restore BACKUP  list the notes of a daily backup (named as\n"
+                                     "                --restore-list shows it), with their numbers\n"
+                                     "  --restore BACKUP NOTE...  copy those notes back among your notes,\n"
+                                     "                hidden; no note is overwritten\n"
+                                     "  --help        show this text\n"
+                                     "\n"
+                                     "Qt's standard options (-style NAME, -platform NAME, -reverse...) are\n"
+                                     "accepted as well.\n"
+                                     "Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in\n"
+                                     "Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).\n"
+                                     "One copy runs per notes folder, and the\n"
+                                     "options reach the copy on the same folder.\n");
 }
 
 }  // namespace qp

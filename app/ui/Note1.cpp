@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 #include "app/model/NoteSaver.h"
 #include "app/model/ColorRef.h"
@@ -34,6 +35,13 @@
 namespace qp {
 
 namespace {
+
+// The text zoom's sizes, in percent, a step apart; step 0 is 100 %.
+constexpr int kZoomPercents[] = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+constexpr int kZoomSteps = int(std::size(kZoomPercents));
+constexpr int kZoomOrigin = 4;
+
+int ZoomPercentOf(int steps) { return kZoomPercents[std::clamp(steps + kZoomOrigin, 0, kZoomSteps - 1)]; }
 
 QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeySequence& key = {}) {
   QAction* action = menu->addAction(text);
@@ -101,24 +109,30 @@ void TFrmNote::buildWindow() {
 
   btnMenu_ = new GlyphButton(GlyphButton::Glyph::Menu, panel_);
   btnMenu_->setObjectName("BtnMenu");
-  btnMenu_->setToolTip("Options");
+  btnMenu_->setToolTip(tr("Options"));
+  btnMenu_->setAccessibleName(tr("Options"));
+  btnMenu_->setAccessibleDescription(tr("The note's menu"));
   caption_ = new QLabel(panel_);
   caption_->setObjectName("EdNoteCaption");
-  caption_->setToolTip("Double click here to change note title");
+  caption_->setToolTip(tr("Double click here to change note title"));
+  caption_->setAccessibleDescription(tr("Double click here to change note title"));
   caption_->setMouseTracking(true);
   caption_->installEventFilter(this);
   caption_->setMinimumWidth(10);
   caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   btnCollapse_ = new GlyphButton(GlyphButton::Glyph::Collapse, panel_);
   btnCollapse_->setObjectName("BtnCloseUp");
-  btnCollapse_->setToolTip("Collapse Note");
+  btnCollapse_->setToolTip(tr("Collapse Note"));
+  btnCollapse_->setAccessibleName(tr("Collapse Note"));
   btnExpand_ = new GlyphButton(GlyphButton::Glyph::Expand, panel_);
   btnExpand_->setObjectName("BtnExpand");
-  btnExpand_->setToolTip("Expand Note");
+  btnExpand_->setToolTip(tr("Expand Note"));
+  btnExpand_->setAccessibleName(tr("Expand Note"));
   btnExpand_->hide();
   btnExit_ = new GlyphButton(GlyphButton::Glyph::Hide, panel_);
   btnExit_->setObjectName("BtnExit");
-  btnExit_->setToolTip("Hide Note");
+  btnExit_->setToolTip(tr("Hide Note"));
+  btnExit_->setAccessibleName(tr("Hide Note"));
   strip->addWidget(btnMenu_);
   strip->addWidget(caption_, 1);
   strip->addWidget(btnCollapse_);
@@ -130,7 +144,8 @@ void TFrmNote::buildWindow() {
   text_->setFrameShape(QFrame::NoFrame);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setPrintJobName("Quillpad");
-  text_->setDialogCaption("Edit Note Text");
+  text_->setDialogCaption(tr("Edit Note Text"));
+  text_->setAccessibleName(tr("Note text"));
   text_->installEventFilter(this);
   column->addWidget(text_, 1);
 
@@ -147,6 +162,7 @@ void TFrmNote::buildWindow() {
   });
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(FromColorRef(record_.color)); });
+  connect(text_, &RichEdit::zoomRequested, this, &TFrmNote::zoomBy);
   panel_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(panel_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     refreshTemplateMenu();
@@ -157,35 +173,47 @@ void TFrmNote::buildWindow() {
 void TFrmNote::buildMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("PupMenu");
-  QAction* props = AddItem(menu_, "Note &Properties...", "NoteProperties1", QKeySequence("Ctrl+P"));
-  QAction* edit = AddItem(menu_, "&Edit Note...", "EditNote2", QKeySequence("Ctrl+E"));
-  QAction* reminder = AddItem(menu_, "Set Reminder...", "SetReminder1");
-  QAction* hide = AddItem(menu_, "&Hide Note", "HideNote1", QKeySequence("Ctrl+H"));
-  QAction* trash = AddItem(menu_, "&Trash Note", "DeleteNote1", QKeySequence("Ctrl+T"));
-  QAction* email = AddItem(menu_, "Email Note...", "EmailNote1");
-  QAction* print = AddItem(menu_, "Print...", "PrintNote1");
-  stayOnTop_ = AddItem(menu_, "Stay on Top", "StayonTop1");
+  QAction* props = AddItem(menu_, tr("Note &Properties..."), "NoteProperties1", QKeySequence(Qt::CTRL | Qt::Key_P));
+  QAction* edit = AddItem(menu_, tr("&Edit Note..."), "EditNote2", QKeySequence(Qt::CTRL | Qt::Key_E));
+  QAction* reminder = AddItem(menu_, tr("Set Reminder..."), "SetReminder1");
+  QAction* hide = AddItem(menu_, tr("&Hide Note"), "HideNote1", QKeySequence(Qt::CTRL | Qt::Key_H));
+  QAction* trash = AddItem(menu_, tr("&Trash Note"), "DeleteNote1", QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction* email = AddItem(menu_, tr("Email Note..."), "EmailNote1");
+  QAction* print = AddItem(menu_, tr("Print..."), "PrintNote1");
+  stayOnTop_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
   stayOnTop_->setCheckable(true);
   menu_->addSeparator();
-  newNoteMenu_ = menu_->addMenu("New Note...");
+  newNoteMenu_ = menu_->addMenu(tr("New Note..."));
   newNoteMenu_->setObjectName("NewNote1");
   connect(newNoteMenu_, &QMenu::aboutToShow, this, &TFrmNote::refreshTemplateMenu);
   for (int n = 1; n <= 10; ++n) {
-    QAction* item = AddItem(newNoteMenu_, QStringLiteral("Template %1").arg(n), "");
+    QAction* item = AddItem(newNoteMenu_, tr("Template %1").arg(n), "");
     item->setObjectName(QStringLiteral("Template%1").arg(n));
     item->setData(n);
     connect(item, &QAction::triggered, this, [this, item] { host_.newNoteFromTemplate(item->data().toInt()); });
   }
-  QAction* manager = AddItem(menu_, "&Notes && Reminders...", "MaintainAllNotes1", QKeySequence("Ctrl+N"));
+  QAction* manager = AddItem(menu_, tr("&Notes && Reminders..."), "MaintainAllNotes1", QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(manager, &QAction::triggered, this, [this] { host_.openManager(); });
   menu_->addSeparator();
-  QAction* help = AddItem(menu_, "Help", "Help1");
+  QAction* help = AddItem(menu_, tr("Help"), "Help1");
   menu_->addSeparator();
-  QAction* config = AddItem(menu_, "Configure...", "Config1");
+  QAction* config = AddItem(menu_, tr("Configure..."), "Config1");
   connect(config, &QAction::triggered, this, [this] { host_.configureQuillpad(); });
 
+  // Keys of the note that the menu does not list.
+  auto key = [this](const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  QAction* zoomIn = key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1); });
+  QAction* zoomOut = key({QKeySequence::ZoomOut}, [this] { zoomBy(-1); });
+  QAction* zoomReset = key({QKeySequence(Qt::CTRL | Qt::Key_0)}, &TFrmNote::resetZoom);
+  QAction* rename = key({QKeySequence(Qt::Key_F2)}, &TFrmNote::editCaption);
+
   // The shortcuts work wherever the focus is in the note.
-  for (QAction* a : {props, edit, hide, trash}) {
+  for (QAction* a : {props, edit, hide, trash, zoomIn, zoomOut, zoomReset, rename}) {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   }
@@ -246,9 +274,9 @@ void TFrmNote::showText(const NoteRecord& note) {
   // user could type into and a store would then write over the record's.
   const bool unreadable = !note.textError.isEmpty();
   if (unreadable) {
-    text_->setPlainText(note.textError +
-                        QStringLiteral("\n\nThe note's text is left as it is in the notes folder, for a repair; "
-                                       "this window cannot change it."));
+    text_->setPlainText(note.textError + QStringLiteral("\n\n") +
+                        tr("The note's text is left as it is in the notes folder, for a repair; "
+                           "this window cannot change it."));
   } else {
     text_->setRtf(note.rtf);
   }
@@ -292,6 +320,7 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
   setCaption(note.caption);
   text_->setAutoUrlDetect(services_.preferences.enableUrl);
   showText(note);
+  text_->setZoomPercent(ZoomPercentOf(note.zoom));
   applyColors();
   building_ = false;
 }
@@ -313,6 +342,7 @@ void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
     text_->setTextCursor(cursor);
   }
   if (fields.testFlag(NoteField::Caption)) setCaption(note.caption);
+  if (fields.testFlag(NoteField::Zoom)) text_->setZoomPercent(ZoomPercentOf(note.zoom));
   if (fields & (NoteField::Color | NoteField::CapFontName | NoteField::CapFontSize | NoteField::CapFontColor))
     applyColors();
   if (fields.testFlag(NoteField::StayOnTop) && note.stayOnTop != isStayOnTop()) setStayOnTop(note.stayOnTop);
@@ -333,6 +363,12 @@ void TFrmNote::showRecord(const NoteRecord& note) {
 void TFrmNote::fillRecord(const NoteRecord& note) {
   applyRecord(note);
   saver_->takeAsStored(note);
+  // The keys go to the text when the note is activated, not to the first
+  // button of the strip; a collapsed note's way back is its expand button.
+  if (collapsed_)
+    btnExpand_->setFocus();
+  else
+    text_->setFocus();
 }
 
 void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
@@ -365,9 +401,10 @@ void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
   activateWindow();
   raise();
   if (record_.recNo == 0) {
-    services_.ask.warning(this, "Quillpad",
-                             "The new note could not be saved: " + store_.lastError() +
-                                 "\nIts text will be lost when it is closed; copy anything you need.");
+    services_.ask.warning(this, QStringLiteral("Quillpad"),
+                          tr("The new note could not be saved: %1\nIts text will be lost when it is closed; copy "
+                             "anything you need.")
+                              .arg(store_.lastError()));
   } else {
     saver_->changed();  // the record still holds the template's text and caption
   }
@@ -401,13 +438,27 @@ void TFrmNote::closeStored() {
 
 void TFrmNote::setCaption(const QString& caption) {
   caption_->setText(caption);
-  caption_->setToolTip(caption.isEmpty() ? QStringLiteral("Double click here to change note title") : caption);
+  // An Arabic or Hebrew caption starts at the strip's right end.
+  caption_->setLayoutDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  caption_->setToolTip(caption.isEmpty() ? tr("Double click here to change note title") : caption);
   updateTitle();
   if (!building_) saver_->changed();
 }
 
+void TFrmNote::zoomBy(int steps) {
+  const int zoom = std::clamp(record_.zoom + steps, -kZoomOrigin, kZoomSteps - 1 - kZoomOrigin);
+  if (zoom == record_.zoom) return;
+  record_.zoom = zoom;
+  text_->setZoomPercent(ZoomPercentOf(zoom));
+  saver_->changed();
+}
+
+void TFrmNote::resetZoom() { zoomBy(-record_.zoom); }
+
+int TFrmNote::zoomPercent() const { return text_->zoomPercent(); }
+
 void TFrmNote::updateTitle() {
-  setWindowTitle("Quillpad note: " + NoteTitle(caption_->text(), LeadingText(*text_->document())));
+  setWindowTitle(tr("Quillpad note: %1").arg(NoteTitle(caption_->text(), LeadingText(*text_->document()))));
 }
 
 NoteRecord TFrmNote::snapshot() const {
@@ -433,9 +484,10 @@ bool TFrmNote::storeBeforeClosing(Showing showing) {
   // NoRecord: the note was deleted meanwhile (or never stored); closing
   // loses nothing the table still has.
   if (result == StoreResult::Done || result == StoreResult::NoRecord) return true;
-  services_.ask.warning(this, "Quillpad",
-                           "The note could not be saved: " + store_.lastError() +
-                               "\nIt stays open so that nothing you wrote is lost; try again in a moment.");
+  services_.ask.warning(this, QStringLiteral("Quillpad"),
+                        tr("The note could not be saved: %1\nIt stays open so that nothing you wrote is lost; try "
+                           "again in a moment.")
+                            .arg(store_.lastError()));
   return false;
 }
 
@@ -476,14 +528,14 @@ void TFrmNote::trashNote() {
   const StoreResult saved = storeNote(Showing::Unchanged);
   if (saved != StoreResult::Done) {
     if (saved != StoreResult::NoRecord)
-      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     return;
   }
   stored_ = true;
   const StoreResult result = store_.trashNote(snapshot());
   if (result != StoreResult::Done) {
     if (result != StoreResult::NoRecord)
-      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     stored_ = false;
     return;
   }
@@ -496,8 +548,8 @@ void TFrmNote::emailNote() {
   text_->copy();
   const QString body = text_->toPlainText();
   OpenOnDesktop(services_.shell, services_.ask, this, MailtoUrl(body),
-                QStringLiteral("No e-mail program was found on this desktop to send the note."),
-                QStringLiteral("Copy Text"), body);
+                tr("No e-mail program was found on this desktop to send the note."),
+                tr("Copy Text"), body);
 }
 
 void TFrmNote::setStayOnTop(bool on) {
@@ -563,7 +615,10 @@ void TFrmNote::finishFold() {
   cursor.setPosition(0);
   text_->setTextCursor(cursor);
   text_->viewport()->update();
-  if (!collapsed_) text_->setFocus();
+  if (!collapsed_)
+    text_->setFocus();
+  else if (isActiveWindow())
+    btnExpand_->setFocus();  // the keyboard's way back, as the text is gone
   saver_->changed();
 }
 
@@ -610,6 +665,10 @@ bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text_) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      // Tab is typed into the text; Ctrl+Tab leaves it, as in other editors.
+      if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) return focusNextPrevChild(true);
+      if (key->key() == Qt::Key_Backtab && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return focusNextPrevChild(false);
       if (key->modifiers() == Qt::ControlModifier) {
         switch (key->key()) {
           case Qt::Key_E: text_->openEditorDialog(); return true;

@@ -6,6 +6,10 @@
 // NoteSaver: soon after each change, when it loses focus, and when it
 // hides, closes, goes to the trash or the program shuts down. Dragging and
 // resizing by the strip is NoteDrag's, the fold animation NoteFold's.
+//
+// From the keyboard: Tab reaches the strip's buttons (Space presses one),
+// Ctrl+Tab and Ctrl+Shift+Tab leave the text (where Tab is typed), F2
+// changes the caption, and the menu's shortcuts work anywhere in the note.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -105,6 +109,12 @@ class TFrmNote : public QWidget {
   // unchecked). The manager calls it for the notes it lists.
   void editProperties(TFrmNoteProps::Page page);
   void setCaption(const QString& caption);
+  // The text zoom (Ctrl+Plus, Ctrl+Minus, Ctrl+0, Ctrl and the wheel), in
+  // steps from the text's own size: kept with the note across restarts,
+  // and never a change of the text itself.
+  void zoomBy(int steps);
+  void resetZoom();
+  int zoomPercent() const;
 
   // The note as the record should hold it now.
   NoteRecord snapshot() const;

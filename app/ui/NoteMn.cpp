@@ -90,7 +90,7 @@ QMenu* TFrmNotesMain::buildTemplateMenu(const QString& title, const char* name) 
   auto* menu = new QMenu(title, this);
   menu->setObjectName(name);
   for (int n = 1; n <= 10; ++n) {
-    QAction* item = menu->addAction(QStringLiteral("Template %1").arg(n));
+    QAction* item = menu->addAction(tr("Template %1").arg(n));
     item->setObjectName(QStringLiteral("%1Template%2").arg(name).arg(n));
     item->setData(n);
     connect(item, &QAction::triggered, this, [this, item] { newNoteFromTemplate(item->data().toInt()); });
@@ -102,23 +102,23 @@ QMenu* TFrmNotesMain::buildTemplateMenu(const QString& title, const char* name) 
 void TFrmNotesMain::buildTrayMenu() {
   popupMenu1_ = new QMenu(this);
   popupMenu1_->setObjectName("PopupMenu1");
-  newNoteMenu_ = buildTemplateMenu("New Note", "NewNote1");
+  newNoteMenu_ = buildTemplateMenu(tr("New Note"), "NewNote1");
   popupMenu1_->addMenu(newNoteMenu_);
-  notesMenu_ = new QMenu("Notes", this);
+  notesMenu_ = new QMenu(tr("Notes"), this);
   notesMenu_->setObjectName("Notes1");
   connect(notesMenu_, &QMenu::aboutToShow, this, &TFrmNotesMain::refreshNotesMenu);
   popupMenu1_->addMenu(notesMenu_);
-  QAction* manager = AddItem(popupMenu1_, "Notes && Reminders...", "NotesReminders1");
+  QAction* manager = AddItem(popupMenu1_, tr("Notes && Reminders..."), "NotesReminders1");
   connect(manager, &QAction::triggered, this, &TFrmNotesMain::openManager);
-  QAction* hideAll = AddItem(popupMenu1_, "Hide All Notes", "HideAllNotes1");
-  QAction* showAll = AddItem(popupMenu1_, "Show All Notes", "ShowAllNotes1");
+  QAction* hideAll = AddItem(popupMenu1_, tr("Hide All Notes"), "HideAllNotes1");
+  QAction* showAll = AddItem(popupMenu1_, tr("Show All Notes"), "ShowAllNotes1");
   connect(showAll, &QAction::triggered, this, &TFrmNotesMain::showAllNotes);
   popupMenu1_->addSeparator();
-  QAction* help = AddItem(popupMenu1_, "Help...", "Help1");
+  QAction* help = AddItem(popupMenu1_, tr("Help..."), "Help1");
   popupMenu1_->addSeparator();
-  QAction* configure = AddItem(popupMenu1_, "Configure...", "Configure1");
+  QAction* configure = AddItem(popupMenu1_, tr("Configure..."), "Configure1");
   connect(configure, &QAction::triggered, this, &TFrmNotesMain::configureQuillpad);
-  QAction* exit = AddItem(popupMenu1_, "Shutdown Quillpad", "Exit1");
+  QAction* exit = AddItem(popupMenu1_, tr("Shutdown Quillpad"), "Exit1");
   connect(hideAll, &QAction::triggered, this, &TFrmNotesMain::hideAllNotes);
   connect(help, &QAction::triggered, this, [this] {
     services_.help.show(0);
@@ -151,10 +151,10 @@ void TFrmNotesMain::refreshNotesMenu() {
     item->setData(note.recNo);
     connect(item, &QAction::triggered, this, [this, recNo = note.recNo] { bringNoteForward(recNo); });
   }
-  if (notes.isEmpty()) notesMenu_->addAction("(no notes)")->setEnabled(false);
+  if (notes.isEmpty()) notesMenu_->addAction(tr("(no notes)"))->setEnabled(false);
   if (more) {
     notesMenu_->addSeparator();
-    connect(notesMenu_->addAction("More in Notes && Reminders..."), &QAction::triggered, this,
+    connect(notesMenu_->addAction(tr("More in Notes && Reminders...")), &QAction::triggered, this,
             &TFrmNotesMain::openManager);
   }
 }
@@ -196,8 +196,8 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
     no_tray_->setObjectName("FrmNoTray");
     no_tray_->setWindowTitle("Quillpad");
     auto* layout = new QVBoxLayout(no_tray_);
-    auto* label = new QLabel("Quillpad is running. There is no system tray on this desktop, so its commands are here.",
-                             no_tray_);
+    auto* label =
+        new QLabel(tr("Quillpad is running. There is no system tray on this desktop, so its commands are here."), no_tray_);
     label->setObjectName("LblNoTray");
     label->setWordWrap(true);
     layout->addWidget(label);
@@ -207,19 +207,19 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
       layout->addWidget(button);
       return button;
     };
-    QPushButton* newNote = addButton("New Note", "BtnNewNote");
+    QPushButton* newNote = addButton(tr("New Note"), "BtnNewNote");
     newNote->setMenu(newNoteMenu_);
-    addButton("Notes", "BtnNotes")->setMenu(notesMenu_);
-    connect(addButton("Notes && Reminders...", "BtnNotesReminders"), &QPushButton::clicked, this,
+    addButton(tr("Notes"), "BtnNotes")->setMenu(notesMenu_);
+    connect(addButton(tr("Notes && Reminders..."), "BtnNotesReminders"), &QPushButton::clicked, this,
             &TFrmNotesMain::openManager);
-    connect(addButton("Hide All Notes", "BtnHideAll"), &QPushButton::clicked, this, &TFrmNotesMain::hideAllNotes);
-    connect(addButton("Show All Notes", "BtnShowAll"), &QPushButton::clicked, this, &TFrmNotesMain::showAllNotes);
-    connect(addButton("Help...", "BtnHelp"), &QPushButton::clicked, this, [this] {
+    connect(addButton(tr("Hide All Notes"), "BtnHideAll"), &QPushButton::clicked, this, &TFrmNotesMain::hideAllNotes);
+    connect(addButton(tr("Show All Notes"), "BtnShowAll"), &QPushButton::clicked, this, &TFrmNotesMain::showAllNotes);
+    connect(addButton(tr("Help..."), "BtnHelp"), &QPushButton::clicked, this, [this] {
       services_.help.show(0);
     });
-    connect(addButton("Configure...", "BtnConfigure"), &QPushButton::clicked, this,
+    connect(addButton(tr("Configure..."), "BtnConfigure"), &QPushButton::clicked, this,
             &TFrmNotesMain::configureQuillpad);
-    connect(addButton("Shutdown Quillpad", "BtnShutdown"), &QPushButton::clicked, this, &TFrmNotesMain::shutdown);
+    connect(addButton(tr("Shutdown Quillpad"), "BtnShutdown"), &QPushButton::clicked, this, &TFrmNotesMain::shutdown);
     no_tray_->resize(280, no_tray_->sizeHint().height());
     // It is the only way back to the program: closing it only minimises it.
     no_tray_->installEventFilter(this);
@@ -271,14 +271,14 @@ void TFrmNotesMain::timerInitialize() {
   for (const QString& note : notes) qWarning("Quillpad: %s", qPrintable(note));
   if (!opened) {
     for (const QString& path : failed)
-      if (!notes.join('\n').contains(path)) notes.append("Unable to open " + path);
-    services_.ask.warning(nullptr, "Quillpad", notes.join("\n\n"));
+      if (!notes.join('\n').contains(path)) notes.append(tr("Unable to open ") + path);
+    services_.ask.warning(nullptr, QStringLiteral("Quillpad"), notes.join("\n\n"));
     // The tables that did open are left as they are; nothing is written.
     shut_down_ = true;
     QCoreApplication::exit(1);
     return;
   }
-  if (!store_.readOnly().isEmpty() && tray_) tray_->setHint("Quillpad (read-only)");
+  if (!store_.readOnly().isEmpty() && tray_) tray_->setHint(tr("Quillpad (read-only)"));
   // Notes that expired while the program was not running are stored as
   // hidden before any window is built, so they never appear.
   reportCheck(store_.checkExpiredNotes(ExpiryCheck::StartUp, {}));
@@ -499,7 +499,8 @@ void TFrmNotesMain::configureQuillpad() {
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
   Checklist::SetStrikeTicked(services_.preferences.strikeTicked);
-  if (!saved) services_.ask.warning(nullptr, "Quillpad", "The configuration could not be saved: " + error);
+  if (!saved)
+    services_.ask.warning(nullptr, QStringLiteral("Quillpad"), tr("The configuration could not be saved: %1").arg(error));
   if (dialog.folderRequest().kind != NotesFolderRequest::Kind::None) {
     // Every window stores itself and the tables close in the orderly
     // shutdown; the folder is changed after it, with nothing open.

@@ -28,7 +28,7 @@ void TFrmNotesMain::openManager() {
   if (!services_.managerStore) return;
   std::unique_ptr<NotesManagerStore> tables = services_.managerStore();
   if (!tables->open()) {
-    services_.ask.warning(nullptr, "Notes & Reminders", tables->lastError());
+    services_.ask.warning(nullptr, tr("Notes & Reminders"), tables->lastError());
     return;
   }
   TFrmMaintainNotes form(*tables, *this, services_.ask, ConfigFileIn(store_.programFolder()));

@@ -22,8 +22,8 @@ std::optional<QColor> DesktopPickers::color(QWidget* parent, const QColor& initi
 }
 
 std::optional<QString> DesktopPickers::soundFile(QWidget* parent, const QString& initial) {
-  QFileDialog dialog(parent, QStringLiteral("Select Alarm Sound"), QFileInfo(initial).absolutePath(),
-                     QStringLiteral("Wave Files (*.wav *.WAV);;All Files (*)"));
+  QFileDialog dialog(parent, tr("Select Alarm Sound"), QFileInfo(initial).absolutePath(),
+                     tr("Wave Files (*.wav *.WAV);;All Files (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("wav"));
   dialog.setSizeGripEnabled(true);

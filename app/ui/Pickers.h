@@ -4,6 +4,7 @@
 // can answer them without a modal dialog waiting for a person.
 #include <QColor>
 #include <QFont>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -24,6 +25,8 @@ class Pickers {
 
 // The caption font dialog, Qt's colour dialog and its open-file dialog.
 class DesktopPickers : public Pickers {
+  Q_DECLARE_TR_FUNCTIONS(DesktopPickers)
+
  public:
   std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
   std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title) override;

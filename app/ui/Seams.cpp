@@ -23,6 +23,16 @@ namespace qp {
 
 namespace {
 
+// The context of the texts said when the desktop has no program for a link
+// or the help.
+struct Links {
+  Q_DECLARE_TR_FUNCTIONS(DesktopLinks)
+};
+
+}  // namespace
+
+namespace {
+
 // Whether the machine has a sound output. Asked once: the audio back end
 // complains on standard error when there is no sound server, and a desktop
 // without sound is an ordinary desktop, so the question is asked with Qt's
@@ -110,8 +120,8 @@ void OpenOnDesktop(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url, con
 void OpenLink(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url) {
   const QString link = url.scheme() == QLatin1String("mailto") ? url.path() : url.toString();
   OpenOnDesktop(shell, ask, parent, url,
-                QStringLiteral("No program was found on this desktop to open %1.").arg(link),
-                QStringLiteral("Copy Link"), link);
+                Links::tr("No program was found on this desktop to open %1.").arg(link),
+                Links::tr("Copy Link"), link);
 }
 
 QUrl DesktopHelp::urlFor(const QString& contentFolder, int context) {
@@ -123,14 +133,14 @@ QUrl DesktopHelp::urlFor(const QString& contentFolder, int context) {
 void DesktopHelp::show(int context) {
   if (folder_.isEmpty() || !QFileInfo::exists(folder_ + "help/index.html")) {
     ask_.information(nullptr, QStringLiteral("Quillpad"),
-                     QStringLiteral("The help pages are not installed with this copy of Quillpad."));
+                     Links::tr("The help pages are not installed with this copy of Quillpad."));
     return;
   }
   const QUrl page = urlFor(folder_, context);
   OpenOnDesktop(shell_, ask_, nullptr, page,
-                QStringLiteral("No browser was found on this desktop to show the help page %1.")
+                Links::tr("No browser was found on this desktop to show the help page %1.")
                     .arg(page.toLocalFile()),
-                QStringLiteral("Copy Location"), page.toString());
+                Links::tr("Copy Location"), page.toString());
 }
 
 void DesktopAsk::warning(QWidget* parent, const QString& title, const QString& text) {
@@ -156,13 +166,12 @@ bool DesktopAsk::offerCopy(QWidget* parent, const QString& title, const QString&
 
 Ask::ExportChoice DesktopAsk::exportTarget(QWidget* parent) {
   ExportChoice choice;
-  const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("Plain text")};
+  const QStringList formats = {tr("HTML"), tr("RTF"), tr("Plain text")};
   bool ok = false;
-  const QString format = QInputDialog::getItem(parent, QStringLiteral("Export Notes"), QStringLiteral("Save each note as:"),
-                                               formats, 0, false, &ok);
+  const QString format = QInputDialog::getItem(parent, tr("Export Notes"), tr("Save each note as:"), formats, 0, false, &ok);
   if (!ok) return choice;
   choice.format = format == formats[1] ? ExportFormat::Rtf : format == formats[2] ? ExportFormat::Text : ExportFormat::Html;
-  choice.folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Notes to Folder"));
+  choice.folder = QFileDialog::getExistingDirectory(parent, tr("Export Notes to Folder"));
   return choice;
 }
 

@@ -2,6 +2,7 @@
 // The program's ways out to the desktop, each behind a small interface that
 // tests replace: sounds, the mail handler, the help page, what the user is
 // asked or told, alarms, the common dialogs and the time of day.
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -132,6 +133,8 @@ class DesktopHelp : public Help {
 };
 
 class DesktopAsk : public Ask {
+  Q_DECLARE_TR_FUNCTIONS(DesktopAsk)
+
  public:
   void warning(QWidget* parent, const QString& title, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;

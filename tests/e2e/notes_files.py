@@ -199,12 +199,12 @@ class NotesFolder:
         return done.returncode == 0, (done.stdout + done.stderr).strip()
 
     def config(self):
-        """Config.cfg as an INI file; keys keep their case."""
+        """Config.cfg (UTF-8) as an INI file; keys keep their case."""
         parser = configparser.ConfigParser(interpolation=None, strict=False)
         parser.optionxform = str
         for name in os.listdir(self.folder):
             if name.lower() == "config.cfg":
-                parser.read(self.path(name), encoding="latin-1")
+                parser.read(self.path(name), encoding="utf-8")
         return parser
 
     def set_field_bytes(self, table, record_number, field, value):

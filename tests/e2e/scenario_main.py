@@ -15,14 +15,16 @@ SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run(description, name, steps, add_arguments=None, session=None, tools=None):
+def run(description, name, steps, add_arguments=None, session=None, tools=None, missing=None):
     """`steps(x, options, work)` runs the scenario; returns the exit status
     (0 passed, 1 failed, 77 skipped for want of the X tools).
 
     For scripts that need more: `add_arguments(parser)` adds their own
     options; `name` may be a function of the options; `session(work,
     options)` starts the X session (by default one 1024x768 screen under
-    Xvfb); `tools(options)` names the programs wanted beside the session's."""
+    Xvfb); `tools(options)` names the programs wanted beside the session's;
+    `missing(options)` names anything else the scenario needs and the
+    machine lacks (a locale, a Python module), which skips it too."""
     arguments = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     arguments.add_argument("--quillpad", required=True)
     arguments.add_argument("--xbtool", required=True)
@@ -35,6 +37,10 @@ def run(description, name, steps, add_arguments=None, session=None, tools=None):
     if callable(name):
         name = name(options)
     if xsession.say_skipped_without_tools(tools(options) if tools else ()):
+        return SKIP
+    lacking = missing(options) if missing else None
+    if lacking:
+        print(f"SKIPPED: missing {lacking} (scripts/install-deps.sh installs it)")
         return SKIP
     os.makedirs(options.out, exist_ok=True)
     work = tempfile.mkdtemp(prefix=f"quillpad-{name}-", dir=options.out)

@@ -287,8 +287,10 @@ class XSession:
     # --- X queries ---------------------------------------------------------
 
     def run(self, argv, check=True, timeout=20, env=None):
+        # The session's tools speak UTF-8 (LANG=C.UTF-8) whatever locale the
+        # harness itself runs in: window titles may be in any script.
         done = subprocess.run(argv, env=env or self.env, capture_output=True, text=True,
-                              timeout=timeout)
+                              encoding="utf-8", errors="replace", timeout=timeout)
         if check and done.returncode != 0:
             raise RuntimeError(f"{' '.join(argv)} failed ({done.returncode}): {done.stderr.strip()}")
         return done.stdout
@@ -364,7 +366,12 @@ class XSession:
         self.run(["xdotool", "mouseup", "1"])
 
     def type_text(self, text):
-        self.run(["xdotool", "type", "--delay", "30", "--", text])
+        # A character the keyboard map lacks (Cyrillic on a US map) is typed
+        # by binding it to a spare key for the moment of the key press; a
+        # program that reads the key after the next rebinding gets the next
+        # character instead, so such text goes slowly.
+        delay = "30" if text.isascii() else "150"
+        self.run(["xdotool", "type", "--delay", delay, "--", text])
 
     def key(self, *keys):
         self.run(["xdotool", "key", "--delay", "50"] + list(keys))

@@ -376,6 +376,75 @@ TEST_F(NoteWindowTest, WithoutATrayASmallWindowKeepsTheProgramReachable) {
   EXPECT_TRUE(controller_->shutDown());
 }
 
+TEST_F(NoteWindowTest, TheTextZoomIsKeptWithTheNoteAndNeverChangesItsText) {
+  const NoteRecord stored = Stored("Zoomed", QRect(10, 10, 200, 180), true);
+  Start();
+  TFrmNote* note = OnlyNote();
+  RichEdit* text = note->textArea();
+  const QByteArray rtf = text->rtf();
+  for (auto [key, percent] : {std::pair{Qt::Key_Plus, 110}, {Qt::Key_Equal, 125}, {Qt::Key_Minus, 110}}) {
+    QTest::keyClick(text, key, Qt::ControlModifier);
+    EXPECT_EQ(note->zoomPercent(), percent);
+  }
+  EXPECT_EQ(text->rtf(), rtf);
+  note->shutdownNote();
+  EXPECT_EQ(Record(stored.recNo).zoom, 1);
+  // Only the zoom was written: the stored text is as it was, byte for byte.
+  EXPECT_EQ(Record(stored.recNo).rtf, stored.rtf);
+
+  controller_.reset();
+  Start();
+  note = OnlyNote();
+  EXPECT_EQ(note->zoomPercent(), 110);
+  QTest::keyClick(note->textArea(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(note->zoomPercent(), 100);
+  for (int i = 0; i < 20; ++i) note->zoomBy(-1);  // never smaller than half
+  EXPECT_EQ(note->zoomPercent(), 50);
+  note->resetZoom();
+  note->shutdownNote();
+  // Back at its own size, the memo holds the text alone again.
+  store_->notes().Go(stored.recNo);
+  EXPECT_EQ(QByteArray::fromStdString(store_->notes().FieldByName("MEMO")->AsString()), stored.rtf);
+}
+
+TEST_F(NoteWindowTest, EveryCommandOfTheCaptionStripIsReachedFromTheKeyboard) {
+  Stored("Keys", QRect(10, 10, 200, 180), true);
+  Start();
+  TFrmNote* note = OnlyNote();
+  note->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(note));
+  RichEdit* text = note->textArea();
+  // Reopened at the start, the note gives its keys to the text, not to the
+  // strip's first button.
+  EXPECT_EQ(QApplication::focusWidget(), text);
+  text->setFocus();
+  // Tab is typed into the text; Ctrl+Tab leaves it for the strip, in the
+  // strip's order.
+  QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnMenu");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnCloseUp");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return note->isCollapsed() && !note->isFolding(); }, 3000));
+  // The collapse button is gone; the focus waits on the one that undoes it.
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnExpand");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isCollapsed() && !note->isFolding(); }, 3000));
+  EXPECT_EQ(QApplication::focusWidget(), text);
+  // F2 changes the caption, as a double click on it does.
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("Edit1")->setText("From the keyboard");
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  QTest::keyClick(text, Qt::Key_F2);
+  EXPECT_EQ(note->caption(), "From the keyboard");
+  // Every button of the strip has a name a screen reader says.
+  for (const char* name : {"BtnMenu", "BtnCloseUp", "BtnExpand", "BtnExit"})
+    EXPECT_FALSE(note->findChild<QWidget*>(name)->accessibleName().isEmpty()) << name;
+}
+
 TEST_F(NoteWindowTest, EveryControlHasAName) {
   Stored("Named", QRect(10, 10, 150, 150), true);
   Start();
