@@ -1,5 +1,6 @@
 // Find, FindExact and navigation in tag order, compared with a sorted
 // in-memory model of the same records.
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -168,8 +169,11 @@ TEST_F(IndexSearchTest, OrdersAreChosenByNumberOrNamePrefix) {
 class IndexModelTest : public IndexTest {};
 
 TEST_F(IndexModelTest, RandomMovesAgreeWithASortedModel) {
-  const uint32_t seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  // A fresh seed each run explores new tables and moves; QP_SEED=n replays one.
+  const char* seed_text = std::getenv("QP_SEED");
+  const uint32_t seed = seed_text != nullptr && *seed_text != '\0' ? static_cast<uint32_t>(std::strtoul(seed_text, nullptr, 10))
+                                                                    : std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with QP_SEED=" + std::to_string(seed) + ")");
   std::mt19937 rng(seed);
   const std::vector<GenRecord> records = Generate(3000, seed);
   const std::string path = WriteTable("m", records);
