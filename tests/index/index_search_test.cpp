@@ -145,6 +145,62 @@ TEST_F(IndexSearchTest, NavigationFollowsTheTagOverBothEnds) {
   EXPECT_TRUE(xb::dEOF());
 }
 
+struct SwitchCase {
+  const char* from;
+  bool at_eof;  // reached by a step past the last key, else by one before the first
+  const char* to;
+  int32_t skip;
+  int32_t expected;  // 7: end of file
+  bool bof;
+};
+
+// Choosing another order keeps the table where it is: at end of file a
+// backward step comes back from the end of the new order, and on a record
+// the steps go to its neighbours in the new order.
+TEST_F(IndexSearchTest, OrderSwitchAtEitherEndKeepsThePosition) {
+  // Record 4 is deleted and hidden, so the steps count visible records:
+  // NAME 2 1 5 3 6, NAMEDN 6 3 1 5 2, NUM 6 2 1 3 5.
+  const SwitchCase cases[] = {
+      {"NAME", true, "NAMEDN", -1, 2, false},
+      {"NAME", true, "NAMEDN", -3, 1, false},
+      {"NAMEDN", true, "NAME", -1, 6, false},
+      {"NAMEDN", true, "NUM", -2, 3, false},
+      {"NAME", true, "NAME", -1, 6, false},
+      {"NAME", true, "NAMEDN", -9, 6, true},
+      {"NAME", false, "NAMEDN", 1, 7, false},
+      {"NAME", false, "NAMEDN", -1, 5, false},
+      {"NAMEDN", false, "NAME", -2, 5, false},
+      {"NAME", false, "NUM", -1, 6, false},
+      {"NAME", false, "NUM", -2, 6, true},
+      {"NAME", false, "NAME", -1, 2, true},
+  };
+  xb::SetIgnoreDel(true);
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + (c.at_eof ? " at EOF" : " at BOF") + " to " + c.to + ", Skip(" +
+                 std::to_string(c.skip) + ")");
+    ClearErrors();
+    ASSERT_TRUE(xb::SetOrderToTag(c.from));
+    if (c.at_eof) {
+      xb::GoBottom();
+      xb::Skip(1);
+      ASSERT_TRUE(xb::dEOF());
+      ASSERT_FALSE(xb::dBOF());
+    } else {
+      xb::GoTop();
+      xb::Skip(-1);
+      ASSERT_TRUE(xb::dBOF());
+    }
+    ASSERT_TRUE(xb::SetOrderToTag(c.to));
+    EXPECT_EQ(xb::dEOF(), c.at_eof) << "the switch keeps end of file";
+    if (c.at_eof) EXPECT_FALSE(xb::dBOF()) << "and does not raise BOF there";
+    xb::Skip(c.skip);
+    EXPECT_EQ(xb::ErrorCode(), 0) << xb::ErrorText();
+    EXPECT_EQ(xb::RecNo(), c.expected);
+    EXPECT_EQ(xb::dEOF(), c.expected == 7);
+    EXPECT_EQ(xb::dBOF(), c.bof);
+  }
+}
+
 TEST_F(IndexSearchTest, OrdersAreChosenByNumberOrNamePrefix) {
   EXPECT_EQ(xb::CurrentOrder(), 1);
   EXPECT_EQ(xb::CurrentTagName(), "NAME");
