@@ -17,6 +17,7 @@
 #include "app/store/notes_fields.h"
 #include "engine/dataset/ucommon.h"
 #include "tests/app/store_fixture.h"
+#include "tests/support/failing_files.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/python.h"
 
@@ -201,6 +202,40 @@ TEST_F(BackupGenerationsTest, ABackupWaitsForAWriteInProgressInAnotherProcess) {
   // The copy was read after the write, never before its end.
   const std::string dbf = (folder() + "Backup/" + Day(monday_) + "/notes.dbf").toStdString();
   EXPECT_EQ(qptest::RunCapture(std::string(XBTOOL_PATH) + " --oem dump '" + dbf + "' | grep -c after"), "1\n");
+}
+
+TEST_F(BackupGenerationsTest, AWriteThatFailsAtAnyStepLeavesTheOlderGenerationsWhole) {
+  ASSERT_TRUE(RunDay(monday_, 2));
+  ASSERT_TRUE(RunDay(monday_.addDays(1), 2));
+  const QStringList before = Generations();
+  const QDate day = monday_.addDays(2);
+  for (int n = 1;; ++n) {
+    bool made = false;
+    bool fired = false;
+    QString error;
+    {
+      // Every write into the new generation's folder, in turn, fails (a
+      // full disk, a folder taken away).
+      qptest::FailingFiles files;
+      files.OnlyPathsContaining("/Backup/");
+      files.FailCall(n);
+      BackupGenerations generations(folder());
+      made = generations.make(day, 2);
+      fired = files.FaultFired();
+      error = generations.lastError();
+    }
+    if (!fired) {
+      ASSERT_TRUE(made) << error.toStdString();
+      EXPECT_EQ(Generations(), QStringList({Day(monday_.addDays(1)), Day(day)}));
+      EXPECT_TRUE(Leftovers().isEmpty());
+      EXPECT_GT(n, 9) << "each of the nine files is created, written and flushed";
+      break;
+    }
+    EXPECT_FALSE(made) << "call " << n;
+    EXPECT_TRUE(error.contains("/Backup/")) << "call " << n << ": " << error.toStdString();
+    EXPECT_EQ(Generations(), before) << "call " << n;
+    EXPECT_TRUE(Leftovers().isEmpty()) << "call " << n << ": " << Leftovers().join(", ").toStdString();
+  }
 }
 
 // The memo every writer below puts: its number, then a letter of its own
