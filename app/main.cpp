@@ -13,10 +13,12 @@
 
 #include "app/store/EngineUiHooks.h"
 #include "app/store/ExportCommand.h"
+#include "app/store/RestoreCommand.h"
 #include "app/store/NoteTextIndex.h"
 #include "app/store/NotesFolderMove.h"
 #include "app/model/NotesFolderChoice.h"
 #include "app/model/ProgramFolder.h"
+#include "app/store/XbBackupStore.h"
 #include "app/store/XbManagerStore.h"
 #include "app/store/XbNoteStore.h"
 #include "app/model/status.h"
@@ -31,6 +33,7 @@
 #include "app/ui/TerminationSignals.h"
 #include "components/TrayIcon.h"
 #include "components/uonlyone.h"
+#include "richtext/Checklist.h"
 #include "richtext/RichEdit.h"
 
 namespace {
@@ -109,6 +112,13 @@ int main(int argc, char** argv) {
     qp::InstallTranslations(app, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
     return qp::RunExportCommand(qp::ProgramFolderPath(), command.folder, command.format);
   }
+  if (command.kind == Kind::RestoreList || command.kind == Kind::Restore) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qp::InstallTranslations(app, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
+    if (command.kind == Kind::RestoreList) return qp::RunRestoreListCommand(qp::ProgramFolderPath());
+    return qp::RunRestoreCommand(qp::ProgramFolderPath(), command.generation, command.notes);
+  }
 
   PreferX11UnderWayland();
   QApplication app(argc, argv);
@@ -177,7 +187,9 @@ int main(int argc, char** argv) {
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());
   };
+  services.backupStore = [&store] { return std::make_unique<qp::XbBackupStore>(store.programFolder()); };
   services.preferences = qp::LoadPreferences(qp::ConfigFileIn(store.programFolder()), contentFolder);
+  qp::Checklist::SetStrikeTicked(services.preferences.strikeTicked);
 
   auto* tray = new TTrayNotifyIcon;
   if (haveIcon) tray->setIcon(QIcon(iconFile));

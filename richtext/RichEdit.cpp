@@ -27,6 +27,7 @@
 #include "richtext/LinkDetector.h"
 #include "richtext/LinkHighlighter.h"
 #include "richtext/ParagraphDialog.h"
+#include "richtext/Checklist.h"
 #include "richtext/ReadableColors.h"
 #include "richtext/RichEditActions.h"
 #include "richtext/RichEditDialog.h"
@@ -381,6 +382,11 @@ RichEditActions* RichEdit::actions() {
   return actions_;
 }
 
+Checklist* RichEdit::checklist() {
+  if (!checklist_) checklist_ = new Checklist(this);
+  return checklist_;
+}
+
 QMenu* RichEdit::createContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   actions()->populateMenu(menu);
@@ -444,6 +450,7 @@ void RichEdit::wheelEvent(QWheelEvent* event) {
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* event) {
+  if (!isReadOnly() && checklist()->keyPressed(event)) return;
   // The formatting keys of Windows rich-edit controls; QTextEdit has none.
   if (event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
     switch (event->key()) {
@@ -457,6 +464,9 @@ void RichEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void RichEdit::mousePressEvent(QMouseEvent* event) {
+  if (!isReadOnly() && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+      checklist()->clicked(event->position().toPoint()))
+    return;
   pressPoint_ = event->position().toPoint();
   pressLink_ = event->button() == Qt::LeftButton ? linkAt(pressPoint_) : QString();
   QTextEdit::mousePressEvent(event);

@@ -37,6 +37,7 @@ class QPrinter;
 namespace qp {
 
 class LinkHighlighter;
+class Checklist;
 class RichEditActions;
 class RichEditDialog;
 class FindReplaceDialog;
@@ -105,6 +106,9 @@ class RichEdit : public QTextEdit {
   // The commands, made the first time they are asked for: most editors
   // (a note's, among hundreds) never show a menu.
   RichEditActions* actions();
+  // The check-box lines of this editor (Checklist.h), likewise made at the
+  // first key or click that may concern them.
+  Checklist* checklist();
   QMenu* createContextMenu(QWidget* parent);
 
  public slots:
@@ -144,6 +148,7 @@ class RichEdit : public QTextEdit {
 
   LinkHighlighter* highlighter_ = nullptr;
   RichEditActions* actions_ = nullptr;
+  Checklist* checklist_ = nullptr;
   FindReplaceDialog* findDialog_ = nullptr;
   QString printJobName_;
   QString dialogCaption_;

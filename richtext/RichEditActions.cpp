@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "richtext/Checklist.h"
 #include "richtext/RichEdit.h"
 
 namespace qp {
@@ -20,6 +21,8 @@ RichEditActions::RichEditActions(RichEdit* editor) : QObject(editor), editor_(ed
   underline_ = add(QStringLiteral("actionUnderline"), tr("&Underline"), true);
   font_ = add(QStringLiteral("actionFont"), tr("&Font..."));
   bullet_ = add(QStringLiteral("actionBullet"), tr("Bu&llet"), true);
+  checklist_ = add(QStringLiteral("actionChecklist"), tr("Chec&klist"));
+  checklist_->setToolTip(tr("Checklist: a box at the start of each selected line"));
   paragraph_ = add(QStringLiteral("actionParagraph"), tr("P&aragraph..."));
   tabs_ = add(QStringLiteral("actionTabs"), tr("Ta&bs..."));
   find_ = add(QStringLiteral("actionFind"), tr("F&ind..."));
@@ -47,6 +50,7 @@ RichEditActions::RichEditActions(RichEdit* editor) : QObject(editor), editor_(ed
   connect(underline_, &QAction::triggered, editor, &RichEdit::toggleUnderline);
   connect(font_, &QAction::triggered, editor, &RichEdit::chooseFont);
   connect(bullet_, &QAction::triggered, editor, &RichEdit::toggleBullet);
+  connect(checklist_, &QAction::triggered, editor, [editor] { editor->checklist()->toggleLines(); });
   connect(paragraph_, &QAction::triggered, editor, &RichEdit::editParagraph);
   connect(tabs_, &QAction::triggered, editor, &RichEdit::editTabs);
   connect(find_, &QAction::triggered, editor, &RichEdit::showFind);
@@ -88,7 +92,7 @@ void RichEditActions::updateStates() {
   cut_->setEnabled(writable && selected);
   copy_->setEnabled(selected);
   paste_->setEnabled(writable && editor_->canPaste());
-  for (QAction* a : {bold_, italic_, underline_, font_, bullet_, paragraph_, tabs_, replace_,
+  for (QAction* a : {bold_, italic_, underline_, font_, bullet_, checklist_, paragraph_, tabs_, replace_,
                      insertObject_})
     a->setEnabled(writable);
   bold_->setChecked(editor_->selectionIsBold());
@@ -105,7 +109,7 @@ void RichEditActions::populateMenu(QMenu* menu) {
   menu->addSeparator();
   menu->addActions({bold_, italic_, underline_, font_});
   menu->addSeparator();
-  menu->addActions({bullet_, paragraph_, tabs_});
+  menu->addActions({bullet_, checklist_, paragraph_, tabs_});
   menu->addSeparator();
   menu->addActions({find_, replace_});
   menu->addSeparator();
@@ -119,7 +123,7 @@ void RichEditActions::populateToolBar(QToolBar* toolBar) {
   toolBar->addSeparator();
   toolBar->addActions({bold_, italic_, underline_, font_});
   toolBar->addSeparator();
-  toolBar->addActions({bullet_, paragraph_, tabs_});
+  toolBar->addActions({bullet_, checklist_, paragraph_, tabs_});
   toolBar->addSeparator();
   toolBar->addActions({find_, replace_, insertObject_});
   toolBar->addSeparator();

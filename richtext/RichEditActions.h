@@ -49,6 +49,7 @@ class RichEditActions : public QObject {
   QAction* underline_;
   QAction* font_;
   QAction* bullet_;
+  QAction* checklist_;
   QAction* paragraph_;
   QAction* tabs_;
   QAction* find_;

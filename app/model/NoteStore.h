@@ -72,6 +72,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TableChanges)
 struct ShutDownOptions {
   bool backupNotes = false;  // copy notes.dbf, .dbt and .mdx into Backup/
   bool emptyTrash = false;   // delete every trashed note and pack the trash
+  int backupGenerations = 0;  // dated backups kept (the day's made if missing); 0: none
   Progress progress;         // told of each step of the backup and the emptying
 };
 
@@ -163,10 +164,19 @@ class NoteStore {
   // nothing is left to do (until a table changes again).
   virtual bool prepareSearch(int budgetMs) = 0;
 
+  // Makes a dated backup of the tables once 24 hours have passed since the
+  // tables opened or since the last one made while running, keeping the
+  // newest `keep` (0: none). True when nothing was due or it was made.
+  virtual bool backUpIfDue(int keep) {
+    (void)keep;
+    return true;
+  }
+
   // Ends the run in order: records a clean stop, closes the notes and the
-  // templates, backs the notes up and empties the trash when asked, and
-  // closes the trash. Every step runs even when one before failed; false
-  // when any failed, and lastError() names each failure, a line each.
+  // templates, backs the notes up, makes the day's dated backup and empties
+  // the trash when asked, and closes the trash. Every step runs even when
+  // one before failed; false when any failed, and lastError() names each
+  // failure, a line each.
   virtual bool shutDown(const ShutDownOptions& options) = 0;
 };
 

@@ -67,7 +67,51 @@ QByteArray WelcomeText() {
          "\\par";
 }
 
+// The To-Do List as earlier versions made it, numbered lines: in English,
+// as every version before the translations wrote it, or else in the
+// user's language (see UpgradeToDoTemplate).
+TemplateContent NumberedToDoTemplate(bool translated) {
+  const QByteArray heading = translated ? T(QT_TRANSLATE_NOOP("FirstStartTemplates", "To do, <DATE>"))
+                                        : QByteArray("To do, <DATE>");
+  return {translated ? Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "To-Do List")) : QStringLiteral("To-Do List"),
+          kPaleGreen, 2, 240, 260, kFontName, 9, kDarkGreen,
+          Rtf(Bold(heading) + "\\par\\par 1. <C>\\par 2. \\par 3. \\par")};
+}
+
+bool SameTemplate(const TemplateContent& a, const TemplateContent& b) {
+  return a.name == b.name && a.color == b.color && a.position == b.position && a.width == b.width &&
+         a.height == b.height && a.fontName == b.fontName && a.fontSize == b.fontSize && a.fontColor == b.fontColor &&
+         a.rtf == b.rtf;
+}
+
+bool IsNumberedToDoTemplate(const TemplateContent& t) {
+  return SameTemplate(t, NumberedToDoTemplate(false)) || SameTemplate(t, NumberedToDoTemplate(true));
+}
+
 }  // namespace
+
+TemplateContent ToDoTemplate() {
+  // Three open boxes (U+2610, Checklist.h), the caret after the first.
+  return {Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "To-Do List")), kPaleGreen, 2, 240, 260, kFontName, 9,
+          kDarkGreen,
+          //: Keep <DATE>: a new note puts today's date there
+          Rtf(Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "To do, <DATE>"))) +
+              "\\par\\par \\u9744? <C>\\par \\u9744? \\par \\u9744? \\par")};
+}
+
+bool UpgradeToDoTemplate(xb::TXbDbf& defaults) {
+  constexpr int kNumber = 2;
+  if (defaults.ReadOnly() || defaults.RecordCount() < kNumber) return true;
+  defaults.Go(kNumber);
+  if (!IsNumberedToDoTemplate(ReadTemplateContent(defaults))) return true;
+  return RewriteWithLock(defaults, [&] {
+           // Looked at again under the lock: another copy may have
+           // changed it (or upgraded it) meanwhile.
+           if (!IsNumberedToDoTemplate(ReadTemplateContent(defaults))) return false;
+           PutTemplateFields(defaults, ToDoTemplate());
+           return true;
+         }) == WriteOutcome::Written;
+}
 
 NoteRecord WelcomeNote(const QDate& today, double scale) {
   NoteRecord welcome;
@@ -93,11 +137,7 @@ std::vector<TemplateContent> FirstStartTemplates() {
   std::vector<TemplateContent> t;
   t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Plain Note")), kDefaultNoteColor, 0, 200, 180, kFontName,
                9, 0, QByteArray()});
-  t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "To-Do List")), kPaleGreen, 2, 240, 260, kFontName, 9,
-               kDarkGreen,
-               //: Keep <DATE>: a new note puts today's date there
-               Rtf(Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "To do, <DATE>"))) +
-                   "\\par\\par 1. <C>\\par 2. \\par 3. \\par")});
+  t.push_back(ToDoTemplate());
   t.push_back({Name(QT_TRANSLATE_NOOP("FirstStartTemplates", "Phone Message")), kPaleBlue, 0, 250, 200, kFontName, 9,
                kDarkBlue,
                Rtf(Bold(T(QT_TRANSLATE_NOOP("FirstStartTemplates", "Phone message"))) + " <DATE> <TIME>\\par " +

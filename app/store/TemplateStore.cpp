@@ -22,6 +22,10 @@ bool TemplateStore::open(const QString& path, const std::function<void()>& opene
   defaults_->SetIndexTo("");
   defaults_->GoTop();
   if (defaults_->RecordCount() < 10 && !AddMissingTemplates(*defaults_)) return false;
+  // A refused write leaves the old To-Do List for the next start; it is
+  // no reason to keep the program from starting.
+  (void)UpgradeToDoTemplate(*defaults_);
+  defaults_->GoTop();
   return true;
 }
 

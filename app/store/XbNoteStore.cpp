@@ -160,6 +160,7 @@ bool XbNoteStore::open(QStringList* failedPaths) {
   if (ok && read_only_.isEmpty()) packIfDue();
   if (ok) noteUnreadableTexts();
   for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
+  generation_schedule_.started(clock_.now());
   return ok;
 }
 
@@ -828,6 +829,27 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
   return true;
 }
 
+bool XbNoteStore::makeGeneration(int keep, const Progress& progress) {
+  const QString caption = tr("Back Up");
+  const QString step = tr("Making the daily backup");
+  if (progress) progress(caption, step, 0, 1);
+  BackupGenerations generations(folder_);
+  const bool made = generations.make(clock_.now().date(), keep);
+  if (!made) last_error_ = generations.lastError();
+  if (progress) progress(caption, step, 1, 1);
+  return made;
+}
+
+bool XbNoteStore::backUpIfDue(int keep) {
+  if (keep <= 0 || !isOpen() || !read_only_.isEmpty() || !generation_schedule_.dueWhileRunning(clock_.now()))
+    return true;
+  // Through run(): no command of this store writes while the tables are
+  // read, and a failure reaches lastError() the one way.
+  return run(tr("The daily backup could not be made"), [&] {
+           return makeGeneration(keep, {}) ? StoreResult::Done : StoreResult::Failed;
+         }) == StoreResult::Done;
+}
+
 bool XbNoteStore::shutDown(const ShutDownOptions& options) {
   QStringList failures;
   // Each step runs whatever became of the one before: a backup that failed
@@ -852,6 +874,8 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
     closeTable(templates_->table(), failures);
     if (writable && options.backupNotes)
       step(tr("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
+    if (writable && options.backupGenerations > 0)
+      step(tr("The daily backup could not be made"), [&] { return makeGeneration(options.backupGenerations, options.progress); });
     if (writable && options.emptyTrash)
       step(tr("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);

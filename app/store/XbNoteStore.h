@@ -18,6 +18,7 @@
 #include "app/model/Clock.h"
 #include "app/model/NoteStore.h"
 #include "app/model/status.h"
+#include "app/store/BackupGenerations.h"
 #include "app/store/TableWatch.h"
 
 namespace xb {
@@ -65,6 +66,7 @@ class XbNoteStore : public NoteStore {
   bool checkReminders(const CheckCallbacks& callbacks) override;
   TableChanges lookForChanges() override;
   bool prepareSearch(int budgetMs) override;
+  bool backUpIfDue(int keep) override;
   bool shutDown(const ShutDownOptions& options) override;
 
   // The search's text of every note, kept for the whole run; every
@@ -101,6 +103,7 @@ class XbNoteStore : public NoteStore {
   void packIfDue();
   bool backupNotes(const Progress& progress);
   bool emptyTrash(const Progress& progress);
+  bool makeGeneration(int keep, const Progress& progress);
   void closeTable(xb::TXbDbf& table, QStringList& failures);
   // False, with lastError() saying why, when the notes may not be written
   // (the folder cannot be written; the tables are open read-only).
@@ -133,6 +136,7 @@ class XbNoteStore : public NoteStore {
   QHash<int, QString> fired_unrecorded_;
   QString last_error_;
   bool busy_ = false;
+  GenerationSchedule generation_schedule_;
   double welcome_scale_ = 0;
 };
 

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BackupGenerations</name>
+    <message>
+        <source>The daily backup could not be made: %1 could not be made</source>
+        <translation>Die tägliche Sicherung konnte nicht erstellt werden: %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1 could not be renamed to %2</source>
+        <translation>Die tägliche Sicherung konnte nicht erstellt werden: %1 konnte nicht in %2 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1</source>
+        <translation>Die tägliche Sicherung konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The old backup %1 could not be removed</source>
+        <translation>Die alte Sicherung %1 konnte nicht entfernt werden</translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -64,6 +83,7 @@
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
+       quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -72,6 +92,11 @@
   --quit        shut the running copy down in order
   --export DIR  write every note to DIR, one file each (default html),
                 without a window; the running copy may go on running
+  --restore-list  list the daily backups, with their number of notes
+  --restore BACKUP  list the notes of a daily backup (named as
+                --restore-list shows it), with their numbers
+  --restore BACKUP NOTE...  copy those notes back among your notes,
+                hidden; no note is overwritten
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -83,6 +108,7 @@ options reach the copy on the same folder.
 </source>
         <translation>Aufruf: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
         quillpad --export ORDNER [--format html|rtf|txt]
+        quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (keine Option)   Quillpad starten oder die laufende Instanz nach vorn holen
   --new [N]        neue Notiz aus Vorlage N (Standard 1)
@@ -92,6 +118,11 @@ options reach the copy on the same folder.
   --export ORDNER  jede Notiz als eigene Datei in ORDNER schreiben
                    (Standard html), ohne Fenster; die laufende Instanz
                    darf weiterlaufen
+  --restore-list  die täglichen Sicherungen mit ihrer Zahl an Notizen zeigen
+  --restore BACKUP  die Notizen einer täglichen Sicherung (benannt wie
+                --restore-list sie zeigt) mit ihren Nummern zeigen
+  --restore BACKUP NOTE...  diese Notizen ausgeblendet zu Ihren Notizen
+                zurückholen; keine Notiz wird überschrieben
   --help           diesen Text anzeigen
 
 Die üblichen Qt-Optionen (-style NAME, -platform NAME, -reverse …) werden
@@ -101,6 +132,14 @@ Ordner, sonst in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Je Notizordner läuft eine Instanz; die Optionen erreichen die Instanz
 auf demselben Ordner.
 </translation>
+    </message>
+    <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore braucht den Namen einer Sicherung (--restore-list zeigt sie)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore nimmt Notiznummern (wie --restore %1 sie zeigt), nicht %2</translation>
     </message>
 </context>
 <context>
@@ -458,6 +497,39 @@ auf demselben Ordner.
     </message>
 </context>
 <context>
+    <name>RestoreCommand</name>
+    <message>
+        <source>There are no daily backups in %1</source>
+        <translation>In %1 gibt es keine täglichen Sicherungen</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Notiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n Notiz</numerusform>
+            <numerusform>%n Notizen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note restored from %1, hidden: Notes &amp; Reminders shows it</source>
+        <translation>1 Notiz aus %1 wiederhergestellt, ausgeblendet: Notizen &amp; Erinnerungen zeigt sie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes restored from %1, hidden: Notes &amp; Reminders shows them</source>
+        <translation>
+            <numerusform>%n Notiz aus %1 wiederhergestellt, ausgeblendet: Notizen &amp; Erinnerungen zeigt sie</numerusform>
+            <numerusform>%n Notizen aus %1 wiederhergestellt, ausgeblendet: Notizen &amp; Erinnerungen zeigt sie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunStatus</name>
     <message>
         <source>error %1</source>
@@ -510,6 +582,33 @@ auf demselben Ordner.
     </message>
 </context>
 <context>
+    <name>TableSnapshot</name>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: it does not exist</source>
+        <translation>%1 konnte nicht kopiert werden: Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened to be copied: %2</source>
+        <translation>%1 konnte zum Kopieren nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: another program kept writing it for %2 seconds</source>
+        <translation>%1 konnte nicht kopiert werden: Ein anderes Programm schrieb %2 Sekunden lang hinein</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
@@ -522,6 +621,37 @@ auf demselben Ordner.
     <message>
         <source>A note could not be read for the search</source>
         <translation>Eine Notiz konnte für die Suche nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>XbBackupStore</name>
+    <message>
+        <source>There is no backup named %1</source>
+        <translation>Es gibt keine Sicherung namens %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no notes table</source>
+        <translation>Die Sicherung %1 enthält keine Notiztabelle</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be read</source>
+        <translation>Die Sicherung %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>There are no notes in %1 to restore into</source>
+        <translation>In %1 gibt es keine Notizen, in die wiederhergestellt werden kann</translation>
+    </message>
+    <message>
+        <source>Unable to open </source>
+        <translation>Öffnen nicht möglich: </translation>
+    </message>
+    <message>
+        <source>Note %1 of the backup %2 could not be restored</source>
+        <translation>Notiz %1 der Sicherung %2 konnte nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>The backup %1 has no note %2</source>
+        <translation>Die Sicherung %1 hat keine Notiz %2</translation>
     </message>
 </context>
 <context>
@@ -823,6 +953,14 @@ auf demselben Ordner.
         <source>The welcome note could not be written</source>
         <translation>Die Willkommensnotiz konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Making the daily backup</source>
+        <translation>Tägliche Sicherung wird erstellt</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made</source>
+        <translation>Die tägliche Sicherung konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>qp::CaptionFontDialog</name>
@@ -1032,6 +1170,14 @@ auf demselben Ordner.
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;klist</source>
+        <translation>&amp;Checkliste</translation>
+    </message>
+    <message>
+        <source>Checklist: a box at the start of each selected line</source>
+        <translation>Checkliste: ein Kästchen am Anfang jeder gewählten Zeile</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1404,18 @@ auf demselben Ordner.
         <source>When you press OK, Quillpad starts again with the notes of %1.</source>
         <translation>Wenn Sie auf OK klicken, startet Quillpad neu mit den Notizen aus %1.</translation>
     </message>
+    <message>
+        <source>Strike Through Ticked Checklist Items</source>
+        <translation>Abgehakte Einträge durchstreichen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Daily backups to keep:</source>
+        <translation>Aufzubewahrende tägliche Sicherungen:</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1390,6 +1548,10 @@ auf demselben Ordner.
     <message>
         <source>Delete record?</source>
         <translation>Datensatz löschen?</translation>
+    </message>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>Aus &amp;Sicherung wiederherstellen...</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1880,94 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Mehr unter Notizen &amp;&amp; Erinnerungen...</translation>
+    </message>
+</context>
+<context>
+    <name>qp::TFrmRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps a copy of your notes each day. Choose a day, then the notes to bring back: they come back as new, hidden notes, beside the notes you have now.</source>
+        <translation>Quillpad bewahrt jeden Tag eine Kopie Ihrer Notizen auf. Wählen Sie einen Tag, dann die Notizen, die zurückkommen sollen: Sie kommen als neue, ausgeblendete Notizen neben Ihre jetzigen Notizen.</translation>
+    </message>
+    <message>
+        <source>&amp;Daily backups:</source>
+        <translation>&amp;Tägliche Sicherungen:</translation>
+    </message>
+    <message>
+        <source>Search captions and text</source>
+        <translation>Titel und Text durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search the backup&apos;s notes</source>
+        <translation>Die Notizen der Sicherung durchsuchen</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>First words</source>
+        <translation>Erste Worte</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Notiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n Notiz</numerusform>
+            <numerusform>%n Notizen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no daily backups yet: the first is made when Quillpad is shut down.</source>
+        <translation>Es gibt noch keine täglichen Sicherungen: Die erste entsteht, wenn Quillpad beendet wird.</translation>
+    </message>
+    <message>
+        <source>1 note in this backup</source>
+        <translation>1 Notiz in dieser Sicherung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in this backup</source>
+        <translation>
+            <numerusform>%n Notiz in dieser Sicherung</numerusform>
+            <numerusform>%n Notizen in dieser Sicherung</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes match</source>
+        <translation>%1 von %2 Notizen passen</translation>
+    </message>
+    <message>
+        <source>1 note was restored. It is hidden: &quot;Show Note on Desktop&quot; shows it.</source>
+        <translation>1 Notiz wurde wiederhergestellt. Sie ist ausgeblendet: „Notiz auf dem Desktop zeigen“ zeigt sie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were restored. They are hidden: &quot;Show Note on Desktop&quot; shows them.</source>
+        <translation>
+            <numerusform>%n Notiz wurde wiederhergestellt. Sie ist ausgeblendet: „Notiz auf dem Desktop zeigen“ zeigt sie.</numerusform>
+            <numerusform>%n Notizen wurden wiederhergestellt. Sie sind ausgeblendet: „Notiz auf dem Desktop zeigen“ zeigt sie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BackupGenerations</name>
+    <message>
+        <source>The daily backup could not be made: %1 could not be made</source>
+        <translation>No se pudo hacer la copia diaria: no se pudo crear %1</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1 could not be renamed to %2</source>
+        <translation>No se pudo hacer la copia diaria: no se pudo cambiar el nombre de %1 a %2</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1</source>
+        <translation>No se pudo hacer la copia diaria: %1</translation>
+    </message>
+    <message>
+        <source>The old backup %1 could not be removed</source>
+        <translation>No se pudo quitar la copia antigua %1</translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -64,6 +83,7 @@
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
+       quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -72,6 +92,11 @@
   --quit        shut the running copy down in order
   --export DIR  write every note to DIR, one file each (default html),
                 without a window; the running copy may go on running
+  --restore-list  list the daily backups, with their number of notes
+  --restore BACKUP  list the notes of a daily backup (named as
+                --restore-list shows it), with their numbers
+  --restore BACKUP NOTE...  copy those notes back among your notes,
+                hidden; no note is overwritten
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -83,6 +108,7 @@ options reach the copy on the same folder.
 </source>
         <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
      quillpad --export CARPETA [--format html|rtf|txt]
+     quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (sin opción)      inicia Quillpad o trae al frente la copia en ejecución
   --new [N]         crea una nota con la plantilla N (1 por omisión)
@@ -92,6 +118,11 @@ options reach the copy on the same folder.
   --export CARPETA  escribe cada nota en CARPETA, un archivo por nota
                     (html por omisión), sin ventana; la copia en ejecución
                     puede seguir funcionando
+  --restore-list  listar las copias diarias con su número de notas
+  --restore BACKUP  listar las notas de una copia diaria (con el nombre
+                que muestra --restore-list), con sus números
+  --restore BACKUP NOTE...  devolver esas notas a sus notas, ocultas;
+                no se sobrescribe ninguna nota
   --help            muestra este texto
 
 También se aceptan las opciones estándar de Qt (-style NOMBRE,
@@ -101,6 +132,14 @@ Configurar o, si no, en $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Se ejecuta una copia por carpeta de notas, y las opciones llegan a la copia
 de la misma carpeta.
 </translation>
+    </message>
+    <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore necesita el nombre de una copia (--restore-list las muestra)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore toma números de notas (como los muestra --restore %1), no %2</translation>
     </message>
 </context>
 <context>
@@ -458,6 +497,39 @@ de la misma carpeta.
     </message>
 </context>
 <context>
+    <name>RestoreCommand</name>
+    <message>
+        <source>There are no daily backups in %1</source>
+        <translation>No hay copias diarias en %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note restored from %1, hidden: Notes &amp; Reminders shows it</source>
+        <translation>1 nota restaurada desde %1, oculta: Notas y recordatorios la muestra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes restored from %1, hidden: Notes &amp; Reminders shows them</source>
+        <translation>
+            <numerusform>%n nota restaurada desde %1, oculta: Notas y recordatorios la muestra</numerusform>
+            <numerusform>%n notas restauradas desde %1, ocultas: Notas y recordatorios las muestra</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunStatus</name>
     <message>
         <source>error %1</source>
@@ -510,6 +582,33 @@ de la misma carpeta.
     </message>
 </context>
 <context>
+    <name>TableSnapshot</name>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: it does not exist</source>
+        <translation>No se pudo copiar %1: no existe</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened to be copied: %2</source>
+        <translation>No se pudo abrir %1 para copiarlo: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: another program kept writing it for %2 seconds</source>
+        <translation>No se pudo copiar %1: otro programa lo estuvo escribiendo durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
@@ -522,6 +621,37 @@ de la misma carpeta.
     <message>
         <source>A note could not be read for the search</source>
         <translation>No se pudo leer una nota para la búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>XbBackupStore</name>
+    <message>
+        <source>There is no backup named %1</source>
+        <translation>No hay ninguna copia llamada %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no notes table</source>
+        <translation>La copia %1 no contiene ninguna tabla de notas</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be read</source>
+        <translation>No se pudo leer la copia %1</translation>
+    </message>
+    <message>
+        <source>There are no notes in %1 to restore into</source>
+        <translation>No hay notas en %1 donde restaurar</translation>
+    </message>
+    <message>
+        <source>Unable to open </source>
+        <translation>No se puede abrir </translation>
+    </message>
+    <message>
+        <source>Note %1 of the backup %2 could not be restored</source>
+        <translation>No se pudo restaurar la nota %1 de la copia %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 has no note %2</source>
+        <translation>La copia %1 no tiene la nota %2</translation>
     </message>
 </context>
 <context>
@@ -823,6 +953,14 @@ de la misma carpeta.
         <source>The welcome note could not be written</source>
         <translation>No se pudo escribir la nota de bienvenida</translation>
     </message>
+    <message>
+        <source>Making the daily backup</source>
+        <translation>Creando la copia diaria</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made</source>
+        <translation>No se pudo hacer la copia diaria</translation>
+    </message>
 </context>
 <context>
     <name>qp::CaptionFontDialog</name>
@@ -1032,6 +1170,14 @@ de la misma carpeta.
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>Vista previa &amp;de impresión...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;klist</source>
+        <translation>Lista de &amp;verificación</translation>
+    </message>
+    <message>
+        <source>Checklist: a box at the start of each selected line</source>
+        <translation>Lista de verificación: una casilla al principio de cada línea seleccionada</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1404,18 @@ de la misma carpeta.
         <source>When you press OK, Quillpad starts again with the notes of %1.</source>
         <translation>Al pulsar Aceptar, Quillpad se reiniciará con las notas de %1.</translation>
     </message>
+    <message>
+        <source>Strike Through Ticked Checklist Items</source>
+        <translation>Tachar los elementos marcados de las listas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Daily backups to keep:</source>
+        <translation>Copias diarias que conservar:</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1390,6 +1548,10 @@ de la misma carpeta.
     <message>
         <source>Delete record?</source>
         <translation>¿Eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>Restaurar desde una &amp;copia...</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1880,94 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Más en Notas y recordatorios...</translation>
+    </message>
+</context>
+<context>
+    <name>qp::TFrmRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde una copia</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps a copy of your notes each day. Choose a day, then the notes to bring back: they come back as new, hidden notes, beside the notes you have now.</source>
+        <translation>Quillpad guarda cada día una copia de sus notas. Elija un día y luego las notas que quiere recuperar: vuelven como notas nuevas y ocultas, junto a las notas que tiene ahora.</translation>
+    </message>
+    <message>
+        <source>&amp;Daily backups:</source>
+        <translation>Copias &amp;diarias:</translation>
+    </message>
+    <message>
+        <source>Search captions and text</source>
+        <translation>Buscar en títulos y texto</translation>
+    </message>
+    <message>
+        <source>Search the backup&apos;s notes</source>
+        <translation>Buscar en las notas de la copia</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>First words</source>
+        <translation>Primeras palabras</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no daily backups yet: the first is made when Quillpad is shut down.</source>
+        <translation>Aún no hay copias diarias: la primera se hace al cerrar Quillpad.</translation>
+    </message>
+    <message>
+        <source>1 note in this backup</source>
+        <translation>1 nota en esta copia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in this backup</source>
+        <translation>
+            <numerusform>%n nota en esta copia</numerusform>
+            <numerusform>%n notas en esta copia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes match</source>
+        <translation>%1 de %2 notas coinciden</translation>
+    </message>
+    <message>
+        <source>1 note was restored. It is hidden: &quot;Show Note on Desktop&quot; shows it.</source>
+        <translation>Se restauró 1 nota. Está oculta: «Mostrar nota en el escritorio» la muestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were restored. They are hidden: &quot;Show Note on Desktop&quot; shows them.</source>
+        <translation>
+            <numerusform>Se restauró %n nota. Está oculta: «Mostrar nota en el escritorio» la muestra.</numerusform>
+            <numerusform>Se restauraron %n notas. Están ocultas: «Mostrar nota en el escritorio» las muestra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

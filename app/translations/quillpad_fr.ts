@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BackupGenerations</name>
+    <message>
+        <source>The daily backup could not be made: %1 could not be made</source>
+        <translation>La sauvegarde quotidienne n&apos;a pas pu être faite : %1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1 could not be renamed to %2</source>
+        <translation>La sauvegarde quotidienne n&apos;a pas pu être faite : %1 n&apos;a pas pu être renommé en %2</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1</source>
+        <translation>La sauvegarde quotidienne n&apos;a pas pu être faite : %1</translation>
+    </message>
+    <message>
+        <source>The old backup %1 could not be removed</source>
+        <translation>L&apos;ancienne sauvegarde %1 n&apos;a pas pu être supprimée</translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -64,6 +83,7 @@
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
+       quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -72,6 +92,11 @@
   --quit        shut the running copy down in order
   --export DIR  write every note to DIR, one file each (default html),
                 without a window; the running copy may go on running
+  --restore-list  list the daily backups, with their number of notes
+  --restore BACKUP  list the notes of a daily backup (named as
+                --restore-list shows it), with their numbers
+  --restore BACKUP NOTE...  copy those notes back among your notes,
+                hidden; no note is overwritten
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -83,6 +108,7 @@ options reach the copy on the same folder.
 </source>
         <translation>Utilisation : quillpad [--new [N] | --hide-all | --manager | --quit | --help]
               quillpad --export DOSSIER [--format html|rtf|txt]
+              quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (sans option)     démarre Quillpad ou ramène au premier plan la copie en cours
   --new [N]         crée une note à partir du modèle N (1 par défaut)
@@ -92,6 +118,11 @@ options reach the copy on the same folder.
   --export DOSSIER  écrit chaque note dans DOSSIER, un fichier par note
                     (html par défaut), sans fenêtre ; la copie en cours
                     peut continuer de tourner
+  --restore-list  lister les sauvegardes quotidiennes et leur nombre de notes
+  --restore BACKUP  lister les notes d&apos;une sauvegarde quotidienne (nommée
+                comme --restore-list l&apos;affiche), avec leurs numéros
+  --restore BACKUP NOTE...  remettre ces notes parmi vos notes, masquées ;
+                aucune note n&apos;est écrasée
   --help            affiche ce texte
 
 Les options habituelles de Qt (-style NOM, -platform NOM, -reverse…) sont
@@ -101,6 +132,14 @@ dans Configurer, sinon dans $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Une copie tourne par dossier de notes, et les options s’adressent à la copie
 du même dossier.
 </translation>
+    </message>
+    <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore a besoin du nom d&apos;une sauvegarde (--restore-list les affiche)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore prend des numéros de notes (tels que --restore %1 les affiche), pas %2</translation>
     </message>
 </context>
 <context>
@@ -458,6 +497,39 @@ du même dossier.
     </message>
 </context>
 <context>
+    <name>RestoreCommand</name>
+    <message>
+        <source>There are no daily backups in %1</source>
+        <translation>Il n&apos;y a pas de sauvegarde quotidienne dans %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 note</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note restored from %1, hidden: Notes &amp; Reminders shows it</source>
+        <translation>1 note restaurée depuis %1, masquée : Notes et rappels l&apos;affiche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes restored from %1, hidden: Notes &amp; Reminders shows them</source>
+        <translation>
+            <numerusform>%n note restaurée depuis %1, masquée : Notes et rappels l&apos;affiche</numerusform>
+            <numerusform>%n notes restaurées depuis %1, masquées : Notes et rappels les affiche</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunStatus</name>
     <message>
         <source>error %1</source>
@@ -510,6 +582,33 @@ du même dossier.
     </message>
 </context>
 <context>
+    <name>TableSnapshot</name>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: it does not exist</source>
+        <translation>%1 n&apos;a pas pu être copié : il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened to be copied: %2</source>
+        <translation>%1 n&apos;a pas pu être ouvert pour être copié : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: another program kept writing it for %2 seconds</source>
+        <translation>%1 n&apos;a pas pu être copié : un autre programme l&apos;a écrit pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
@@ -522,6 +621,37 @@ du même dossier.
     <message>
         <source>A note could not be read for the search</source>
         <translation>Une note n’a pas pu être lue pour la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>XbBackupStore</name>
+    <message>
+        <source>There is no backup named %1</source>
+        <translation>Il n&apos;y a pas de sauvegarde nommée %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no notes table</source>
+        <translation>La sauvegarde %1 ne contient pas de table de notes</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be read</source>
+        <translation>La sauvegarde %1 n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>There are no notes in %1 to restore into</source>
+        <translation>Il n&apos;y a pas de notes dans %1 où restaurer</translation>
+    </message>
+    <message>
+        <source>Unable to open </source>
+        <translation>Impossible d’ouvrir </translation>
+    </message>
+    <message>
+        <source>Note %1 of the backup %2 could not be restored</source>
+        <translation>La note %1 de la sauvegarde %2 n&apos;a pas pu être restaurée</translation>
+    </message>
+    <message>
+        <source>The backup %1 has no note %2</source>
+        <translation>La sauvegarde %1 n&apos;a pas de note %2</translation>
     </message>
 </context>
 <context>
@@ -823,6 +953,14 @@ du même dossier.
         <source>The welcome note could not be written</source>
         <translation>La note de bienvenue n’a pas pu être écrite</translation>
     </message>
+    <message>
+        <source>Making the daily backup</source>
+        <translation>Création de la sauvegarde quotidienne</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made</source>
+        <translation>La sauvegarde quotidienne n&apos;a pas pu être faite</translation>
+    </message>
 </context>
 <context>
     <name>qp::CaptionFontDialog</name>
@@ -1032,6 +1170,14 @@ du même dossier.
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>Aperçu a&amp;vant impression...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;klist</source>
+        <translation>Liste à &amp;cocher</translation>
+    </message>
+    <message>
+        <source>Checklist: a box at the start of each selected line</source>
+        <translation>Liste à cocher : une case au début de chaque ligne sélectionnée</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1404,18 @@ du même dossier.
         <source>When you press OK, Quillpad starts again with the notes of %1.</source>
         <translation>Quand vous cliquerez sur OK, Quillpad redémarrera avec les notes de %1.</translation>
     </message>
+    <message>
+        <source>Strike Through Ticked Checklist Items</source>
+        <translation>Barrer les éléments cochés des listes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Daily backups to keep:</source>
+        <translation>Sauvegardes quotidiennes à conserver :</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1390,6 +1548,10 @@ du même dossier.
     <message>
         <source>Delete record?</source>
         <translation>Supprimer l’enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>Restaurer depuis une &amp;sauvegarde...</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1880,94 @@ Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; rée
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Plus dans Notes et rappels...</translation>
+    </message>
+</context>
+<context>
+    <name>qp::TFrmRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps a copy of your notes each day. Choose a day, then the notes to bring back: they come back as new, hidden notes, beside the notes you have now.</source>
+        <translation>Quillpad garde chaque jour une copie de vos notes. Choisissez un jour, puis les notes à récupérer : elles reviennent comme de nouvelles notes masquées, à côté de vos notes actuelles.</translation>
+    </message>
+    <message>
+        <source>&amp;Daily backups:</source>
+        <translation>Sauvegardes &amp;quotidiennes :</translation>
+    </message>
+    <message>
+        <source>Search captions and text</source>
+        <translation>Rechercher dans les titres et le texte</translation>
+    </message>
+    <message>
+        <source>Search the backup&apos;s notes</source>
+        <translation>Rechercher dans les notes de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>First words</source>
+        <translation>Premiers mots</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créée</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 note</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no daily backups yet: the first is made when Quillpad is shut down.</source>
+        <translation>Il n&apos;y a pas encore de sauvegarde quotidienne : la première est faite à l&apos;arrêt de Quillpad.</translation>
+    </message>
+    <message>
+        <source>1 note in this backup</source>
+        <translation>1 note dans cette sauvegarde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in this backup</source>
+        <translation>
+            <numerusform>%n note dans cette sauvegarde</numerusform>
+            <numerusform>%n notes dans cette sauvegarde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes match</source>
+        <translation>%1 notes sur %2 correspondent</translation>
+    </message>
+    <message>
+        <source>1 note was restored. It is hidden: &quot;Show Note on Desktop&quot; shows it.</source>
+        <translation>1 note a été restaurée. Elle est masquée : « Afficher la note sur le bureau » l&apos;affiche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were restored. They are hidden: &quot;Show Note on Desktop&quot; shows them.</source>
+        <translation>
+            <numerusform>%n note a été restaurée. Elle est masquée : « Afficher la note sur le bureau » l&apos;affiche.</numerusform>
+            <numerusform>%n notes ont été restaurées. Elles sont masquées : « Afficher la note sur le bureau » les affiche.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

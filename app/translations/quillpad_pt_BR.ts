@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BackupGenerations</name>
+    <message>
+        <source>The daily backup could not be made: %1 could not be made</source>
+        <translation>Não foi possível fazer o backup diário: não foi possível criar %1</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1 could not be renamed to %2</source>
+        <translation>Não foi possível fazer o backup diário: não foi possível renomear %1 para %2</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1</source>
+        <translation>Não foi possível fazer o backup diário: %1</translation>
+    </message>
+    <message>
+        <source>The old backup %1 could not be removed</source>
+        <translation>Não foi possível remover o backup antigo %1</translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -64,6 +83,7 @@
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
+       quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -72,6 +92,11 @@
   --quit        shut the running copy down in order
   --export DIR  write every note to DIR, one file each (default html),
                 without a window; the running copy may go on running
+  --restore-list  list the daily backups, with their number of notes
+  --restore BACKUP  list the notes of a daily backup (named as
+                --restore-list shows it), with their numbers
+  --restore BACKUP NOTE...  copy those notes back among your notes,
+                hidden; no note is overwritten
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -83,6 +108,7 @@ options reach the copy on the same folder.
 </source>
         <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
      quillpad --export PASTA [--format html|rtf|txt]
+     quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (sem opção)     inicia o Quillpad ou traz para a frente a cópia em execução
   --new [N]       cria uma nota a partir do modelo N (padrão 1)
@@ -92,6 +118,11 @@ options reach the copy on the same folder.
   --export PASTA  grava cada nota em PASTA, um arquivo por nota
                   (html por padrão), sem janela; a cópia em execução
                   pode continuar rodando
+  --restore-list  listar os backups diários com seu número de notas
+  --restore BACKUP  listar as notas de um backup diário (com o nome
+                que --restore-list mostra), com seus números
+  --restore BACKUP NOTE...  trazer essas notas de volta, ocultas;
+                nenhuma nota é sobrescrita
   --help          mostra este texto
 
 As opções padrão do Qt (-style NOME, -platform NOME, -reverse...) também
@@ -101,6 +132,14 @@ Configurar ou, por fim, em $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Roda uma cópia por pasta de notas, e as opções chegam à cópia da mesma
 pasta.
 </translation>
+    </message>
+    <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore precisa do nome de um backup (--restore-list os mostra)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore recebe números de notas (como --restore %1 os mostra), não %2</translation>
     </message>
 </context>
 <context>
@@ -458,6 +497,39 @@ pasta.
     </message>
 </context>
 <context>
+    <name>RestoreCommand</name>
+    <message>
+        <source>There are no daily backups in %1</source>
+        <translation>Não há backups diários em %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note restored from %1, hidden: Notes &amp; Reminders shows it</source>
+        <translation>1 nota restaurada de %1, oculta: Notas e lembretes a mostra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes restored from %1, hidden: Notes &amp; Reminders shows them</source>
+        <translation>
+            <numerusform>%n nota restaurada de %1, oculta: Notas e lembretes a mostra</numerusform>
+            <numerusform>%n notas restauradas de %1, ocultas: Notas e lembretes as mostra</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunStatus</name>
     <message>
         <source>error %1</source>
@@ -510,6 +582,33 @@ pasta.
     </message>
 </context>
 <context>
+    <name>TableSnapshot</name>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: it does not exist</source>
+        <translation>Não foi possível copiar %1: ele não existe</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened to be copied: %2</source>
+        <translation>Não foi possível abrir %1 para copiá-lo: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: another program kept writing it for %2 seconds</source>
+        <translation>Não foi possível copiar %1: outro programa ficou gravando nele por %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
@@ -522,6 +621,37 @@ pasta.
     <message>
         <source>A note could not be read for the search</source>
         <translation>Não foi possível ler uma nota para a pesquisa</translation>
+    </message>
+</context>
+<context>
+    <name>XbBackupStore</name>
+    <message>
+        <source>There is no backup named %1</source>
+        <translation>Não há backup chamado %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no notes table</source>
+        <translation>O backup %1 não contém tabela de notas</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be read</source>
+        <translation>Não foi possível ler o backup %1</translation>
+    </message>
+    <message>
+        <source>There are no notes in %1 to restore into</source>
+        <translation>Não há notas em %1 para onde restaurar</translation>
+    </message>
+    <message>
+        <source>Unable to open </source>
+        <translation>Não foi possível abrir </translation>
+    </message>
+    <message>
+        <source>Note %1 of the backup %2 could not be restored</source>
+        <translation>Não foi possível restaurar a nota %1 do backup %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 has no note %2</source>
+        <translation>O backup %1 não tem a nota %2</translation>
     </message>
 </context>
 <context>
@@ -823,6 +953,14 @@ pasta.
         <source>The welcome note could not be written</source>
         <translation>Não foi possível gravar a nota de boas-vindas</translation>
     </message>
+    <message>
+        <source>Making the daily backup</source>
+        <translation>Criando o backup diário</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made</source>
+        <translation>Não foi possível fazer o backup diário</translation>
+    </message>
 </context>
 <context>
     <name>qp::CaptionFontDialog</name>
@@ -1032,6 +1170,14 @@ pasta.
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>&amp;Visualizar impressão...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;klist</source>
+        <translation>Lista de &amp;verificação</translation>
+    </message>
+    <message>
+        <source>Checklist: a box at the start of each selected line</source>
+        <translation>Lista de verificação: uma caixa no início de cada linha selecionada</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1404,18 @@ pasta.
         <source>When you press OK, Quillpad starts again with the notes of %1.</source>
         <translation>Ao clicar em OK, o Quillpad será reiniciado com as notas de %1.</translation>
     </message>
+    <message>
+        <source>Strike Through Ticked Checklist Items</source>
+        <translation>Riscar os itens marcados das listas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Daily backups to keep:</source>
+        <translation>Backups diários a manter:</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1390,6 +1548,10 @@ pasta.
     <message>
         <source>Delete record?</source>
         <translation>Excluir o registro?</translation>
+    </message>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>Restaurar do &amp;backup...</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1880,94 @@ Ela continua aberta para que nada do que você escreveu se perca; tente de novo 
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Mais em Notas e lembretes...</translation>
+    </message>
+</context>
+<context>
+    <name>qp::TFrmRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar do backup</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps a copy of your notes each day. Choose a day, then the notes to bring back: they come back as new, hidden notes, beside the notes you have now.</source>
+        <translation>O Quillpad guarda uma cópia das suas notas todos os dias. Escolha um dia e depois as notas a recuperar: elas voltam como notas novas e ocultas, ao lado das notas que você tem agora.</translation>
+    </message>
+    <message>
+        <source>&amp;Daily backups:</source>
+        <translation>Backups &amp;diários:</translation>
+    </message>
+    <message>
+        <source>Search captions and text</source>
+        <translation>Pesquisar títulos e texto</translation>
+    </message>
+    <message>
+        <source>Search the backup&apos;s notes</source>
+        <translation>Pesquisar as notas do backup</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>First words</source>
+        <translation>Primeiras palavras</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criada</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no daily backups yet: the first is made when Quillpad is shut down.</source>
+        <translation>Ainda não há backups diários: o primeiro é feito quando o Quillpad é encerrado.</translation>
+    </message>
+    <message>
+        <source>1 note in this backup</source>
+        <translation>1 nota neste backup</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in this backup</source>
+        <translation>
+            <numerusform>%n nota neste backup</numerusform>
+            <numerusform>%n notas neste backup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes match</source>
+        <translation>%1 de %2 notas correspondem</translation>
+    </message>
+    <message>
+        <source>1 note was restored. It is hidden: &quot;Show Note on Desktop&quot; shows it.</source>
+        <translation>1 nota foi restaurada. Ela está oculta: &quot;Mostrar nota na área de trabalho&quot; a mostra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were restored. They are hidden: &quot;Show Note on Desktop&quot; shows them.</source>
+        <translation>
+            <numerusform>%n nota foi restaurada. Ela está oculta: &quot;Mostrar nota na área de trabalho&quot; a mostra.</numerusform>
+            <numerusform>%n notas foram restauradas. Elas estão ocultas: &quot;Mostrar nota na área de trabalho&quot; as mostra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BackupGenerations</name>
+    <message>
+        <source>The daily backup could not be made: %1 could not be made</source>
+        <translation>Не удалось создать ежедневную копию: не удалось создать %1</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1 could not be renamed to %2</source>
+        <translation>Не удалось создать ежедневную копию: не удалось переименовать %1 в %2</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1</source>
+        <translation>Не удалось создать ежедневную копию: %1</translation>
+    </message>
+    <message>
+        <source>The old backup %1 could not be removed</source>
+        <translation>Не удалось удалить старую копию %1</translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -64,6 +83,7 @@
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
+       quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -72,6 +92,11 @@
   --quit        shut the running copy down in order
   --export DIR  write every note to DIR, one file each (default html),
                 without a window; the running copy may go on running
+  --restore-list  list the daily backups, with their number of notes
+  --restore BACKUP  list the notes of a daily backup (named as
+                --restore-list shows it), with their numbers
+  --restore BACKUP NOTE...  copy those notes back among your notes,
+                hidden; no note is overwritten
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -83,6 +108,7 @@ options reach the copy on the same folder.
 </source>
         <translation>Использование: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
                quillpad --export ПАПКА [--format html|rtf|txt]
+               quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (без параметров)  запустить Quillpad или вывести на передний план уже запущенную копию
   --new [N]         создать заметку по шаблону N (по умолчанию 1)
@@ -92,6 +118,11 @@ options reach the copy on the same folder.
   --export ПАПКА    записать каждую заметку в ПАПКУ отдельным файлом
                     (по умолчанию html), без окна; запущенная копия
                     может продолжать работу
+  --restore-list  показать ежедневные копии и число заметок в них
+  --restore BACKUP  показать заметки ежедневной копии (с именем, как
+                его показывает --restore-list) с их номерами
+  --restore BACKUP NOTE...  вернуть эти заметки к вашим, скрытыми;
+                ни одна заметка не перезаписывается
   --help            показать эту справку
 
 Также принимаются стандартные параметры Qt (-style ИМЯ, -platform ИМЯ,
@@ -101,6 +132,14 @@ options reach the copy on the same folder.
 Для каждой папки заметок работает одна копия, и параметры передаются
 копии, работающей с той же папкой.
 </translation>
+    </message>
+    <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>для --restore нужно имя копии (их показывает --restore-list)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore принимает номера заметок (как их показывает --restore %1), а не %2</translation>
     </message>
 </context>
 <context>
@@ -459,6 +498,41 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>RestoreCommand</name>
+    <message>
+        <source>There are no daily backups in %1</source>
+        <translation>В %1 нет ежедневных копий</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 заметка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n заметка</numerusform>
+            <numerusform>%n заметки</numerusform>
+            <numerusform>%n заметок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note restored from %1, hidden: Notes &amp; Reminders shows it</source>
+        <translation>1 заметка восстановлена из %1, скрыта: её покажет окно «Заметки и напоминания»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes restored from %1, hidden: Notes &amp; Reminders shows them</source>
+        <translation>
+            <numerusform>%n заметка восстановлена из %1, скрыта: её покажет окно «Заметки и напоминания»</numerusform>
+            <numerusform>%n заметки восстановлены из %1, скрыты: их покажет окно «Заметки и напоминания»</numerusform>
+            <numerusform>%n заметок восстановлено из %1, скрыты: их покажет окно «Заметки и напоминания»</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunStatus</name>
     <message>
         <source>error %1</source>
@@ -511,6 +585,33 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>TableSnapshot</name>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: it does not exist</source>
+        <translation>Не удалось скопировать %1: файл не существует</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened to be copied: %2</source>
+        <translation>Не удалось открыть %1 для копирования: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: another program kept writing it for %2 seconds</source>
+        <translation>Не удалось скопировать %1: другая программа записывала его %2 с</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
@@ -523,6 +624,37 @@ options reach the copy on the same folder.
     <message>
         <source>A note could not be read for the search</source>
         <translation>Не удалось прочитать заметку для поиска</translation>
+    </message>
+</context>
+<context>
+    <name>XbBackupStore</name>
+    <message>
+        <source>There is no backup named %1</source>
+        <translation>Нет копии с именем %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no notes table</source>
+        <translation>В копии %1 нет таблицы заметок</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be read</source>
+        <translation>Не удалось прочитать копию %1</translation>
+    </message>
+    <message>
+        <source>There are no notes in %1 to restore into</source>
+        <translation>В %1 нет заметок, куда можно восстановить</translation>
+    </message>
+    <message>
+        <source>Unable to open </source>
+        <translation>Не удалось открыть </translation>
+    </message>
+    <message>
+        <source>Note %1 of the backup %2 could not be restored</source>
+        <translation>Не удалось восстановить заметку %1 из копии %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 has no note %2</source>
+        <translation>В копии %1 нет заметки %2</translation>
     </message>
 </context>
 <context>
@@ -826,6 +958,14 @@ options reach the copy on the same folder.
         <source>The welcome note could not be written</source>
         <translation>Не удалось записать приветственную заметку</translation>
     </message>
+    <message>
+        <source>Making the daily backup</source>
+        <translation>Создание ежедневной копии</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made</source>
+        <translation>Не удалось создать ежедневную копию</translation>
+    </message>
 </context>
 <context>
     <name>qp::CaptionFontDialog</name>
@@ -1036,6 +1176,14 @@ options reach the copy on the same folder.
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>П&amp;редварительный просмотр...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;klist</source>
+        <translation>&amp;Список дел</translation>
+    </message>
+    <message>
+        <source>Checklist: a box at the start of each selected line</source>
+        <translation>Список дел: флажок в начале каждой выбранной строки</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1410,18 @@ options reach the copy on the same folder.
         <source>When you press OK, Quillpad starts again with the notes of %1.</source>
         <translation>После нажатия OK Quillpad перезапустится с заметками из %1.</translation>
     </message>
+    <message>
+        <source>Strike Through Ticked Checklist Items</source>
+        <translation>Зачёркивать отмеченные пункты списков</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Daily backups to keep:</source>
+        <translation>Хранить ежедневных копий:</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1396,6 +1556,10 @@ options reach the copy on the same folder.
     <message>
         <source>Delete record?</source>
         <translation>Удалить запись?</translation>
+    </message>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>Восстановить из &amp;копии...</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1888,97 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Ещё в «Заметки и напоминания»...</translation>
+    </message>
+</context>
+<context>
+    <name>qp::TFrmRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Восстановить из копии</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps a copy of your notes each day. Choose a day, then the notes to bring back: they come back as new, hidden notes, beside the notes you have now.</source>
+        <translation>Quillpad каждый день сохраняет копию ваших заметок. Выберите день, затем заметки, которые нужно вернуть: они вернутся новыми скрытыми заметками рядом с теми, что у вас есть сейчас.</translation>
+    </message>
+    <message>
+        <source>&amp;Daily backups:</source>
+        <translation>&amp;Ежедневные копии:</translation>
+    </message>
+    <message>
+        <source>Search captions and text</source>
+        <translation>Поиск по заголовкам и тексту</translation>
+    </message>
+    <message>
+        <source>Search the backup&apos;s notes</source>
+        <translation>Поиск в заметках копии</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>First words</source>
+        <translation>Первые слова</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создана</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 заметка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n заметка</numerusform>
+            <numerusform>%n заметки</numerusform>
+            <numerusform>%n заметок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no daily backups yet: the first is made when Quillpad is shut down.</source>
+        <translation>Ежедневных копий пока нет: первая создаётся при завершении Quillpad.</translation>
+    </message>
+    <message>
+        <source>1 note in this backup</source>
+        <translation>1 заметка в этой копии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in this backup</source>
+        <translation>
+            <numerusform>%n заметка в этой копии</numerusform>
+            <numerusform>%n заметки в этой копии</numerusform>
+            <numerusform>%n заметок в этой копии</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes match</source>
+        <translation>Подходит заметок: %1 из %2</translation>
+    </message>
+    <message>
+        <source>1 note was restored. It is hidden: &quot;Show Note on Desktop&quot; shows it.</source>
+        <translation>Восстановлена 1 заметка. Она скрыта: «Показать заметку на рабочем столе» покажет её.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were restored. They are hidden: &quot;Show Note on Desktop&quot; shows them.</source>
+        <translation>
+            <numerusform>Восстановлена %n заметка. Она скрыта: «Показать заметку на рабочем столе» покажет её.</numerusform>
+            <numerusform>Восстановлены %n заметки. Они скрыты: «Показать заметку на рабочем столе» покажет их.</numerusform>
+            <numerusform>Восстановлено %n заметок. Они скрыты: «Показать заметку на рабочем столе» покажет их.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

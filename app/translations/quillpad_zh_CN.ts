@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BackupGenerations</name>
+    <message>
+        <source>The daily backup could not be made: %1 could not be made</source>
+        <translation>无法创建每日备份：无法创建 %1</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1 could not be renamed to %2</source>
+        <translation>无法创建每日备份：无法将 %1 重命名为 %2</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made: %1</source>
+        <translation>无法创建每日备份：%1</translation>
+    </message>
+    <message>
+        <source>The old backup %1 could not be removed</source>
+        <translation>无法删除旧备份 %1</translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -64,6 +83,7 @@
     <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
+       quillpad --restore-list | --restore BACKUP [NOTE...]
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -72,6 +92,11 @@
   --quit        shut the running copy down in order
   --export DIR  write every note to DIR, one file each (default html),
                 without a window; the running copy may go on running
+  --restore-list  list the daily backups, with their number of notes
+  --restore BACKUP  list the notes of a daily backup (named as
+                --restore-list shows it), with their numbers
+  --restore BACKUP NOTE...  copy those notes back among your notes,
+                hidden; no note is overwritten
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -83,6 +108,7 @@ options reach the copy on the same folder.
 </source>
         <translation>用法：quillpad [--new [N] | --hide-all | --manager | --quit | --help]
       quillpad --export 文件夹 [--format html|rtf|txt]
+      quillpad --restore-list | --restore BACKUP [NOTE...]
 
   （无选项）       启动 Quillpad，或将正在运行的副本调到前台
   --new [N]        用模板 N 新建便笺（默认为 1）
@@ -91,6 +117,11 @@ options reach the copy on the same folder.
   --quit           有序关闭正在运行的副本
   --export 文件夹  将每条便笺写入该文件夹，每条一个文件（默认 html），
                    不打开窗口；正在运行的副本可继续运行
+  --restore-list  列出每日备份及其便笺数
+  --restore BACKUP  列出某个每日备份（名称如 --restore-list 所示）
+                中的便笺及其编号
+  --restore BACKUP NOTE...  将这些便笺以隐藏状态恢复到您的便笺中；
+                不会覆盖任何便笺
   --help           显示本帮助
 
 也接受 Qt 的标准选项（-style 名称、-platform 名称、-reverse……）。
@@ -98,6 +129,14 @@ options reach the copy on the same folder.
 再否则保存在 $XDG_DATA_HOME/Quillpad（~/.local/share/Quillpad）。
 每个便笺文件夹运行一个副本，命令行选项会发送给使用同一文件夹的副本。
 </translation>
+    </message>
+    <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore 需要备份的名称（--restore-list 会列出它们）</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore 需要便笺编号（如 --restore %1 所列），而不是 %2</translation>
     </message>
 </context>
 <context>
@@ -454,6 +493,37 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>RestoreCommand</name>
+    <message>
+        <source>There are no daily backups in %1</source>
+        <translation>%1 中没有每日备份</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note restored from %1, hidden: Notes &amp; Reminders shows it</source>
+        <translation>已从 %1 恢复 1 条便笺，处于隐藏状态：“便笺与提醒”中可以找到它</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes restored from %1, hidden: Notes &amp; Reminders shows them</source>
+        <translation>
+            <numerusform>已从 %1 恢复 %n 条便笺，处于隐藏状态：“便笺与提醒”中可以找到它们</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunStatus</name>
     <message>
         <source>error %1</source>
@@ -506,6 +576,33 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>TableSnapshot</name>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: it does not exist</source>
+        <translation>无法复制 %1：文件不存在</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened to be copied: %2</source>
+        <translation>无法打开 %1 进行复制：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: another program kept writing it for %2 seconds</source>
+        <translation>无法复制 %1：另一个程序持续写入了 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>TableTexts</name>
     <message>
         <source>The notes could not be read for the search</source>
@@ -518,6 +615,37 @@ options reach the copy on the same folder.
     <message>
         <source>A note could not be read for the search</source>
         <translation>无法读取某条便笺以进行搜索</translation>
+    </message>
+</context>
+<context>
+    <name>XbBackupStore</name>
+    <message>
+        <source>There is no backup named %1</source>
+        <translation>没有名为 %1 的备份</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no notes table</source>
+        <translation>备份 %1 中没有便笺表</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be read</source>
+        <translation>无法读取备份 %1</translation>
+    </message>
+    <message>
+        <source>There are no notes in %1 to restore into</source>
+        <translation>%1 中没有可恢复到的便笺</translation>
+    </message>
+    <message>
+        <source>Unable to open </source>
+        <translation>无法打开 </translation>
+    </message>
+    <message>
+        <source>Note %1 of the backup %2 could not be restored</source>
+        <translation>无法恢复备份 %2 中的便笺 %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 has no note %2</source>
+        <translation>备份 %1 中没有便笺 %2</translation>
     </message>
 </context>
 <context>
@@ -817,6 +945,14 @@ options reach the copy on the same folder.
         <source>The welcome note could not be written</source>
         <translation>无法写入欢迎便笺</translation>
     </message>
+    <message>
+        <source>Making the daily backup</source>
+        <translation>正在创建每日备份</translation>
+    </message>
+    <message>
+        <source>The daily backup could not be made</source>
+        <translation>无法创建每日备份</translation>
+    </message>
 </context>
 <context>
     <name>qp::CaptionFontDialog</name>
@@ -1025,6 +1161,14 @@ options reach the copy on the same folder.
     <message>
         <source>Print Pre&amp;view...</source>
         <translation>打印预览(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;klist</source>
+        <translation>清单(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Checklist: a box at the start of each selected line</source>
+        <translation>清单：在每个选中行的开头加一个复选框</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1395,18 @@ options reach the copy on the same folder.
         <source>When you press OK, Quillpad starts again with the notes of %1.</source>
         <translation>按“确定”后，Quillpad 将使用 %1 中的便笺重新启动。</translation>
     </message>
+    <message>
+        <source>Strike Through Ticked Checklist Items</source>
+        <translation>为已勾选的清单项加删除线</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>不保留</translation>
+    </message>
+    <message>
+        <source>Daily backups to keep:</source>
+        <translation>保留的每日备份数：</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>
@@ -1381,6 +1537,10 @@ options reach the copy on the same folder.
     <message>
         <source>Delete record?</source>
         <translation>删除该记录？</translation>
+    </message>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>从备份恢复(&amp;B)...</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1869,91 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>在“便笺与提醒”中查看更多...</translation>
+    </message>
+</context>
+<context>
+    <name>qp::TFrmRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message>
+        <source>Quillpad keeps a copy of your notes each day. Choose a day, then the notes to bring back: they come back as new, hidden notes, beside the notes you have now.</source>
+        <translation>Quillpad 每天保存一份便笺副本。请选择一天，再选择要找回的便笺：它们会作为新的隐藏便笺回来，与您现有的便笺并存。</translation>
+    </message>
+    <message>
+        <source>&amp;Daily backups:</source>
+        <translation>每日备份(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Search captions and text</source>
+        <translation>搜索标题和文本</translation>
+    </message>
+    <message>
+        <source>Search the backup&apos;s notes</source>
+        <translation>搜索备份中的便笺</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>First words</source>
+        <translation>开头文字</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no daily backups yet: the first is made when Quillpad is shut down.</source>
+        <translation>还没有每日备份：第一份将在关闭 Quillpad 时创建。</translation>
+    </message>
+    <message>
+        <source>1 note in this backup</source>
+        <translation>此备份中有 1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in this backup</source>
+        <translation>
+            <numerusform>此备份中有 %n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes match</source>
+        <translation>%2 条便笺中有 %1 条匹配</translation>
+    </message>
+    <message>
+        <source>1 note was restored. It is hidden: &quot;Show Note on Desktop&quot; shows it.</source>
+        <translation>已恢复 1 条便笺。它处于隐藏状态：“在桌面上显示便笺”可显示它。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were restored. They are hidden: &quot;Show Note on Desktop&quot; shows them.</source>
+        <translation>
+            <numerusform>已恢复 %n 条便笺。它们处于隐藏状态：“在桌面上显示便笺”可显示它们。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

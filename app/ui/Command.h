@@ -3,6 +3,7 @@
 // start or from the single-instance guard. It is turned into text only by
 // the command channel (CommandChannel.h), which carries it to the running
 // copy.
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -19,11 +20,15 @@ struct Command {
     Manager,   // open the Notes & Reminders manager
     Quit,      // shut the running copy down in order
     Export,    // write every note to folder as format, headless
+    RestoreList,  // list the dated backups, headless
+    Restore,      // list a dated backup's notes, or restore `notes` of it, headless
   };
   Kind kind = Kind::None;
   int templateNumber = 1;
   QString folder = {};
   ExportFormat format = ExportFormat::Html;
+  QString generation = {};
+  QList<int> notes = {};
 
   bool operator==(const Command&) const = default;
 };

@@ -78,6 +78,26 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
         return false;
       }
       exportFolder = args[++i];
+    } else if (arg == "--restore-list") {
+      command = {Command::Kind::RestoreList};
+    } else if (arg == "--restore") {
+      if (i + 1 >= args.size() || args[i + 1].startsWith("--")) {
+        error = QCoreApplication::translate("CommandLine", "--restore needs the name of a backup (--restore-list shows them)");
+        return false;
+      }
+      command = {Command::Kind::Restore};
+      command.generation = args[++i];
+      while (i + 1 < args.size() && !args[i + 1].startsWith("--")) {
+        bool isNumber = false;
+        const int n = args[i + 1].toInt(&isNumber);
+        if (!isNumber || n < 1) {
+          error = QCoreApplication::translate("CommandLine", "--restore takes note numbers (as --restore %1 lists them), not %2")
+                      .arg(command.generation, args[i + 1]);
+          return false;
+        }
+        command.notes.append(n);
+        ++i;
+      }
     } else if (arg == "--format") {
       if (i + 1 >= args.size()) {
         error = QCoreApplication::translate("CommandLine", "--format needs html, rtf or txt");
@@ -113,6 +133,7 @@ QString CommandLineUsage() {
   return QCoreApplication::translate("CommandLine",
                                      "Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]\n"
                                      "       quillpad --export DIR [--format html|rtf|txt]\n"
+                                     "       quillpad --restore-list | --restore BACKUP [NOTE...]\n"
                                      "\n"
                                      "  (no option)   start Quillpad, or bring the running copy forward\n"
                                      "  --new [N]     make a new note from template N (default 1)\n"
@@ -121,6 +142,11 @@ QString CommandLineUsage() {
                                      "  --quit        shut the running copy down in order\n"
                                      "  --export DIR  write every note to DIR, one file each (default html),\n"
                                      "                without a window; the running copy may go on running\n"
+                                     "  --restore-list  list the daily backups, with their number of notes\n"
+                                     "  --restore BACKUP  list the notes of a daily backup (named as\n"
+                                     "                --restore-list shows it), with their numbers\n"
+                                     "  --restore BACKUP NOTE...  copy those notes back among your notes,\n"
+                                     "                hidden; no note is overwritten\n"
                                      "  --help        show this text\n"
                                      "\n"
                                      "Qt's standard options (-style NAME, -platform NAME, -reverse...) are\n"

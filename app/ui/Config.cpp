@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -90,12 +91,28 @@ QWidget* TFrmConfig::buildPreferencesPage() {
   // Checked, an XDG autostart entry starts Quillpad when the user logs in.
   loadAtStartup_ = check(tr("Load Quillpad during Windows Startup"), "CkBxLoadQuillpad");
   backup_ = check(tr("Backup Notes upon Exit of Quillpad"), "CkBxBackup");
+  layout->addLayout(buildGenerationsRow(page));
   emptyTrash_ = check(tr("Empty Note Trash Bin upon Exit of Quillpad"), "CkBxEmptyTrash");
   sounds_ = check(tr("Enable Sound Effects"), "CkBxSounds");
   url_ = check(tr("Enable URL && E-Mail addresses in Notes"), "CkBxURL");
+  strikeTicked_ = check(tr("Strike Through Ticked Checklist Items"), "CkBxStrikeTicked");
   taskbar_ = check(tr("Display Quillpad Icon on Windows Taskbar"), "CkBxTaskbar");
   layout->addStretch(1);
   return page;
+}
+
+QHBoxLayout* TFrmConfig::buildGenerationsRow(QWidget* page) {
+  // The dated backups of Backup/YYYY-MM-DD, one a day at most; 0 keeps none.
+  generations_ = Named(new QSpinBox(page), "SpEdGenerations");
+  generations_->setRange(0, kMaxBackupGenerations);
+  generations_->setSpecialValueText(tr("none"));
+  auto* label = Named(new QLabel(tr("Daily backups to keep:"), page), "LblGenerations");
+  label->setBuddy(generations_);
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(generations_);
+  row->addStretch(1);
+  return row;
 }
 
 QWidget* TFrmConfig::buildNotesFolderPage() {
@@ -224,9 +241,11 @@ QWidget* TFrmConfig::buildTemplatesPage() {
 void TFrmConfig::fill(const Preferences& p) {
   loadAtStartup_->setChecked(p.loadAtStartup);
   backup_->setChecked(p.backupFiles);
+  generations_->setValue(p.backupGenerations);
   emptyTrash_->setChecked(p.emptyTrash);
   sounds_->setChecked(p.enableSounds);
   url_->setChecked(p.enableUrl);
+  strikeTicked_->setChecked(p.strikeTicked);
   taskbar_->setChecked(p.enableTaskbarIcon);
   playSound_->setChecked(p.playSound);
   soundFile_->setText(p.soundFile);
@@ -249,9 +268,11 @@ Preferences TFrmConfig::values() const {
   Preferences p;
   p.loadAtStartup = loadAtStartup_->isChecked();
   p.backupFiles = backup_->isChecked();
+  p.backupGenerations = generations_->value();
   p.emptyTrash = emptyTrash_->isChecked();
   p.enableSounds = sounds_->isChecked();
   p.enableUrl = url_->isChecked();
+  p.strikeTicked = strikeTicked_->isChecked();
   p.enableTaskbarIcon = taskbar_->isChecked();
   p.playSound = playSound_->isChecked();
   p.soundFile = soundFile_->text();

@@ -12,10 +12,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace qp {
@@ -57,6 +59,7 @@ class TFrmConfig : public QDialog {
 
  private:
   QWidget* buildPreferencesPage();
+  QHBoxLayout* buildGenerationsRow(QWidget* page);
   QWidget* buildRemindersPage();
   QWidget* buildTemplatesPage();
   QWidget* buildNotesFolderPage();
@@ -71,6 +74,8 @@ class TFrmConfig : public QDialog {
   QTabWidget* pages_ = nullptr;
   QCheckBox* loadAtStartup_ = nullptr;
   QCheckBox* backup_ = nullptr;
+  QSpinBox* generations_ = nullptr;
+  QCheckBox* strikeTicked_ = nullptr;
   QCheckBox* emptyTrash_ = nullptr;
   QCheckBox* sounds_ = nullptr;
   QCheckBox* url_ = nullptr;

@@ -21,6 +21,7 @@
 #include "app/ui/StatusWindow.h"
 #include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
+#include "richtext/Checklist.h"
 
 namespace qp {
 
@@ -394,6 +395,8 @@ void TFrmNotesMain::timerCheckTimer() {
   reportCheck(expiredChecked);
   const bool remindersChecked = shut_down_ || store_.checkReminders(callbacks);
   reportCheck(remindersChecked);
+  // A run that lasts for days still gets its daily backup.
+  if (!shut_down_) reportCheck(store_.backUpIfDue(services_.preferences.backupGenerations));
   // Only a minute whose checks both worked ends the failure: the two checks
   // fail with different errors, and each minute would log both again.
   if (expiredChecked && remindersChecked) reported_check_errors_.clear();
@@ -495,6 +498,7 @@ void TFrmNotesMain::configureQuillpad() {
   // entry could not be written; the user is told what failed.
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
+  Checklist::SetStrikeTicked(services_.preferences.strikeTicked);
   if (!saved)
     services_.ask.warning(nullptr, QStringLiteral("Quillpad"), tr("The configuration could not be saved: %1").arg(error));
   if (dialog.folderRequest().kind != NotesFolderRequest::Kind::None) {
@@ -531,7 +535,9 @@ void TFrmNotesMain::runCommand(const Command& command) {
     case Command::Kind::Activate: bringForward(); break;
     // An export runs headless in its own process, never in the running copy.
     case Command::Kind::None:
-    case Command::Kind::Export: break;
+    case Command::Kind::Export:
+    case Command::Kind::RestoreList:
+    case Command::Kind::Restore: break;
   }
 }
 
@@ -556,6 +562,7 @@ void TFrmNotesMain::shutdown() {
   ShutDownOptions options;
   options.backupNotes = started_ && services_.preferences.backupFiles;
   options.emptyTrash = started_ && services_.preferences.emptyTrash;
+  options.backupGenerations = started_ ? services_.preferences.backupGenerations : 0;
   std::unique_ptr<TFrmStatus> status;
   QString shown;
   options.progress = [&](const QString& caption, const QString& step, int done, int total) {

@@ -71,6 +71,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void showNoteWindow(int recNo) override;
   bool hideNoteWindow(int recNo) override;
   void editNoteProperties(int recNo) override;
+  std::unique_ptr<BackupStore> backupStore() override;
 
   void hideAllNotes();
   // Shows every hidden note and brings the showing ones forward.

@@ -37,6 +37,10 @@ void TFrmNotesMain::openManager() {
   manager_ = nullptr;
 }
 
+std::unique_ptr<BackupStore> TFrmNotesMain::backupStore() {
+  return services_.backupStore ? services_.backupStore() : nullptr;
+}
+
 TFrmNote* TFrmNotesMain::windowOfNote(int recNo) const {
   for (TFrmNote* note : noteWindows())
     if (note->tag() == recNo) return note;

@@ -19,6 +19,7 @@
 #include "app/model/ColorRef.h"
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
+#include "app/ui/RestoreDialog.h"
 #include "app/ui/Seams.h"
 #include "components/FormPlace.h"
 #include "components/TableCodec.h"
@@ -142,6 +143,11 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   const int arrow = exportButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, exportButton);
   exportButton->setMinimumWidth(exportButton->sizeHint().width() + arrow);
   bar->addWidget(exportButton);
+  auto* restoreButton = new QToolButton(this);
+  restoreButton->setObjectName("BtnRestoreBackup");
+  restoreButton->setText(tr("Restore from &Backup..."));
+  connect(restoreButton, &QToolButton::clicked, this, &TFrmMaintainNotes::restoreFromBackup);
+  bar->addWidget(restoreButton);
   layout.addLayout(bar);
   return exportButton;
 }
@@ -562,6 +568,14 @@ void TFrmMaintainNotes::restoreNote() {
   store_.refresh();
   select(trash_grid_, 0);
   select(grid_, selectedNote());
+}
+
+void TFrmMaintainNotes::restoreFromBackup() {
+  std::unique_ptr<BackupStore> backups = host_.backupStore();
+  if (!backups) return;
+  TFrmRestore dialog(*backups, ask_, this);
+  dialog.exec();
+  if (dialog.restored() > 0) refreshTables();
 }
 
 void TFrmMaintainNotes::exportNotes(bool selectedOnly) {

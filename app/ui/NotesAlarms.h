@@ -7,7 +7,9 @@
 // NotesManagerStore; windows of notes are the controller's (ManagerHost).
 #include <QDialog>
 #include <functional>
+#include <memory>
 
+#include "app/model/BackupStore.h"
 #include "app/model/NoteExport.h"
 #include "app/model/NoteRecord.h"
 
@@ -42,6 +44,8 @@ class ManagerHost {
   // Runs the note properties dialog of the note's window, opening the
   // window for the time of the dialog when the note is hidden.
   virtual void editNoteProperties(int recNo) = 0;
+  // The dated backups for "Restore from Backup..."; nullptr: none to offer.
+  virtual std::unique_ptr<BackupStore> backupStore() { return nullptr; }
 };
 
 class TFrmMaintainNotes : public QDialog {
@@ -64,6 +68,9 @@ class TFrmMaintainNotes : public QDialog {
   void deleteSelectedNotes();
   void emptyTrashBin();
   void restoreNote();
+  // "Restore from Backup...": the dated backups' dialog, then the grids
+  // read again to show what came back.
+  void restoreFromBackup();
   // Exports the selected notes (or all of them) where the user says.
   void exportNotes(bool selectedOnly);
 

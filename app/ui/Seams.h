@@ -18,6 +18,7 @@ class QWidget;
 
 namespace qp {
 
+class BackupStore;
 class NotesManagerStore;
 class Pickers;
 
@@ -88,6 +89,8 @@ struct AppServices {
   int noteSaveDelayMs = Autosave::kQuietMs;
   // Opens the manager's own view of the tables (not yet opened).
   std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
+  // The dated backups, for the manager's "Restore from Backup...".
+  std::function<std::unique_ptr<BackupStore>()> backupStore = {};
 };
 
 // The desktop implementations.

@@ -527,7 +527,7 @@ TEST(RichEdit, ContextMenuOffersTheEditingCommands) {
     if (!action->isSeparator()) names << action->objectName();
   EXPECT_EQ(names, (QStringList{"actionEdit", "actionCut", "actionCopy", "actionPaste",
                                 "actionBold", "actionItalic", "actionUnderline", "actionFont",
-                                "actionBullet", "actionParagraph", "actionTabs", "actionFind",
+                                "actionBullet", "actionChecklist", "actionParagraph", "actionTabs", "actionFind",
                                 "actionReplace", "actionInsertObject"}));
   edit.setPlainText("x");
   edit.selectAll();

@@ -60,6 +60,37 @@ TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
   }
 }
 
+TEST(CommandLine, TheRestoreCommandsNameABackupAndItsNotes) {
+  const struct {
+    QStringList args;
+    bool ok;
+    Command::Kind kind;
+    QString generation;
+    QList<int> notes;
+  } cases[] = {
+      {{"--restore-list"}, true, Command::Kind::RestoreList, "", {}},
+      {{"--restore", "2026-12-13"}, true, Command::Kind::Restore, "2026-12-13", {}},
+      {{"--restore", "2026-12-13", "3", "17"}, true, Command::Kind::Restore, "2026-12-13", {3, 17}},
+      {{"--restore"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "--quit"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "2026-12-13", "milk"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "2026-12-13", "0"}, false, Command::Kind::None, "", {}},
+  };
+  for (const auto& c : cases) {
+    Command command;
+    bool help = false;
+    QString error;
+    const bool ok = ParseCommandLine(c.args, command, help, error);
+    EXPECT_EQ(ok, c.ok) << c.args.join(' ').toStdString();
+    if (!ok) continue;
+    EXPECT_EQ(command.kind, c.kind);
+    EXPECT_EQ(command.generation, c.generation);
+    EXPECT_EQ(command.notes, c.notes);
+    // Never carried to a running copy: they run in their own process.
+    EXPECT_EQ(CommandText(command), "");
+  }
+}
+
 TEST(CommandChannel, ACommandReachesTheRunningCopy) {
   QTemporaryDir dir;
   const QString name = dir.filePath("channel");

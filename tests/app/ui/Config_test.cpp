@@ -75,10 +75,11 @@ TEST_F(ConfigDialogTest, AFreshConfigurationShowsTheDefaults) {
     bool checked;
   } boxes[] = {{"CkBxLoadQuillpad", true}, {"CkBxBackup", false}, {"CkBxEmptyTrash", false},
                {"CkBxSounds", true},       {"CkBxURL", true},     {"CkBxTaskbar", true},
-               {"CkBxPlaySound", true}};
+               {"CkBxPlaySound", true},    {"CkBxStrikeTicked", true}};
   for (const auto& b : boxes) EXPECT_EQ(Child<QCheckBox>(dialog.get(), b.box)->isChecked(), b.checked) << b.box;
   EXPECT_EQ(Child<QCheckBox>(dialog.get(), "CkBxURL")->text(), "Enable URL && E-Mail addresses in Notes");
   EXPECT_EQ(Child<QLineEdit>(dialog.get(), "EdRepeat")->text(), "10");
+  EXPECT_EQ(Child<QSpinBox>(dialog.get(), "SpEdGenerations")->value(), 7);
   EXPECT_EQ(Child<QLineEdit>(dialog.get(), "EdSnooze")->text(), "5");
   EXPECT_EQ(Child<QComboBox>(dialog.get(), "CmBxPosition")->currentText(), "Bottom Right Corner");
   EXPECT_EQ(Child<QLineEdit>(dialog.get(), "EdSoundFile")->text(), folder() + "sounds/Reminder.wav");
@@ -119,6 +120,7 @@ TEST_F(ConfigDialogTest, OkCorrectsTheIntervalBoxesAndWritesEveryKey) {
                           "EnableTaskbarIcon"})
     EXPECT_TRUE(ini.valueExists("Configuration", key)) << key;
   EXPECT_EQ(ini.readString("Configuration", "BackupFiles"), "0");
+  EXPECT_EQ(ini.readString("Configuration", "BackupGenerations"), "7");
   EXPECT_EQ(ini.readString("Reminder", "SoundFile"), folder() + "sounds/Reminder.wav");
 }
 

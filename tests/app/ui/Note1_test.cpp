@@ -96,12 +96,13 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   EXPECT_TRUE(note->windowTitle().startsWith("Quillpad note: To do, ")) << note->windowTitle().toStdString();
   // The caret waits where the template's <C> was.
   const RichEdit* text = note->textArea();
-  EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), "1. ");
+  // (The to-do list is a checklist: the caret follows its first box.)
+  EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), QString::fromUtf8("\n\u2610 "));
   // After the quiet time the record holds what the window shows.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !note->hasUnsavedChanges(); }, 3000));
   const NoteRecord stored = Record(note->tag());
   EXPECT_EQ(stored.caption, "");
-  EXPECT_TRUE(QString::fromUtf8(stored.rtf).contains("1. "));
+  EXPECT_TRUE(QString::fromUtf8(stored.rtf).contains("\\u9744?"));
   EXPECT_FALSE(QString::fromUtf8(stored.rtf).contains("<DATE>"));
   EXPECT_EQ(stored.alarmDate, QDate(2026, 6, 1));
   EXPECT_TRUE(stored.showing);
