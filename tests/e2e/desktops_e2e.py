@@ -322,8 +322,10 @@ class Desktops(Scenario):
         self.tray_menu("Up", "Up", "Return")  # Configure... (above Shutdown Quillpad)
         dialog = self.message_window("Configure Quillpad")
         self.x.activate(dialog)
-        # The first Tab reaches the first check box; the sixth is the task bar's.
-        self.x.key(*(["Tab"] * 6), "space", "Return")
+        # The first Tab reaches the first check box; the eighth is the task
+        # bar's (the daily backups' count and the checklist's check box stand
+        # before it).
+        self.x.key(*(["Tab"] * 8), "space", "Return")
         self.x.wait_for_no_window("--pid", str(app.pid), "--name", "^Configure Quillpad$", timeout=5)
         assert self.store.config().get("Configuration", "EnableTaskbarIcon", fallback=None) == "0"
 
