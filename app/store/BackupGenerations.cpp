@@ -1,6 +1,14 @@
 #include "app/store/BackupGenerations.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -23,6 +31,19 @@ std::optional<QDate> GenerationDate(const QString& name) {
   const QDate date = QDate::fromString(name, kDateFormat);
   if (!date.isValid()) return std::nullopt;
   return date;
+}
+
+// Makes a folder's entries durable: the files written into it, or a rename
+// into it. Without it a power cut could lose the new generation's name after
+// the oldest one was already removed.
+// Returns the folder and the system's reason when that fails, else nothing.
+std::optional<QString> SyncFolder(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (synced) return std::nullopt;
+  return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace
@@ -69,6 +90,11 @@ bool BackupGenerations::make(QDate day, int keep, int waitMs) {
       QDir(partial).removeRecursively();
       return false;
     }
+    if (std::optional<QString> failed = SyncFolder(partial)) {
+      QDir(partial).removeRecursively();
+      last_error_ = tr("The daily backup could not be made: %1").arg(*failed);
+      return false;
+    }
     if (!QDir().rename(partial, target)) {
       QDir(partial).removeRecursively();
       // Another copy of the program made the same day's generation first.
@@ -77,6 +103,11 @@ bool BackupGenerations::make(QDate day, int keep, int waitMs) {
         return false;
       }
     }
+  }
+  if (std::optional<QString> failed = SyncFolder(backup_)) {
+    // The new generation may not survive a power cut yet: keep the old ones.
+    last_error_ = tr("The daily backup could not be made: %1").arg(*failed);
+    return false;
   }
   removeOldest(keep);
   return last_error_.isEmpty();
