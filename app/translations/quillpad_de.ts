@@ -1905,6 +1905,10 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
         <translation>Die Notizen der Sicherung durchsuchen</translation>
     </message>
     <message>
+        <source>Notes in the backup</source>
+        <translation>Notizen der Sicherung</translation>
+    </message>
+    <message>
         <source>Caption</source>
         <translation>Titel</translation>
     </message>

@@ -1905,6 +1905,10 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
         <translation>Buscar en las notas de la copia</translation>
     </message>
     <message>
+        <source>Notes in the backup</source>
+        <translation>Notas de la copia de seguridad</translation>
+    </message>
+    <message>
         <source>Caption</source>
         <translation>Título</translation>
     </message>

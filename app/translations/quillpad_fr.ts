@@ -1905,6 +1905,10 @@ Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; rée
         <translation>Rechercher dans les notes de la sauvegarde</translation>
     </message>
     <message>
+        <source>Notes in the backup</source>
+        <translation>Notes de la sauvegarde</translation>
+    </message>
+    <message>
         <source>Caption</source>
         <translation>Titre</translation>
     </message>

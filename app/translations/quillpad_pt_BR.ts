@@ -1905,6 +1905,10 @@ Ela continua aberta para que nada do que você escreveu se perca; tente de novo 
         <translation>Pesquisar as notas do backup</translation>
     </message>
     <message>
+        <source>Notes in the backup</source>
+        <translation>Notas do backup</translation>
+    </message>
+    <message>
         <source>Caption</source>
         <translation>Título</translation>
     </message>

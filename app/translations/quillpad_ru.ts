@@ -1913,6 +1913,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
         <translation>Поиск в заметках копии</translation>
     </message>
     <message>
+        <source>Notes in the backup</source>
+        <translation>Заметки в резервной копии</translation>
+    </message>
+    <message>
         <source>Caption</source>
         <translation>Заголовок</translation>
     </message>

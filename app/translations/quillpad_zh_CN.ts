@@ -1894,6 +1894,10 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
         <translation>搜索备份中的便笺</translation>
     </message>
     <message>
+        <source>Notes in the backup</source>
+        <translation>备份中的便笺</translation>
+    </message>
+    <message>
         <source>Caption</source>
         <translation>标题</translation>
     </message>

@@ -55,6 +55,7 @@ TFrmRestore::TFrmRestore(BackupStore& store, Ask& ask, QWidget* parent) : QDialo
   search_->setAccessibleName(tr("Search the backup's notes"));
   notes_ = new QTreeWidget(this);
   notes_->setObjectName("LvBackupNotes");
+  notes_->setAccessibleName(tr("Notes in the backup"));
   notes_->setRootIsDecorated(false);
   notes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   notes_->setHeaderLabels({tr("Caption"), tr("First words"), tr("Created"), tr("Reminder")});
