@@ -19,6 +19,7 @@ class QWidget;
 namespace qp {
 
 class BackupStore;
+class GlobalShortcut;
 class NotesManagerStore;
 class Pickers;
 
@@ -91,6 +92,9 @@ struct AppServices {
   std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
   // The dated backups, for the manager's "Restore from Backup...".
   std::function<std::unique_ptr<BackupStore>()> backupStore = {};
+  // The new note's key from anywhere on the desktop; null where none is
+  // wanted (tests).
+  GlobalShortcut* globalShortcut = nullptr;
 };
 
 // The desktop implementations.
