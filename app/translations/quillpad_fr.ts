@@ -141,6 +141,36 @@ du même dossier.
         <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
         <translation>--restore prend des numéros de notes (tels que --restore %1 les affiche), pas %2</translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>aucun texte n&apos;est sélectionné sur le bureau, et le presse-papiers n&apos;en contient pas</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>--text demande le texte de la nouvelle note</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text et --selection vont avec --new</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text et --selection ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text TEXTE  créer la nouvelle note avec TEXTE dedans
+  --new [N] --selection  la créer avec le texte sélectionné sur le bureau
+                (le texte du presse-papiers quand rien n&apos;est sélectionné)
+  --show-all    afficher toutes les notes de la copie en cours
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -982,6 +1012,53 @@ du même dossier.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>Le numéro de modèle doit aller de 1 à 10.</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>Quillpad n&apos;a pas d&apos;action nommée « %1 ».</translation>
+    </message>
+    <message>
+        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
+        <translation>Quillpad ne sait pas encore ouvrir de fichiers : l&apos;import de notes d&apos;autres programmes ne fait pas partie de cette version.</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>Quillpad est en train de démarrer ou de s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>Il n&apos;y a pas de note %1.</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>La note %1 est verrouillée par un autre programme ; rien n&apos;a été modifié. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>Quillpad est au milieu d&apos;une autre modification des notes ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>« %1 » n&apos;est pas une date et une heure comme 2026-12-24T09:00.</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>La répétition doit aller de 0 (une fois) à 5 (chaque année).</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>L&apos;objet %1 sur le bus de session est pris.</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>Le nom %1 sur le bus de session appartient à un autre programme.</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1029,6 +1106,33 @@ du même dossier.
             <numerusform>%n remplacement</numerusform>
             <numerusform>%n remplacements</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>Le bureau n&apos;a pas laissé %1 à Quillpad : un autre programme l&apos;utilise peut-être. Choisissez un autre raccourci, ou changez-le dans les réglages du clavier du bureau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>« %1 » n&apos;est pas une combinaison de touches.</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Nouvelle note</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 est déjà pris par un autre programme. Choisissez un autre raccourci, ou laissez le champ vide pour aucun.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>%1 est impossible : ce clavier n&apos;a pas cette touche.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>Ce bureau n&apos;offre aucun moyen d&apos;utiliser un raccourci hors des fenêtres de Quillpad.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1519,10 @@ du même dossier.
     <message>
         <source>Daily backups to keep:</source>
         <translation>Sauvegardes quotidiennes à conserver :</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>Nouvelle note de partout :</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,36 @@ pasta.
         <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
         <translation>--restore recebe números de notas (como --restore %1 os mostra), não %2</translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>nenhum texto está selecionado na área de trabalho, e a área de transferência não tem nenhum</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>--text precisa do texto da nova nota</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text e --selection vão com --new</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text e --selection não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text TEXTO  criar a nova nota com TEXTO nela
+  --new [N] --selection  criá-la com o texto selecionado na área de trabalho
+                (o texto da área de transferência quando nada está selecionado)
+  --show-all    mostrar todas as notas da cópia em execução
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -982,6 +1012,53 @@ pasta.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>O número do modelo deve ser de 1 a 10.</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>O Quillpad não tem nenhuma ação chamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
+        <translation>O Quillpad ainda não abre arquivos: importar notas de outros programas não faz parte desta versão.</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>O Quillpad está iniciando ou encerrando.</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>Não existe a nota %1.</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>A nota %1 está bloqueada por outro programa; nada foi alterado. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>O Quillpad está no meio de outra alteração das notas; tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>&quot;%1&quot; não é uma data e hora como 2026-12-24T09:00.</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>A repetição deve ser de 0 (uma vez) a 5 (todo ano).</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>O objeto %1 no barramento da sessão está ocupado.</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>O nome %1 no barramento da sessão pertence a outro programa.</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1029,6 +1106,33 @@ pasta.
             <numerusform>%n substituição</numerusform>
             <numerusform>%n substituições</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>A área de trabalho não deixou o Quillpad usar %1: talvez outro programa o use. Escolha outro atalho, ou altere-o nas configurações de teclado da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>&quot;%1&quot; não é uma combinação de teclas.</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Nova nota</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 já está em uso por outro programa. Escolha outro atalho, ou deixe o campo vazio para nenhum.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>%1 não pode ser usado: este teclado não tem essa tecla.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>Esta área de trabalho não oferece meio de usar um atalho fora das janelas do Quillpad.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1519,10 @@ pasta.
     <message>
         <source>Daily backups to keep:</source>
         <translation>Backups diários a manter:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>Nova nota de qualquer lugar:</translation>
     </message>
 </context>
 <context>

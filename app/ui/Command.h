@@ -17,6 +17,7 @@ struct Command {
     Activate,  // bring the running copy's windows forward
     NewNote,   // a new note from templateNumber, holding `caption` and `text` when given
     HideAll,
+    ShowAll,   // show every hidden note and bring the showing ones forward
     Manager,   // open the Notes & Reminders manager
     Quit,      // shut the running copy down in order
     Export,    // write every note to folder as format, headless

@@ -30,6 +30,7 @@ QString CommandText(const Command& command) {
       return line;
     }
     case Command::Kind::HideAll: return QStringLiteral("hide-all");
+    case Command::Kind::ShowAll: return QStringLiteral("show-all");
     case Command::Kind::Manager: return QStringLiteral("manager");
     case Command::Kind::Quit: return QStringLiteral("quit");
     case Command::Kind::Export:
@@ -52,6 +53,7 @@ std::optional<Command> CommandFromText(const QString& line) {
     return command;
   }
   if (verb == "hide-all") return Command{Command::Kind::HideAll};
+  if (verb == "show-all") return Command{Command::Kind::ShowAll};
   if (verb == "manager") return Command{Command::Kind::Manager};
   if (verb == "quit") return Command{Command::Kind::Quit};
   if (verb == "activate") return Command{Command::Kind::Activate};

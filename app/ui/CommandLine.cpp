@@ -78,6 +78,8 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
       haveText = true;
     } else if (arg == "--selection") {
       fromSelection = true;
+    } else if (arg == "--show-all") {
+      command = {Command::Kind::ShowAll};
     } else if (arg == "--hide-all") {
       command = {Command::Kind::HideAll};
     } else if (arg == "--quit") {
@@ -183,7 +185,8 @@ QString CommandLineUsage() {
                                      "\n"
                                      "  --new [N] --text TEXT  make the new note with TEXT in it\n"
                                      "  --new [N] --selection  make it with the text selected on the desktop\n"
-                                     "                (the clipboard's text when nothing is selected)\n");
+                                     "                (the clipboard's text when nothing is selected)\n"
+                                     "  --show-all    show every note of the running copy\n");
 }
 
 }  // namespace qp

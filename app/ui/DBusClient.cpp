@@ -33,6 +33,7 @@ DBusSent SendCommandOverDBus(const QString& serviceName, const Command& command,
       message = call(notes, QStringLiteral("NewNote"), {command.caption, command.text, command.templateNumber});
       break;
     case Command::Kind::HideAll: message = call(notes, QStringLiteral("HideAll"), {}); break;
+    case Command::Kind::ShowAll: message = call(notes, QStringLiteral("ShowAll"), {}); break;
     case Command::Kind::Manager: message = action("manager"); break;
     case Command::Kind::Quit: message = action("quit"); break;
     // Run headless by the process started, never sent.

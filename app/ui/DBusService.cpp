@@ -66,7 +66,7 @@ void DBusService::activateAction(const QString& name, const QVariantList& parame
     }
     Later(controller_, {Command::Kind::NewNote, number});
   } else if (name == QLatin1String("show-all")) {
-    QTimer::singleShot(0, &controller_, [this] { controller_.showAllNotes(); });
+    Later(controller_, {Command::Kind::ShowAll});
   } else if (name == QLatin1String("hide-all")) {
     Later(controller_, {Command::Kind::HideAll});
   } else if (name == QLatin1String("manager")) {

@@ -564,6 +564,7 @@ void TFrmNotesMain::runCommand(const Command& command) {
   switch (command.kind) {
     case Command::Kind::NewNote: newNote(command.templateNumber, command.caption, command.text); break;
     case Command::Kind::HideAll: hideAllNotes(); break;
+    case Command::Kind::ShowAll: showAllNotes(); break;
     case Command::Kind::Manager: openManager(); break;
     case Command::Kind::Quit: shutdown(); break;
     case Command::Kind::Activate: bringForward(); break;

@@ -25,6 +25,7 @@ TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
       {{"--new", "11"}, false, "", false},
       {{"--new", "0"}, false, "", false},
       {{"--hide-all"}, true, "hide-all", false},
+      {{"--show-all"}, true, "show-all", false},
       {{"--quit"}, true, "quit", false},
       {{"--help"}, true, "", true},
       {{"--frobnicate"}, false, "", false},
@@ -134,13 +135,14 @@ TEST(CommandChannel, EveryCommandCrossesAsItsLineAndBack) {
   QString folder = "/tmp/out dir";
   const Command commands[] = {
       {Command::Kind::NewNote, 7},  {Command::Kind::HideAll}, {Command::Kind::Manager},
-      {Command::Kind::Quit},        {Command::Kind::Activate},
+      {Command::Kind::Quit},        {Command::Kind::Activate}, {Command::Kind::ShowAll},
       {Command::Kind::Export, 1, folder, ExportFormat::Rtf},
   };
   // A new note's text with what a line of the channel cannot hold as is.
   Command withText{Command::Kind::NewNote, 2};
   withText.text = QString::fromUtf8("two lines\nand  blanks, ünïcode ☑ ");
-  for (const Command& c : {commands[0], commands[1], commands[2], commands[3], commands[4], commands[5], withText}) {
+  for (const Command& c : {commands[0], commands[1], commands[2], commands[3], commands[4], commands[5], commands[6],
+                           withText}) {
     SCOPED_TRACE(CommandText(c).toStdString());
     EXPECT_EQ(CommandFromText(CommandText(c)), c);
   }
