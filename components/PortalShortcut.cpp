@@ -51,6 +51,9 @@ namespace qp {
 PortalShortcut::PortalShortcut(QObject* parent) : QObject(parent) {
   qDBusRegisterMetaType<Shortcut>();
   qDBusRegisterMetaType<QList<Shortcut>>();
+  // The bus finds the slot's argument types by name, and Qt gives a type
+  // its name only once it is registered.
+  qRegisterMetaType<QDBusObjectPath>();
   QDBusConnection::sessionBus().connect(kService, kPath, kShortcuts, QStringLiteral("Activated"), this,
                                         SLOT(shortcutActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
 }
@@ -115,7 +118,9 @@ void PortalShortcut::bind(const QKeySequence& keys, const QString& description) 
 }
 
 void PortalShortcut::sessionCreated(uint code, const QVariantMap& results) {
-  session_ = results.value(QStringLiteral("session_handle")).toString();
+  // A string in the first versions of the portal, an object path since.
+  const QVariant handle = results.value(QStringLiteral("session_handle"));
+  session_ = handle.userType() == qMetaTypeId<QDBusObjectPath>() ? handle.value<QDBusObjectPath>().path() : handle.toString();
   if (code != 0 || session_.isEmpty()) {
     emit answered(Status::Refused);
     return;

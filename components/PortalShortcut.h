@@ -26,6 +26,7 @@ class PortalShortcut : public QObject {
     Refused,      // the desktop or the user said no (taken, or not allowed)
     Unsupported,  // no portal, or one without global shortcuts
   };
+  Q_ENUM(Status)
 
   explicit PortalShortcut(QObject* parent = nullptr);
   ~PortalShortcut() override;

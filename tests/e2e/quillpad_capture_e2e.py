@@ -35,7 +35,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
-from quillpad_app import Quillpad  # noqa: E402
+from quillpad_app import Scenario  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
@@ -77,34 +77,18 @@ def gvariant(text):
     return ast.literal_eval(text)
 
 
-class Scenario:
+class Capture(Scenario):
     def __init__(self, x, options, work):
-        self.x = x
-        self.options = options
-        self.work = work
-        self.shots = os.path.join(options.out, "screenshots")
-        os.makedirs(self.shots, exist_ok=True)
+        super().__init__(x, options, work)
         # The usual folder, found through XDG_DATA_HOME as a desktop start
         # finds it, and a second one named by QUILLPAD_HOME.
         self.data_home = os.path.join(work, "data")
         self.usual = NotesFolder(os.path.join(self.data_home, "Quillpad"), options.xbtool)
         self.other = NotesFolder(os.path.join(work, "other"), options.xbtool)
         os.makedirs(self.other.folder)
-        self.runs = 0
-
-    def step(self, text):
-        print(text, flush=True)
 
     def start(self, home, log_name):
-        self.runs += 1
-        app = Quillpad(self.x, self.options.quillpad, home, f"quillpad-{log_name}{self.runs}",
-                       {"XDG_DATA_HOME": self.data_home})
-        app.wait_until_started()
-        return app
-
-    def quit(self, app):
-        assert app.command("--quit") == 0, app.last_command_output
-        assert app.wait_for_exit() == 0, app.log()[-2000:]
+        return self.launch(home, f"quillpad-{log_name}", {"XDG_DATA_HOME": self.data_home})
 
     # --- gdbus ---------------------------------------------------------------------
 
@@ -359,7 +343,7 @@ def missing_parts(options=None):
 def steps(x, options, work):
     # The plain harness drops the session bus; this scenario is about it.
     x.env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"]
-    Scenario(x, options, work).run()
+    Capture(x, options, work).run()
 
 
 if __name__ == "__main__":
