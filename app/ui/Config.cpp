@@ -113,9 +113,13 @@ void TFrmConfig::buildShortcutRows(QWidget* page, QBoxLayout* layout) {
   row->addWidget(label);
   row->addWidget(shortcut_, 1);
   layout->addLayout(row);
+  // Room for two lines kept whether or not there is something to say: the
+  // dialog's size is fixed when it opens, and a message that came later
+  // would otherwise squeeze the page.
   shortcut_problem_ = Named(new QLabel(page), "LblShortcutProblem");
   shortcut_problem_->setWordWrap(true);
-  shortcut_problem_->hide();
+  shortcut_problem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  shortcut_problem_->setMinimumHeight(shortcut_problem_->fontMetrics().lineSpacing() * 2);
   layout->addWidget(shortcut_problem_);
   // One combination is a shortcut; what is typed after it starts afresh.
   connect(shortcut_, &QKeySequenceEdit::editingFinished, this, &TFrmConfig::tryShortcut);
@@ -123,10 +127,7 @@ void TFrmConfig::buildShortcutRows(QWidget* page, QBoxLayout* layout) {
     if (keys.isEmpty()) tryShortcut();  // the clear button
   });
   if (GlobalShortcut* global = services_.globalShortcut) {
-    connect(global, &GlobalShortcut::problemChanged, this, [this](const QString& problem) {
-      shortcut_problem_->setText(problem);
-      shortcut_problem_->setVisible(!problem.isEmpty());
-    });
+    connect(global, &GlobalShortcut::problemChanged, shortcut_problem_, &QLabel::setText);
   }
 }
 
@@ -137,9 +138,7 @@ void TFrmConfig::tryShortcut() {
     shortcut_->setKeySequence(keys);
   }
   GlobalShortcut* global = services_.globalShortcut;
-  const QString problem = global ? global->set(keys.toString(QKeySequence::PortableText)) : QString();
-  shortcut_problem_->setText(problem);
-  shortcut_problem_->setVisible(!problem.isEmpty());
+  shortcut_problem_->setText(global ? global->set(keys.toString(QKeySequence::PortableText)) : QString());
 }
 
 QHBoxLayout* TFrmConfig::buildGenerationsRow(QWidget* page) {
@@ -291,9 +290,7 @@ void TFrmConfig::fill(const Preferences& p) {
   shortcut_->setKeySequence(QKeySequence(p.globalShortcut, QKeySequence::PortableText));
   // The combination in effect and what stands in its way: a taken one is
   // kept, so the user sees it here and can change it.
-  const QString problem = services_.globalShortcut ? services_.globalShortcut->problem() : QString();
-  shortcut_problem_->setText(problem);
-  shortcut_problem_->setVisible(!problem.isEmpty());
+  shortcut_problem_->setText(services_.globalShortcut ? services_.globalShortcut->problem() : QString());
   playSound_->setChecked(p.playSound);
   soundFile_->setText(p.soundFile);
   test_->setEnabled(!p.soundFile.isEmpty());
