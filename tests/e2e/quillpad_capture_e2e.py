@@ -21,10 +21,12 @@ What was stored is read with xbtool, never with the program. Exit status 77
 means a tool is missing and the test was skipped.
 """
 import ast
+import fcntl
 import hashlib
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import time
@@ -192,6 +194,11 @@ class Capture(Scenario):
         self.x.type_text(" more")
         self.wait_row(self.usual, "the typing stored", lambda r: r.number == number and "more" in r.text)
         assert self.notes_by_caption(self.usual)["From the bus"]["ALARMACT"] == "Y"
+        self.step("   a record another program holds locked: a clear error, nothing written")
+        with self.record_locked(self.usual.path("notes.dbf"), number):
+            message = self.call(APP_ID, "SetReminder", number, "", 0, expect_error=f"{APP_ID}.Error.Locked")
+            assert f"Note {number} is locked by another program" in message, message
+        assert self.notes_by_caption(self.usual)["From the bus"]["ALARMACT"] == "Y"
         self.call(APP_ID, "SetReminder", number, "", 0)
         self.wait_row(self.usual, "the reminder off", lambda r: r.number == number and r["ALARMACT"] == "N")
         for when, repeat in (("next Tuesday", 0), ("2031-05-06T07:08", 6)):
@@ -215,6 +222,28 @@ class Capture(Scenario):
                   expect_error=f"{APP_ID}.Error.NotSupported")
         self.call(other_name, "ActivateAction", "quit", "[]", "{}", interface=APPLICATION)
         assert self.other_app.wait_for_exit() == 0, self.other_app.log()[-2000:]
+
+    class record_locked:
+        """Holds record `number`'s lock as another program of the notes
+        folder would: a write lock on its region past the lock base
+        (0x40000000 + header length + (number - 1) * record length), taken
+        as an open-file-description lock."""
+
+        def __init__(self, table, number):
+            self.table, self.number = table, number
+
+        def __enter__(self):
+            self.fd = os.open(self.table, os.O_RDWR)
+            header = os.pread(self.fd, 12, 0)
+            header_length = int.from_bytes(header[8:10], "little")
+            record_length = int.from_bytes(header[10:12], "little")
+            start = 0x40000000 + header_length + (self.number - 1) * record_length
+            lock = struct.pack("hhqqi4x", fcntl.F_WRLCK, os.SEEK_SET, start, record_length, 0)
+            fcntl.fcntl(self.fd, fcntl.F_OFD_SETLK, lock)
+            return self
+
+        def __exit__(self, *exc):
+            os.close(self.fd)
 
     def window_of(self, app, caption):
         return next((w for w in app.note_windows() if self.x.window_name(w) == f"Quillpad note: {caption}"), None)
