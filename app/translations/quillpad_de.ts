@@ -1057,6 +1057,10 @@ auf demselben Ordner.
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>Der Name %1 auf dem Sitzungsbus gehört einem anderen Programm.</translation>
     </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad öffnet nur Dateien auf diesem Computer, nicht %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>

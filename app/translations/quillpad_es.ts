@@ -1057,6 +1057,10 @@ de la misma carpeta.
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>El nombre %1 del bus de sesión pertenece a otro programa.</translation>
     </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad solo abre archivos de este equipo, no %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>

@@ -1057,6 +1057,10 @@ du même dossier.
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>Le nom %1 sur le bus de session appartient à un autre programme.</translation>
     </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad n&apos;ouvre que des fichiers de cet ordinateur, pas %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>

@@ -1057,6 +1057,10 @@ pasta.
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>O nome %1 no barramento da sessão pertence a outro programa.</translation>
     </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>O Quillpad abre apenas arquivos deste computador, não %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>

@@ -1062,6 +1062,10 @@ options reach the copy on the same folder.
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>Имя %1 на шине сеанса принадлежит другой программе.</translation>
     </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad открывает только файлы на этом компьютере, а не %1.</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>

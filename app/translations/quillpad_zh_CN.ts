@@ -1049,6 +1049,10 @@ options reach the copy on the same folder.
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>会话总线上的名称 %1 属于另一个程序。</translation>
     </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad 只打开本机上的文件，不能打开 %1。</translation>
+    </message>
 </context>
 <context>
     <name>qp::FindReplaceDialog</name>

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/model/NoteStore.h"
 #include "app/ui/CommandChannel.h"
@@ -78,10 +79,25 @@ void DBusService::activateAction(const QString& name, const QVariantList& parame
   }
 }
 
-void DBusService::open(const QStringList&) {
-  sendErrorReply(kErrorPrefix + QStringLiteral("NotSupported"),
-                 tr("Quillpad cannot open files yet: importing notes from other programs is not part of this "
-                    "version."));
+void DBusService::open(const QStringList& uris) {
+  if (!import_path_) {
+    sendErrorReply(kErrorPrefix + QStringLiteral("NotSupported"),
+                   tr("Quillpad cannot open files yet: importing notes from other programs is not part of this "
+                      "version."));
+    return;
+  }
+  if (!ready()) return;
+  QStringList failures;
+  for (const QString& uri : uris) {
+    const QUrl url(uri);
+    if (!url.isLocalFile()) {
+      failures.append(tr("Quillpad opens only files on this computer, not %1.").arg(uri));
+      continue;
+    }
+    const QString error = import_path_(url.toLocalFile());
+    if (!error.isEmpty()) failures.append(error);
+  }
+  if (!failures.isEmpty()) sendErrorReply(kErrorPrefix + QStringLiteral("Failed"), failures.join('\n'));
 }
 
 // --- io.github.quillpad.quillpad.Notes -------------------------------------

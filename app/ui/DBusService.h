@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 
 #include "app/model/NoteRecord.h"
 
@@ -53,6 +54,11 @@ class DBusService : public QObject, protected QDBusContext {
   // Registers the object and asks for the name; false when there is no
   // session bus, and, with `error` set, when the name cannot be had.
   bool start(QString* error);
+  // Imports a local file or folder of another note program for Open; the
+  // cause in words when it fails, "" when it was imported. Without one,
+  // Open answers that it is not supported.
+  using ImportPath = std::function<QString(const QString& path)>;
+  void setImportPath(ImportPath importPath) { import_path_ = std::move(importPath); }
 
   // org.freedesktop.Application
   void activate();
@@ -84,6 +90,7 @@ class DBusService : public QObject, protected QDBusContext {
   NoteStore& store_;
   TFrmNotesMain& controller_;
   QString name_;
+  ImportPath import_path_;
   bool registered_ = false;
 };
 
