@@ -1528,6 +1528,14 @@ auf demselben Ordner.
         <source>New note from anywhere:</source>
         <translation>Neue Notiz von überall:</translation>
     </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Neue Notiz von überall</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Tastenkürzel löschen</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>

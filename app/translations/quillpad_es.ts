@@ -1528,6 +1528,14 @@ de la misma carpeta.
         <source>New note from anywhere:</source>
         <translation>Nota nueva desde cualquier sitio:</translation>
     </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Nota nueva desde cualquier sitio</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Borrar el atajo</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>

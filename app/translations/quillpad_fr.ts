@@ -1528,6 +1528,14 @@ du même dossier.
         <source>New note from anywhere:</source>
         <translation>Nouvelle note de partout :</translation>
     </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Nouvelle note de partout</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Effacer le raccourci</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>

@@ -1528,6 +1528,14 @@ pasta.
         <source>New note from anywhere:</source>
         <translation>Nova nota de qualquer lugar:</translation>
     </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Nova nota de qualquer lugar</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Limpar o atalho</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>

@@ -1534,6 +1534,14 @@ options reach the copy on the same folder.
         <source>New note from anywhere:</source>
         <translation>Новая заметка отовсюду:</translation>
     </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Новая заметка отовсюду</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Очистить сочетание клавиш</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>

@@ -1519,6 +1519,14 @@ options reach the copy on the same folder.
         <source>New note from anywhere:</source>
         <translation>随处新建便笺：</translation>
     </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>随处新建便笺</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>清除快捷键</translation>
+    </message>
 </context>
 <context>
     <name>qp::TFrmMaintainNotes</name>

@@ -1,5 +1,6 @@
 #include "app/ui/Config.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +110,13 @@ void TFrmConfig::buildShortcutRows(QWidget* page, QBoxLayout* layout) {
   shortcut_->setClearButtonEnabled(true);
   auto* label = Named(new QLabel(tr("New note from anywhere:"), page), "LblGlobalShortcut");
   label->setBuddy(shortcut_);
+  // A screen reader reaches the line edit inside the field and its clear
+  // button, not the field: each gets a name of its own.
+  if (auto* edit = shortcut_->findChild<QLineEdit*>()) {
+    edit->setAccessibleName(tr("New note from anywhere"));
+    if (auto* clear = edit->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+      clear->setText(tr("Clear the shortcut"));
+  }
   auto* row = new QHBoxLayout;
   row->addWidget(label);
   row->addWidget(shortcut_, 1);

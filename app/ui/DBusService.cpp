@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDateTime>
 #include <QTextDocument>
 #include <QTimer>
@@ -60,8 +61,12 @@ void DBusService::activate() { Later(controller_, {Command::Kind::Activate}); }
 
 void DBusService::activateAction(const QString& name, const QVariantList& parameter) {
   if (name == QLatin1String("new-note")) {
-    const int number = parameter.isEmpty() ? 1 : parameter.first().toInt();
-    if (number < 1 || number > 10) {
+    // The parameter is an array of variants: each comes wrapped.
+    QVariant first = parameter.value(0, 1);
+    if (first.userType() == qMetaTypeId<QDBusVariant>()) first = first.value<QDBusVariant>().variant();
+    bool isNumber = false;
+    const int number = first.toInt(&isNumber);
+    if (!isNumber || number < 1 || number > 10) {
       sendErrorReply(QDBusError::InvalidArgs, tr("The template number must be 1 to 10."));
       return;
     }

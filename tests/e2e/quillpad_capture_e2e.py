@@ -209,7 +209,13 @@ class Capture(Scenario):
         self.step("   org.freedesktop.Application: ActivateAction, Activate, Open")
         known = self.usual_app.note_windows()
         self.call(APP_ID, "ActivateAction", "new-note", "[]", "{}", interface=APPLICATION)
+        known = [self.usual_app.wait_for_new_note(known)] + known
+        assert not any(r["NOTEBOARD"] == "3" for r in self.usual.live_notes())
+        self.call(APP_ID, "ActivateAction", "new-note", "[<3>]", "{}", interface=APPLICATION)
         self.usual_app.wait_for_new_note(known)
+        self.wait_row(self.usual, "a note from template 3", lambda r: r["NOTEBOARD"] == "3")
+        self.call(APP_ID, "ActivateAction", "new-note", "[<'three'>]", "{}", interface=APPLICATION,
+                  expect_error="org.freedesktop.DBus.Error.InvalidArgs")
         self.call(APP_ID, "ActivateAction", "manager", "[]", "{}", interface=APPLICATION)
         manager = self.x.wait_for_window("--pid", str(self.usual_app.pid), "--name", "^Notes & Reminders$")
         self.x.activate(manager)
