@@ -336,6 +336,11 @@ void TFrmNotesMain::displayOpenNotes() {
   if (shut_down_) return;
   for (const QPointer<TFrmNote>& note : made)
     if (note) note->show();
+  // Every widget shown posts itself a request to be updated later. Taken
+  // now, before the windows are exposed, they only mark the windows to be
+  // painted, and each window is painted once, when it is exposed; left in
+  // the queue until after, each would paint every window a second time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   reportStartup(QStringLiteral("notes %1").arg(showing.size()));
 }
 
