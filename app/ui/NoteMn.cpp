@@ -334,8 +334,23 @@ void TFrmNotesMain::displayOpenNotes() {
     made.append(note);
   }
   if (shut_down_) return;
-  for (const QPointer<TFrmNote>& note : made)
-    if (note) note->show();
+  // A window manager that gives each new window the focus would otherwise
+  // activate every note in turn, and each activation walks every window
+  // and paints the note twice; only the last note shown takes the focus,
+  // as it did when each took it in turn.
+  for (qsizetype i = 0; i < made.size(); ++i) {
+    TFrmNote* note = made[i];
+    if (!note) continue;
+    const bool last = i + 1 == made.size();
+    note->setAttribute(Qt::WA_ShowWithoutActivating, !last);
+    note->show();
+    note->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+  // Every widget shown posts itself a request to be updated later. Taken
+  // now, before the windows are exposed, they only mark the windows to be
+  // painted, and each window is painted once, when it is exposed; left in
+  // the queue until after, each would paint every window a second time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   reportStartup(QStringLiteral("notes %1").arg(showing.size()));
 }
 
