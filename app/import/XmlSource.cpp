@@ -1,0 +1,31 @@
+#include "app/import/XmlSource.h"
+
+namespace qp {
+
+bool ReadRootElement(QXmlStreamReader& reader, QStringView name, QStringView namespaceUri) {
+  if (!reader.readNextStartElement()) {
+    if (!reader.hasError()) reader.raiseError(QStringLiteral("the file holds no XML element"));
+    return false;
+  }
+  if (reader.name() != name || (!namespaceUri.isEmpty() && reader.namespaceUri() != namespaceUri)) {
+    reader.raiseError(QStringLiteral("XML of another kind: its top element is <%1>, not <%2>")
+                          .arg(reader.qualifiedName(), name));
+    return false;
+  }
+  return true;
+}
+
+bool ReadToEnd(QXmlStreamReader& reader) {
+  while (!reader.atEnd()) reader.readNext();
+  return !reader.hasError();
+}
+
+QString XmlProblem(const QXmlStreamReader& reader) {
+  if (reader.error() == QXmlStreamReader::CustomError) return reader.errorString();
+  return QStringLiteral("not well-formed XML (line %1, column %2: %3)")
+      .arg(reader.lineNumber())
+      .arg(reader.columnNumber())
+      .arg(reader.errorString());
+}
+
+}  // namespace qp
