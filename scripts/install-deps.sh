@@ -13,6 +13,8 @@ packages=(
   libqt6svg6
   # end-to-end test: X server, window manager, tray host, input, screenshots
   xvfb openbox tint2 xdotool x11-utils imagemagick
+  # the import tests make notes with these note programs (and Gnote's bus)
+  xpad gnote dbus-daemon
   # checks the desktop entry
   desktop-file-utils
   # the .deb: CPack's dependency scan and file checks, then the checks of

@@ -39,7 +39,7 @@ bool Pair(const QJsonValue& value, std::optional<std::pair<int, int>>& out) {
 }
 
 struct Look {
-  QColor back = QColor::fromHsvF(48.0 / 360, 1, 1);
+  QColor back = QColor::fromHsvF(48.0 / 360, 1, 1).toRgb();
   QColor text = QColor::fromRgbF(32.0 / 255, 32.0 / 255, 32.0 / 255);
   QFont font = DefaultNoteFont();
 };

@@ -12,7 +12,8 @@
 namespace qp {
 namespace {
 
-// sticky's colour names and the colours it paints them in.
+// sticky's colour names, as pastel tones of the colours they name: the
+// stylesheet that paints them is sticky's, not in its file.
 QColor StickyColor(const QString& name) {
   static const QHash<QString, QColor> kColors = {
       {QStringLiteral("red"), QColor(0xff, 0xb3, 0xb3)},

@@ -7,9 +7,14 @@ bool ReadRootElement(QXmlStreamReader& reader, QStringView name, QStringView nam
     if (!reader.hasError()) reader.raiseError(QStringLiteral("the file holds no XML element"));
     return false;
   }
-  if (reader.name() != name || (!namespaceUri.isEmpty() && reader.namespaceUri() != namespaceUri)) {
+  if (reader.name() != name) {
     reader.raiseError(QStringLiteral("XML of another kind: its top element is <%1>, not <%2>")
                           .arg(reader.qualifiedName(), name));
+    return false;
+  }
+  if (!namespaceUri.isEmpty() && reader.namespaceUri() != namespaceUri) {
+    reader.raiseError(QStringLiteral("XML of another kind: its <%1> is outside the namespace %2")
+                          .arg(reader.qualifiedName(), namespaceUri));
     return false;
   }
   return true;

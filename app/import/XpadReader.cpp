@@ -55,7 +55,7 @@ void ColorSetting(const Settings& s, const QString& key, QColor& color, QString*
 std::optional<Settings> ParseXpadSettings(const QByteArray& bytes, QString* cause) {
   const std::optional<QString> text = DecodeUtf8(bytes);
   if (!text) {
-    *cause = QStringLiteral("not a text file");
+    *cause = QStringLiteral("not UTF-8 text");
     return std::nullopt;
   }
   static const QRegularExpression kLine(QStringLiteral("^([a-z_]+)(?: (.*))?$"));
@@ -182,7 +182,7 @@ ImportResult ReadXpadFolder(const QString& folder) {
     if (!content) return ImportResult::Failed(error);
     const std::optional<QString> text = DecodeUtf8(*content);
     if (!text)
-      return ImportResult::Failed(FileProblem(contentPath, QStringLiteral("not a text file")));
+      return ImportResult::Failed(FileProblem(contentPath, QStringLiteral("not UTF-8 text")));
 
     ImportedNote& note = pad->note;
     note.sourceId = OwnSourceId(u"xp:", QStringView(name).mid(5));
