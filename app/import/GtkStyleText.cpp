@@ -41,61 +41,27 @@ std::optional<QColor> ParseRgbFunction(QStringView text) {
   return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
-// Words of a Pango description that are style options, not family names.
+// Words of a Pango description that are style options, not family names,
+// as Pango reads them (it reads "Arial Black" as Arial in black weight too).
+QStringList Words(const char* list) { return QString::fromLatin1(list).split(u' '); }
+
 bool IsBoldWord(const QString& w) {
-  static const QStringList kBold = {"semi-bold",  "semibold",    "demi-bold", "demibold",
-                                    "bold",       "ultra-bold",  "ultrabold", "extra-bold",
-                                    "extrabold",  "heavy",       "black",     "ultra-black",
-                                    "ultrablack", "extra-black", "extrablack"};
+  static const QStringList kBold = Words(
+      "semi-bold semibold demi-bold demibold bold ultra-bold ultrabold extra-bold "
+      "extrabold heavy black ultra-black ultrablack extra-black extrablack");
   return kBold.contains(w);
 }
 
 bool IsItalicWord(const QString& w) { return w == u"italic" || w == u"oblique"; }
 
 bool IsOtherStyleWord(const QString& w) {
-  static const QStringList kOther = {"normal",
-                                     "roman",
-                                     "small-caps",
-                                     "all-small-caps",
-                                     "petite-caps",
-                                     "all-petite-caps",
-                                     "unicase",
-                                     "title-caps",
-                                     "thin",
-                                     "ultra-light",
-                                     "ultralight",
-                                     "extra-light",
-                                     "extralight",
-                                     "light",
-                                     "semi-light",
-                                     "semilight",
-                                     "demi-light",
-                                     "demilight",
-                                     "book",
-                                     "regular",
-                                     "medium",
-                                     "ultra-condensed",
-                                     "ultracondensed",
-                                     "extra-condensed",
-                                     "extracondensed",
-                                     "condensed",
-                                     "semi-condensed",
-                                     "semicondensed",
-                                     "semi-expanded",
-                                     "semiexpanded",
-                                     "expanded",
-                                     "extra-expanded",
-                                     "extraexpanded",
-                                     "ultra-expanded",
-                                     "ultraexpanded",
-                                     "not-rotated",
-                                     "south",
-                                     "upside-down",
-                                     "north",
-                                     "rotated-left",
-                                     "east",
-                                     "rotated-right",
-                                     "west"};
+  static const QStringList kOther = Words(
+      "normal roman small-caps all-small-caps petite-caps all-petite-caps unicase title-caps "
+      "thin ultra-light ultralight extra-light extralight light semi-light semilight demi-light "
+      "demilight book regular medium ultra-condensed ultracondensed extra-condensed "
+      "extracondensed condensed semi-condensed semicondensed semi-expanded semiexpanded "
+      "expanded extra-expanded extraexpanded ultra-expanded ultraexpanded not-rotated south "
+      "upside-down north rotated-left east rotated-right west");
   return kOther.contains(w);
 }
 

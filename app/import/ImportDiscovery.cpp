@@ -49,11 +49,13 @@ std::vector<Place> PlacesUnder(const ImportLocations& w) {
   for (const QString& folder : {w.configHome + QStringLiteral("/gnome-applets/sticky-notes"),
                                 homeConfig + QStringLiteral("/gnome-applets/sticky-notes")}) {
     const QDir dir(folder);
+    if (!dir.exists()) continue;
     for (const QString& name :
          dir.entryList({QStringLiteral("sticky-notes*.xml")}, QDir::Files, QDir::Name))
       places.push_back({ImportFormat::StickynotesApplet,
                         QStringLiteral("GNOME Sticky Notes"),
                         {dir.filePath(name)}});
+    break;
   }
   places.push_back({ImportFormat::StickynotesApplet,
                     QStringLiteral("GNOME Sticky Notes"),

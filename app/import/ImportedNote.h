@@ -38,20 +38,28 @@ struct ImportedNote {
   // GUID), else a hash of the note's title and text numbered among equal
   // notes (SourceId.h). Printable ASCII, at most kMaxSourceIdLength
   // characters, starting with a prefix that names the format ("xp:", "ms:",
-  // "is:", "sa:", "tb:"); Gnote and Tomboy share "tb:" because Gnote keeps
-  // the GUIDs of the Tomboy notes it took over.
+  // "is:", "sa:", "tb:"); Gnote and Tomboy share "tb:", since a note file
+  // moved from one to the other keeps its GUID.
   QString sourceId;
-  QString caption;                 // the note's title; empty where the program has none
-  QByteArray rtf;                  // the text with the program's formatting, font and text
-                                   // colour, as RtfWriter writes it
-  QString plainText;               // the same text without formatting
-  QColor color;                    // background; invalid where the program left it to
-                                   // the desktop theme
-  std::optional<QPoint> position;  // window's top-left corner on the screen
-  std::optional<QSize> size;       // window's size in pixels
-  bool showing = false;            // open on the desktop in the program
-  QDateTime created;               // invalid where the program does not keep it
-  QDateTime modified;              // the program's last change, else the file's time
+  // The note's title; empty where the program has none.
+  QString caption;
+  // The text with the program's formatting, font and text colour, as
+  // RtfWriter writes it (what the note windows store), and the same text
+  // without formatting.
+  QByteArray rtf;
+  QString plainText;
+  // Background; invalid where the program left it to the desktop theme.
+  QColor color;
+  // The window's top-left corner on the screen and its size, in pixels;
+  // each empty where the program keeps none.
+  std::optional<QPoint> position;
+  std::optional<QSize> size;
+  // Open on the desktop in the program.
+  bool showing = false;
+  // Invalid where the program does not keep it.
+  QDateTime created;
+  // The program's last change, else the time of the file it is in.
+  QDateTime modified;
 };
 
 inline constexpr int kMaxSourceIdLength = 40;

@@ -141,13 +141,7 @@ ImportResult ParseIndicatorStickynotes(const QByteArray& json, const QString& pa
 }
 
 ImportResult ReadIndicatorStickynotesFile(const QString& path) {
-  QString error;
-  const std::optional<QByteArray> bytes = ReadSourceFile(path, &error);
-  if (!bytes) return ImportResult::Failed(error);
-  ImportResult result = ParseIndicatorStickynotes(*bytes, path);
-  for (ImportedNote& note : result.notes)
-    if (!note.modified.isValid()) note.modified = FileModified(path);
-  return result;
+  return ParseSourceFile(path, ParseIndicatorStickynotes);
 }
 
 }  // namespace qp

@@ -19,7 +19,7 @@ namespace qp {
 QFont DefaultNoteFont();
 
 // A character format that shows text in `font`, and in `color` when valid
-// (else in the reader's default, black).
+// (else in the colour the note window gives text).
 QTextCharFormat BaseCharFormat(const QFont& font, const QColor& color = {});
 
 // REQUIRES: a QGuiApplication exists (QTextDocument needs fonts).

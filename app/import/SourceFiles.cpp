@@ -20,20 +20,26 @@ std::optional<QByteArray> ReadSourceFile(const QString& path, QString* error) {
     *error = FileProblem(path, QStringLiteral("a folder, not a file"));
     return std::nullopt;
   }
+  // A device or a pipe would never end, or end nowhere a note program wrote.
+  if (!info.isFile()) {
+    *error = FileProblem(path, QStringLiteral("not a regular file"));
+    return std::nullopt;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     *error = FileProblem(path, QStringLiteral("cannot be opened: ") + file.errorString());
     return std::nullopt;
   }
-  if (file.size() > kMaxSourceFileBytes) {
-    *error = FileProblem(
-        path,
-        QStringLiteral("too large for a notes file (%1 MB)").arg(file.size() / (1024 * 1024)));
-    return std::nullopt;
-  }
-  QByteArray bytes = file.readAll();
+  // One byte more than allowed tells a file too large from one just large
+  // enough, whatever size the file system reports.
+  QByteArray bytes = file.read(kMaxSourceFileBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     *error = FileProblem(path, QStringLiteral("cannot be read: ") + file.errorString());
+    return std::nullopt;
+  }
+  if (bytes.size() > kMaxSourceFileBytes) {
+    *error = FileProblem(path, QStringLiteral("too large for a notes file (over %1 MB)")
+                                   .arg(kMaxSourceFileBytes / (1024 * 1024)));
     return std::nullopt;
   }
   return bytes;
@@ -49,5 +55,15 @@ std::optional<QString> DecodeUtf8(const QByteArray& bytes) {
 }
 
 QDateTime FileModified(const QString& path) { return QFileInfo(path).lastModified(); }
+
+ImportResult ParseSourceFile(const QString& path, SourceParser parse) {
+  QString error;
+  const std::optional<QByteArray> bytes = ReadSourceFile(path, &error);
+  if (!bytes) return ImportResult::Failed(error);
+  ImportResult result = parse(*bytes, path);
+  for (ImportedNote& note : result.notes)
+    if (!note.modified.isValid()) note.modified = FileModified(path);
+  return result;
+}
 
 }  // namespace qp

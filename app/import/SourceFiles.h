@@ -7,11 +7,13 @@
 #include <QString>
 #include <optional>
 
+#include "app/import/ImportedNote.h"
+
 namespace qp {
 
-// Larger files are refused before they are read: no note program writes
-// one, and a path given by mistake (a disk image, a video) must not fill the
-// memory.
+// Larger files are refused without reading more than this: no note program
+// writes one, and a path given by mistake (a disk image, a video) must not
+// fill the memory.
 inline constexpr qint64 kMaxSourceFileBytes = 64 * 1024 * 1024;
 
 QString FileProblem(const QString& path, const QString& cause);
@@ -25,5 +27,10 @@ std::optional<QString> DecodeUtf8(const QByteArray& bytes);
 
 // The time the file was last written, invalid when it cannot be told.
 QDateTime FileModified(const QString& path);
+
+// Reads the file whole and hands it to `parse`; notes without a time of
+// their own take the file's as their last change.
+using SourceParser = ImportResult (*)(const QByteArray& bytes, const QString& path);
+ImportResult ParseSourceFile(const QString& path, SourceParser parse);
 
 }  // namespace qp

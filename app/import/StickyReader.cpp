@@ -138,13 +138,6 @@ ImportResult ParseStickyNotes(const QByteArray& json, const QString& path) {
   return result;
 }
 
-ImportResult ReadStickyFile(const QString& path) {
-  QString error;
-  const std::optional<QByteArray> bytes = ReadSourceFile(path, &error);
-  if (!bytes) return ImportResult::Failed(error);
-  ImportResult result = ParseStickyNotes(*bytes, path);
-  for (ImportedNote& note : result.notes) note.modified = FileModified(path);
-  return result;
-}
+ImportResult ReadStickyFile(const QString& path) { return ParseSourceFile(path, ParseStickyNotes); }
 
 }  // namespace qp

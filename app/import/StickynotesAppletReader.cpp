@@ -93,12 +93,7 @@ ImportResult ParseStickynotesApplet(const QByteArray& xml, const QString& path) 
 }
 
 ImportResult ReadStickynotesAppletFile(const QString& path) {
-  QString error;
-  const std::optional<QByteArray> bytes = ReadSourceFile(path, &error);
-  if (!bytes) return ImportResult::Failed(error);
-  ImportResult result = ParseStickynotesApplet(*bytes, path);
-  for (ImportedNote& note : result.notes) note.modified = FileModified(path);
-  return result;
+  return ParseSourceFile(path, ParseStickynotesApplet);
 }
 
 }  // namespace qp

@@ -134,15 +134,9 @@ ImportResult ReadTomboyNotes(const QString& path) {
   }
   ImportResult all;
   for (const QString& file : files) {
-    QString error;
-    const std::optional<QByteArray> bytes = ReadSourceFile(file, &error);
-    if (!bytes) return ImportResult::Failed(error);
-    ImportResult one = ParseTomboyNote(*bytes, file);
+    ImportResult one = ParseSourceFile(file, ParseTomboyNote);
     if (!one.ok()) return one;
-    for (ImportedNote& note : one.notes) {
-      if (!note.modified.isValid()) note.modified = FileModified(file);
-      all.notes.push_back(std::move(note));
-    }
+    for (ImportedNote& note : one.notes) all.notes.push_back(std::move(note));
   }
   return all;
 }

@@ -231,6 +231,12 @@ TEST(ImportDamagedInput, EveryDamageFailsWithTheFileAndTheCauseAndNoNote) {
   }
 }
 
+// A device never ends: reading it whole would never return.
+TEST(ImportDamagedInput, ADeviceGivenAsTheFileIsRefusedUnread) {
+  const ImportResult result = ReadImportSource(ImportFormat::Sticky, QStringLiteral("/dev/zero"));
+  EXPECT_EQ(result.error, QStringLiteral("/dev/zero: not a regular file"));
+}
+
 // The table's good files read, so each case fails for its damage alone.
 TEST(ImportDamagedInput, TheUndamagedFilesRead) {
   QTemporaryDir dir;
