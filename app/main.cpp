@@ -6,42 +6,37 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <cstdio>
 
-#include "app/model/EngineUiHooks.h"
-#include "app/model/ExportCommand.h"
-#include "app/model/NoteTextIndex.h"
+#include "app/store/EngineUiHooks.h"
+#include "app/store/ExportCommand.h"
+#include "app/store/RestoreCommand.h"
+#include "app/store/NoteTextIndex.h"
+#include "app/store/NotesFolderMove.h"
+#include "app/model/NotesFolderChoice.h"
 #include "app/model/ProgramFolder.h"
-#include "app/model/XbManagerStore.h"
-#include "app/model/XbNoteStore.h"
+#include "app/store/XbBackupStore.h"
+#include "app/store/XbManagerStore.h"
+#include "app/store/XbNoteStore.h"
 #include "app/model/status.h"
+#include "app/model/Translations.h"
 #include "app/ui/Alarm.h"
 #include "app/ui/CommandChannel.h"
 #include "app/ui/CommandLine.h"
+#include "app/ui/DesktopScheme.h"
 #include "app/ui/NoteMn.h"
+#include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
 #include "app/ui/TerminationSignals.h"
 #include "components/TrayIcon.h"
 #include "components/uonlyone.h"
+#include "richtext/Checklist.h"
+#include "richtext/RichEdit.h"
 
 namespace {
-
-const char kUsage[] =
-    "Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]\n"
-    "       quillpad --export DIR [--format html|rtf|txt]\n"
-    "\n"
-    "  (no option)   start Quillpad, or bring the running copy forward\n"
-    "  --new [N]     make a new note from template N (default 1)\n"
-    "  --hide-all    hide every open note of the running copy\n"
-    "  --manager     open the Notes & Reminders manager\n"
-    "  --quit        shut the running copy down in order\n"
-    "  --export DIR  write every note to DIR, one file each (default html),\n"
-    "                without a window; the running copy may go on running\n"
-    "  --help        show this text\n"
-    "\n"
-    "Notes are kept in $QUILLPAD_HOME, or else in $XDG_DATA_HOME/Quillpad\n"
-    "(~/.local/share/Quillpad).\n";
 
 // Wayland lets no window place itself, and notes must reopen where they
 // were: run through XWayland when it is there.
@@ -51,33 +46,78 @@ void PreferX11UnderWayland() {
   qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Starts the program again when armed, at the end of main, once the
+// guard and the command channel of this run are gone.
+struct StartAgainAtEnd {
+  bool armed = false;
+  ~StartAgainAtEnd() {
+    if (armed) QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+  }
+};
+
+// Opens or moves to the notes folder asked for in Configure, with every
+// table closed; true when the program is to start again. The choice is
+// kept before a move and taken back when the move fails, so the next start
+// always finds every note in one folder.
+bool ChangeNotesFolder(const qp::NotesFolderRequest& request, const QString& current, qp::Ask& ask) {
+  using Kind = qp::NotesFolderRequest::Kind;
+  if (request.kind == Kind::None) return false;
+  QString error;
+  if (!qp::ChooseNotesFolder(request.folder, &error)) {
+    ask.warning(nullptr, "Quillpad",
+                QCoreApplication::translate("NotesFolder", "The notes folder could not be changed: %1").arg(error));
+    return true;
+  }
+  if (request.kind == Kind::Open) return true;
+  const qp::FolderMove move = qp::MoveNotesFolder(current, request.folder);
+  if (!move.moved) {
+    qp::ChooseNotesFolder(current, &error);
+    ask.warning(nullptr, "Quillpad",
+                QCoreApplication::translate("NotesFolder", "The notes could not be moved: %1").arg(move.message));
+  } else if (!move.message.isEmpty()) {
+    ask.warning(nullptr, "Quillpad", move.message);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QElapsedTimer startClock;
   startClock.start();
 
-  QString command;
+  qp::Command command;
   bool help = false;
   QString error;
   QStringList args;
   for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
-  if (!qp::ParseCommandLine(args, command, help, error)) {
-    std::fprintf(stderr, "quillpad: %s\n\n%s", qPrintable(error), kUsage);
-    return 2;
-  }
-  if (help) {
-    std::fputs(kUsage, stdout);
+  if (!qp::ParseCommandLine(args, command, help, error) || help) {
+    // Told in the user's language, without a display: parsed again once
+    // the translations are in.
+    QCoreApplication core(argc, argv);
+    qp::InstallTranslations(core, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
+    if (!qp::ParseCommandLine(args, command, help, error)) {
+      std::fprintf(stderr, "quillpad: %s\n\n%s", qPrintable(error), qPrintable(qp::CommandLineUsage()));
+      return 2;
+    }
+    std::fputs(qPrintable(qp::CommandLineUsage()), stdout);
     return 0;
   }
 
-  if (command.startsWith("export ")) {
+  using Kind = qp::Command::Kind;
+  if (command.kind == Kind::Export) {
     // Headless: no display is needed, and no window opens.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qp::ExportFormat format = qp::ExportFormat::Html;
-    qp::ParseExportFormat(command.section(' ', 1, 1), format);
-    return qp::RunExportCommand(qp::ProgramFolderPath(), command.section(' ', 2), format);
+    qp::InstallTranslations(app, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
+    return qp::RunExportCommand(qp::ProgramFolderPath(), command.folder, command.format);
+  }
+  if (command.kind == Kind::RestoreList || command.kind == Kind::Restore) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qp::InstallTranslations(app, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
+    if (command.kind == Kind::RestoreList) return qp::RunRestoreListCommand(qp::ProgramFolderPath());
+    return qp::RunRestoreCommand(qp::ProgramFolderPath(), command.generation, command.notes);
   }
 
   PreferX11UnderWayland();
@@ -86,17 +126,33 @@ int main(int argc, char** argv) {
   // No display name: on X11 Qt would append it to every window title, and
   // the windows carry their own captions ("Note Alarm", a note's caption).
   QApplication::setQuitOnLastWindowClosed(false);
+  const QString contentFolder = qp::ContentFolderPath(QCoreApplication::applicationDirPath());
+  qp::InstallTranslations(app, contentFolder);
+  // The desktop's light or dark scheme, with its unreadable hints mended.
+  if (const QPalette legible = qp::LegiblePalette(QApplication::palette()); legible != QApplication::palette())
+    QApplication::setPalette(legible);
 
-  const QString channel = qp::CommandChannelName("Quillpad");
-  if (!command.isEmpty() && qp::SendCommand(channel, command)) return 0;
-  if (command == "quit" || command == "hide-all") return 0;  // nothing runs: nothing to do
+  // Declared before the guard and the command channel, so that a start on
+  // another notes folder comes after they are gone.
+  StartAgainAtEnd startAgain;
 
-  // A plain second start brings the running copy forward and ends.
-  TXbOnlyOne guard("Quillpad", nullptr);
+  // One running copy per notes folder: QUILLPAD_HOME=~/work-notes runs
+  // beside the copy on the usual folder, and a command goes to the copy on
+  // the folder it names.
+  const QString programFolder = qp::ProgramFolderPath();
+  const QString title = qp::InstanceTitle(programFolder);
+  const QString channel = qp::CommandChannelName(title);
+  const bool asked = command.kind != Kind::None;
+  if (asked && qp::SendCommand(channel, command)) return 0;
+  if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
+
+  // A plain second start on the same folder brings the running copy
+  // forward and ends.
+  TXbOnlyOne guard(title, nullptr);
   if (guard.otherCopyRunning()) {
     // The running copy may still be starting, before its command channel
     // listens: keep trying for a few seconds rather than drop the command.
-    for (int attempt = 0; !command.isEmpty() && attempt < 10; ++attempt) {
+    for (int attempt = 0; asked && attempt < 10; ++attempt) {
       if (qp::SendCommand(channel, command, 300)) break;
       QThread::msleep(300);
     }
@@ -106,32 +162,34 @@ int main(int argc, char** argv) {
   // it is handled when the event loop runs.
   qp::CommandServer commands(channel);
 
-  const QString contentFolder = qp::ContentFolderPath(QCoreApplication::applicationDirPath());
   const QString iconFile = contentFolder.isEmpty() ? QString() : contentFolder + "quillpad.svg";
   const bool haveIcon = !iconFile.isEmpty() && QFileInfo::exists(iconFile);
   if (haveIcon) QApplication::setWindowIcon(QIcon(iconFile));
 
   qp::Clock clock;
-  qp::XbNoteStore store(qp::ProgramFolderPath(), clock);
+  qp::XbNoteStore store(programFolder, clock);
+  // A new notes folder starts with the welcome note, sized for the screen.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  store.setWelcomeNote(screen ? screen->devicePixelRatio() : 1.0);
   store.readRunStatus();
 
   qp::DesktopSound sound(contentFolder);
   qp::DesktopShell shell;
-  qp::DesktopHelp helpPages(shell, contentFolder);
   qp::DesktopAsk ask;
-  qp::AppServices services;
-  qp::AlarmWindows alarms(services, qp::ConfigFileIn(store.programFolder()));
-  services.sound = &sound;
-  services.shell = &shell;
-  services.help = &helpPages;
-  services.ask = &ask;
-  services.alarms = &alarms;
-  services.clock = &clock;
+  qp::DesktopHelp helpPages(shell, ask, contentFolder);
+  qp::DesktopPickers pickers;
+  qp::AlarmWindows alarms(sound, contentFolder, qp::ConfigFileIn(store.programFolder()));
+  qp::AppServices services{sound, shell, helpPages, ask, alarms, pickers, clock};
+  // A link clicked in any note, alarm or preview: opened, or offered for
+  // copying when the desktop has no program for it.
+  qp::RichEdit::setLinkOpener([&shell, &ask](const QUrl& url, QWidget* from) { qp::OpenLink(shell, ask, from, url); });
   services.contentFolder = contentFolder;
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());
   };
+  services.backupStore = [&store] { return std::make_unique<qp::XbBackupStore>(store.programFolder()); };
   services.preferences = qp::LoadPreferences(qp::ConfigFileIn(store.programFolder()), contentFolder);
+  qp::Checklist::SetStrikeTicked(services.preferences.strikeTicked);
 
   auto* tray = new TTrayNotifyIcon;
   if (haveIcon) tray->setIcon(QIcon(iconFile));
@@ -148,14 +206,15 @@ int main(int argc, char** argv) {
   engineHooks.install();
 
   QObject::connect(&commands, &qp::CommandServer::command, &controller, &qp::TFrmNotesMain::runCommand);
-  QObject::connect(&guard, &TXbOnlyOne::activated, &controller, [&controller] { controller.runCommand("activate"); });
+  QObject::connect(&guard, &TXbOnlyOne::activated, &controller, [&controller] { controller.runCommand({Kind::Activate}); });
   qp::TerminationSignals signals_;
   QObject::connect(&signals_, &qp::TerminationSignals::terminate, &controller, &qp::TFrmNotesMain::shutdown);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &controller, &qp::TFrmNotesMain::shutdown);
 
   controller.start();
-  if (!command.isEmpty()) controller.runCommand(command);
+  if (asked) controller.runCommand(command);
   const int result = app.exec();
   controller.shutdown();  // any other way out of the loop still stores the notes
+  startAgain.armed = ChangeNotesFolder(controller.folderRequest(), store.programFolder(), ask);
   return result;
 }

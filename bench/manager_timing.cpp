@@ -19,12 +19,13 @@
 #include <tuple>
 #include <vector>
 
-#include "app/model/XbManagerStore.h"
-#include "app/model/NoteTextIndex.h"
-#include "app/model/XbNoteStore.h"
-#include "app/model/notes_fields.h"
+#include "app/store/XbManagerStore.h"
+#include "app/store/NoteTextIndex.h"
+#include "app/store/XbNoteStore.h"
+#include "app/store/notes_fields.h"
 #include "app/ui/NoteMn.h"
 #include "app/ui/NotesAlarms.h"
+#include "app/ui/Seams.h"
 #include "components/XbGridModel.h"
 #include "components/axbgrids.h"
 #include "engine/dataset/uxbfds.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
     qp::XbManagerStore tables(folder);
     tables.open();
     NoWindows host;
-    qp::TFrmMaintainNotes form(tables, host, folder + "Config.cfg");
+    qp::DesktopAsk ask;
+    qp::TFrmMaintainNotes form(tables, host, ask, folder + "Config.cfg");
     form.show();
     QImage image(form.size(), QImage::Format_RGB32);
     form.render(&image);  // the first screen painted, rows read

@@ -2,30 +2,26 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QStringDecoder>
 
 #include <array>
 #include <climits>
 #include <vector>
 
+#include "components/TableCodec.h"
+#include "platform/error_codes.h"
+#include "platform/file.h"
+
 namespace qp {
 namespace {
 
-// 0x80..0x9F of Windows-1252; the five unassigned bytes map to the C1
-// controls of the same value, as MultiByteToWideChar does, so any byte
-// survives a read-write round trip.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char EncodeChar(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
-  }
-  return '?';
+// UTF-8 when the bytes are UTF-8 (a byte order mark is dropped), else the
+// Windows-1252 of files written before, and by Windows programs.
+QString Decoded(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  return utf8.hasError() ? TableCodec::decode(bytes) : text;
 }
 
 bool HasLineBreak(const QString& s) {
@@ -180,39 +176,17 @@ class IniFile::Document {
 
 IniFile::IniFile(QString file_name) : file_name_(std::move(file_name)) {}
 
-QString IniFile::decodeWindows1252(const QByteArray& bytes) {
-  QString out;
-  out.reserve(bytes.size());
-  for (char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    out.append(QChar(u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t{u}));
-  }
-  return out;
-}
-
-QByteArray IniFile::encodeWindows1252(const QString& text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    // A surrogate pair is one character the code page cannot hold: one '?'.
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-    out.append(EncodeChar(c.unicode()));
-  }
-  return out;
-}
-
 bool IniFile::load(Document& doc, bool for_write) const {
   doc.lines.clear();
   QFile file(file_name_);
   if (!file.exists()) return true;  // an absent file is an empty one
   if (!file.open(QIODevice::ReadOnly)) {
-    error_ = QStringLiteral("Cannot read %1: %2").arg(file_name_, file.errorString());
+    error_ = tr("Cannot read %1: %2").arg(file_name_, file.errorString());
     // A reader falls back to defaults; a writer must not replace a file it
     // could not read, or every other key would be lost.
     return !for_write;
   }
-  const QString text = decodeWindows1252(file.readAll());
+  const QString text = Decoded(file.readAll());
   qsizetype start = 0;
   while (start < text.size()) {
     qsizetype end = start;
@@ -229,14 +203,28 @@ bool IniFile::load(Document& doc, bool for_write) const {
 bool IniFile::save(const Document& doc) {
   QString text;
   for (const Line& line : doc.lines) text += line.text + line.eol;
-  QSaveFile file(file_name_);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
-    return false;
+  const QByteArray bytes = text.toUtf8();
+  // A file written in place, or a buffered write whose failure shows only
+  // when the file is closed, leaves an empty or half file when the disk is
+  // full. The new text goes to a file of its own beside the old one, every
+  // byte of it checked and flushed to the disk, and only then takes the
+  // old file's name; any failure on the way removes it and keeps the old.
+  const std::string target = QFile::encodeName(file_name_).toStdString();
+  const std::string temporary = target + "." + std::to_string(QCoreApplication::applicationPid()) + ".tmp";
+  platform::FileSystem& files = platform::Files();
+  int rc = 0;
+  {
+    std::unique_ptr<platform::File> file;
+    rc = files.Create(temporary, platform::open_mode::kReadWrite | platform::open_mode::kDenyNone, file);
+    if (rc == 0)
+      rc = file->WriteAt(0, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (rc == 0) rc = file->Flush();
   }
-  file.write(encodeWindows1252(text));
-  if (!file.commit()) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
+  if (rc == 0) rc = files.Rename(temporary, target);
+  if (rc != 0) {
+    error_ = tr("Cannot write %1: %2")
+                 .arg(file_name_, QString::fromLocal8Bit(platform::LastSystemMessage().c_str()));
+    (void)files.Delete(temporary);
     return false;
   }
   return true;
@@ -303,7 +291,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
   if (s.isEmpty() || s.contains(QLatin1Char(']')) || HasLineBreak(section) || k.isEmpty() ||
       k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
       k.startsWith(QLatin1Char(';')) || HasLineBreak(key) || HasLineBreak(value)) {
-    error_ = QStringLiteral("Refused to write [%1] %2: the text would break the file").arg(s, k);
+    error_ = tr("Refused to write [%1] %2: the text would break the file").arg(s, k);
     return false;
   }
   Document doc;

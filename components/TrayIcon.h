@@ -20,10 +20,10 @@
 //   (5) IconVisible adds or removes the icon only on a real change; Icon and
 //       Hint changes while visible update the shown icon. An empty Icon shows
 //       the application's window icon, or a standard one.
-//   (6) HideTask true turns the program's parentless top-level windows into
-//       tool windows, which window managers keep off the taskbar; false turns
-//       them back into normal windows. Windows made later follow the setting
-//       when passed to applyHideTask().
+//   (6) HideTask true keeps the windows passed to applyHideTask() (the
+//       notes) off the task bar and the pager; false puts them back. It
+//       changes no window's type and never touches the icon itself, nor any
+//       other window (the status area's own window among them).
 //   (7) When the desktop has no status area, TrayAvailable is false and
 //       trayAvailabilityChanged(false) is emitted as the icon is made
 //       visible, so the application can show a small window of its own
@@ -40,6 +40,8 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <QList>
 
 #include <functional>
 #include <memory>
@@ -115,10 +117,16 @@ class TTrayNotifyIcon : public QObject {
 
   void handleActivation(QSystemTrayIcon::ActivationReason reason);
   void handleInput(Input input, const QPoint& global_pos);
-  // Gives one window the taskbar treatment HideTask asks for.
-  void applyHideTask(QWidget* window) const;
+  // Gives one window the taskbar treatment HideTask asks for, now and
+  // whenever it is shown again, for as long as it lives.
+  void applyHideTask(QWidget* window);
+  // How a window is kept off the task bar (WindowManagerHints.h); tests record.
+  std::function<void(QWidget& window, bool skip)> setSkipTaskbar;
   // Looks whether a status area has appeared or gone since the last look.
   void recheckTray();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   void clicked();
@@ -134,6 +142,7 @@ class TTrayNotifyIcon : public QObject {
   QIcon icon_;
   QString hint_;
   QPointer<QMenu> popup_menu_;
+  QList<QPointer<QWidget>> task_windows_;
   bool hide_task_ = false;
   bool visible_ = false;
   bool double_click_seen_ = false;

@@ -118,7 +118,7 @@ TXbOnlyOne::Contact TXbOnlyOne::contactRunningCopy() {
         // The listen queue is full: a copy runs but is not answering.
         return Contact::Answered;
       default:
-        error_ = QStringLiteral("Cannot reach %1: %2").arg(server_name_, socket.errorString());
+        error_ = tr("Cannot reach %1: %2").arg(server_name_, socket.errorString());
         return Contact::Failed;
     }
   }
@@ -135,7 +135,7 @@ bool TXbOnlyOne::registerThisCopy() {
   auto* server = new QLocalServer(this);
   server->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server->listen(server_name_)) {
-    error_ = QStringLiteral("Cannot register %1: %2").arg(server_name_, server->errorString());
+    error_ = tr("Cannot register %1: %2").arg(server_name_, server->errorString());
     delete server;
     return false;
   }

@@ -37,5 +37,10 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // OEM (current OEM page) <-> UTF-8.
 std::string OemToUtf8(std::string_view oem);
 std::string Utf8ToOem(std::string_view utf8);
+// Windows-1252 <-> UTF-16, for the desktop side's strings: one unit per
+// byte. A character without a Windows-1252 byte becomes one '?', a
+// surrogate pair included.
+std::u16string AnsiToUtf16(std::string_view ansi);
+std::string Utf16ToAnsi(std::u16string_view text);
 
 }  // namespace platform

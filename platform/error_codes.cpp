@@ -54,11 +54,33 @@ int FromErrno(int errno_value, IoContext context) {
   }
 }
 
+FailureCause CauseOfErrno(int errno_value) {
+  switch (errno_value) {
+    case ENOENT:
+    case ENOTDIR:
+      return FailureCause::kMissing;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FailureCause::kNoWriteAccess;
+    case ENOSPC:
+    case EDQUOT:
+      return FailureCause::kDiskFull;
+    default:
+      return FailureCause::kOther;
+  }
+}
+
 namespace {
 thread_local std::string last_message;
+thread_local FailureCause last_cause = FailureCause::kOther;
 }  // namespace
 
 const std::string& LastSystemMessage() { return last_message; }
-void SetLastSystemMessage(std::string text) { last_message = std::move(text); }
+FailureCause LastFailureCause() { return last_cause; }
+void SetLastSystemMessage(std::string text, FailureCause cause) {
+  last_message = std::move(text);
+  last_cause = cause;
+}
 
 }  // namespace platform

@@ -32,9 +32,23 @@ enum class IoContext { kOpen, kRead, kWrite, kOther, kLock };
 
 int FromErrno(int errno_value, IoContext context);
 
+// What kind of failure an error was, as far as a user can act on it: the
+// DOS numbers above fold some apart that a user must tell (a write error,
+// 101, may be a full disk or a failing one).
+enum class FailureCause {
+  kOther,
+  kMissing,        // no such file or folder
+  kNoWriteAccess,  // a read-only file, folder or file system, or no right
+  kDiskFull,       // no room left on the volume (or in the user's quota)
+  kInUse,          // another open holds the file in a mode that shuts this one out
+};
+FailureCause CauseOfErrno(int errno_value);
+
 // The system's text for the last failure of this thread, e.g.
-// "No such file or directory", for messages that want the detail.
+// "No such file or directory", for messages that want the detail, and its
+// cause.
 const std::string& LastSystemMessage();
-void SetLastSystemMessage(std::string text);
+FailureCause LastFailureCause();
+void SetLastSystemMessage(std::string text, FailureCause cause = FailureCause::kOther);
 
 }  // namespace platform

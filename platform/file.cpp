@@ -168,9 +168,11 @@ class LinuxFile final : public File {
   }
 
   int Size(uint64_t& size) override {
-    struct stat st;
-    if (Posix().fstat(fd_, &st) != 0) return SystemError(errno, IoContext::kOther);
-    size = static_cast<uint64_t>(st.st_size);
+    // The end's offset is the size of a regular file; no file offset is
+    // used for anything else (reads and writes name their offsets).
+    const off_t end = Posix().lseek(fd_, 0, SEEK_END);
+    if (end < 0) return SystemError(errno, IoContext::kOther);
+    size = static_cast<uint64_t>(end);
     if (mapping_ != nullptr) mapping_->NoteSize(size);
     return error::kNone;
   }
@@ -232,7 +234,11 @@ int ReadFully(int fd, uint64_t offset, std::span<uint8_t> out, size_t& read) {
 }
 
 int SystemError(int errno_value, IoContext context) {
-  SetLastSystemMessage(std::strerror(errno_value));
+  // On a lock call EACCES means "held elsewhere", not "no right".
+  const FailureCause cause = context == IoContext::kLock && (errno_value == EACCES || errno_value == EAGAIN)
+                                 ? FailureCause::kInUse
+                                 : CauseOfErrno(errno_value);
+  SetLastSystemMessage(std::strerror(errno_value), cause);
   return FromErrno(errno_value, context);
 }
 
@@ -255,7 +261,7 @@ int OpenLinuxFile(const std::string& path, int mode, bool create, std::unique_pt
 
   if (int rc = ClaimShare(fd, parts); rc != error::kNone) {
     Posix().close(fd);
-    SetLastSystemMessage("The file is in use by another open");
+    SetLastSystemMessage("The file is in use by another open", FailureCause::kInUse);
     return rc;
   }
   if (create && Posix().ftruncate(fd, 0) != 0) {

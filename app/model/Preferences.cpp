@@ -21,9 +21,11 @@ Preferences LoadPreferences(const QString& configFile, const QString& contentFol
   Preferences p;
   p.loadAtStartup = ini.readBool(kConf, "LoadAtStartup", true);
   p.backupFiles = ini.readBool(kConf, "BackupFiles", false);
+  p.backupGenerations = std::clamp(ini.readInteger(kConf, "BackupGenerations", 7), 0, kMaxBackupGenerations);
   p.emptyTrash = ini.readBool(kConf, "EmptyTrash", false);
   p.enableSounds = ini.readBool(kConf, "EnableSounds", true);
   p.enableUrl = ini.readBool(kConf, "EnableURL", true);
+  p.strikeTicked = ini.readBool(kConf, "StrikeTickedItems", true);
   p.enableTaskbarIcon = ini.readBool(kConf, "EnableTaskbarIcon", true);
   p.playSound = ini.readBool(kRem, "PlaySound", true);
   p.soundFile = ini.readString(kRem, "SoundFile", SoundFileIn(contentFolder, "Reminder.wav"));
@@ -37,9 +39,11 @@ bool SavePreferences(const QString& configFile, const Preferences& p, QString* e
   IniFile ini(configFile);
   const bool ok = ini.writeBool(kConf, "LoadAtStartup", p.loadAtStartup) &&
                   ini.writeBool(kConf, "BackupFiles", p.backupFiles) &&
+                  ini.writeInteger(kConf, "BackupGenerations", p.backupGenerations) &&
                   ini.writeBool(kConf, "EmptyTrash", p.emptyTrash) &&
                   ini.writeBool(kConf, "EnableSounds", p.enableSounds) &&
                   ini.writeBool(kConf, "EnableURL", p.enableUrl) &&
+                  ini.writeBool(kConf, "StrikeTickedItems", p.strikeTicked) &&
                   ini.writeBool(kConf, "EnableTaskbarIcon", p.enableTaskbarIcon) &&
                   ini.writeBool(kRem, "PlaySound", p.playSound) && ini.writeString(kRem, "SoundFile", p.soundFile) &&
                   ini.writeInteger(kRem, "RepeatInterval", p.repeatInterval) &&

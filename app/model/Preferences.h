@@ -6,12 +6,17 @@
 
 namespace qp {
 
+// The most dated backups Configure offers to keep.
+inline constexpr int kMaxBackupGenerations = 365;
+
 struct Preferences {
   bool loadAtStartup = true;       // start with the session (autostart entry)
   bool backupFiles = false;        // back up the notes table at shutdown
+  int backupGenerations = 7;       // dated backups kept (one a day at most); 0: none
   bool emptyTrash = false;         // empty and pack the trash at shutdown
   bool enableSounds = true;        // collapse and expand sounds
   bool enableUrl = true;           // link detection in note text
+  bool strikeTicked = true;        // ticked checklist lines struck through
   bool enableTaskbarIcon = true;   // see README: notes in the task bar
   bool playSound = true;           // reminder sound
   QString soundFile;               // reminder sound file

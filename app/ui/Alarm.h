@@ -20,10 +20,11 @@ class RichEdit;
 class TFrmAlarm : public QWidget {
   Q_OBJECT
  public:
-  TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound* sound, QWidget* parent = nullptr);
+  TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound& sound, QWidget* parent = nullptr);
 
-  // Where a window of `window` size goes on a screen of `screen` size
-  // for a ReminderPosition code: the four corners, else the usual place.
+  // Where a window of `window` size (frame included) goes in a screen's
+  // free area `screen` for a ReminderPosition code: the four corners, else
+  // the usual place.
   static QPoint placeFor(int position, QRect screen, QSize window);
 
   QTimer& replayTimer() { return timer_replay_; }
@@ -31,15 +32,21 @@ class TFrmAlarm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Return presses Ok, Escape Snooze: a key never loses a reminder.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Puts the window, frame included, in its corner of the free area of
+  // the screen that holds the note.
+  void place();
   void playReminderSound();
   void snooze();
   void endSnooze();
 
   Preferences preferences_;
-  Sound* sound_;
+  QRect note_place_;  // the note's place on the screen, in logical pixels
+  Sound& sound_;
   QLabel* intro_;
   QLabel* caption_;
   RichEdit* text_;
@@ -53,12 +60,13 @@ class TFrmAlarm : public QWidget {
 // the moment it fires.
 class AlarmWindows : public Alarms {
  public:
-  AlarmWindows(AppServices& services, QString configFile)
-      : services_(services), config_file_(std::move(configFile)) {}
+  AlarmWindows(Sound& sound, QString contentFolder, QString configFile)
+      : sound_(sound), content_folder_(std::move(contentFolder)), config_file_(std::move(configFile)) {}
   void open(const NoteRecord& note) override;
 
  private:
-  AppServices& services_;
+  Sound& sound_;
+  QString content_folder_;
   QString config_file_;
 };
 

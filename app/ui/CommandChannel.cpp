@@ -1,5 +1,7 @@
 #include "app/ui/CommandChannel.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -8,6 +10,49 @@
 namespace qp {
 
 QString CommandChannelName(const QString& title) { return TXbOnlyOne::serverNameFor(title) + ".commands"; }
+
+QString InstanceTitle(const QString& programFolder) {
+  QString folder = QFileInfo(programFolder).canonicalFilePath();
+  if (folder.isEmpty()) folder = QFileInfo(programFolder).absoluteFilePath();
+  const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return QStringLiteral("Quillpad-") + QString::fromLatin1(hash.left(12));
+}
+
+QString CommandText(const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::None: return QString();
+    case Command::Kind::Activate: return QStringLiteral("activate");
+    case Command::Kind::NewNote: return QStringLiteral("new %1").arg(command.templateNumber);
+    case Command::Kind::HideAll: return QStringLiteral("hide-all");
+    case Command::Kind::Manager: return QStringLiteral("manager");
+    case Command::Kind::Quit: return QStringLiteral("quit");
+    case Command::Kind::Export:
+      return QStringLiteral("export %1 %2").arg(ExportExtension(command.format), command.folder);
+    // Restores run headless in their own process, never sent.
+    case Command::Kind::RestoreList:
+    case Command::Kind::Restore: return QString();
+  }
+  return QString();
+}
+
+std::optional<Command> CommandFromText(const QString& line) {
+  const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+  if (words.isEmpty()) return std::nullopt;
+  const QString& verb = words[0];
+  if (verb == "new") return Command{Command::Kind::NewNote, words.size() > 1 ? words[1].toInt() : 1};
+  if (verb == "hide-all") return Command{Command::Kind::HideAll};
+  if (verb == "manager") return Command{Command::Kind::Manager};
+  if (verb == "quit") return Command{Command::Kind::Quit};
+  if (verb == "activate") return Command{Command::Kind::Activate};
+  if (verb == "export" && words.size() > 2) {
+    Command command{Command::Kind::Export};
+    if (!ParseExportFormat(words[1], command.format)) return std::nullopt;
+    // The folder is the rest of the line, blanks and all.
+    command.folder = line.trimmed().section(' ', 2);
+    return command;
+  }
+  return std::nullopt;
+}
 
 CommandServer::CommandServer(const QString& name, QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -25,8 +70,9 @@ CommandServer::CommandServer(const QString& name, QObject* parent) : QObject(par
           socket->flush();
           // Run it from the event loop: a command may pump events (a
           // shutdown does), which must not happen inside this socket's
-          // own signal.
-          QMetaObject::invokeMethod(this, [this, line] { emit command(line); }, Qt::QueuedConnection);
+          // own signal. A line no command has is answered and dropped.
+          if (const std::optional<Command> received = CommandFromText(line))
+            QMetaObject::invokeMethod(this, [this, c = *received] { emit command(c); }, Qt::QueuedConnection);
         }
       });
     }
@@ -35,7 +81,8 @@ CommandServer::CommandServer(const QString& name, QObject* parent) : QObject(par
 
 bool CommandServer::listening() const { return server_->isListening(); }
 
-bool SendCommand(const QString& name, const QString& line, int timeoutMs) {
+bool SendCommand(const QString& name, const Command& command, int timeoutMs) {
+  const QString line = CommandText(command);
   QLocalSocket socket;
   socket.connectToServer(name);
   if (!socket.waitForConnected(timeoutMs)) return false;

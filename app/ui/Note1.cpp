@@ -4,27 +4,31 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
-#include "app/model/Autosave.h"
+#include "app/model/NoteSaver.h"
 #include "app/model/ColorRef.h"
 #include "app/model/Mailto.h"
+#include "app/model/NoteTitle.h"
 #include "app/model/NoteStore.h"
 #include "app/model/Placeholders.h"
+#include "app/ui/GlyphButton.h"
 #include "app/ui/NoteCap.h"
+#include "app/ui/NoteFold.h"
 #include "app/ui/Seams.h"
-#include "components/FormPlace.h"
+#include "components/ScreenPlace.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RichEditDialog.h"
 
@@ -32,76 +36,27 @@ namespace qp {
 
 namespace {
 
-// A caption-strip button that draws its glyph in the caption font colour,
-// so the buttons stay readable on any note colour.
-class GlyphButton : public QToolButton {
- public:
-  enum class Glyph { Menu, Collapse, Expand, Hide };
-  GlyphButton(Glyph glyph, QWidget* parent) : QToolButton(parent), glyph_(glyph) {
-    setAutoRaise(true);
-    setFixedSize(16, 14);
-    setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::ArrowCursor);
-  }
-  void setGlyphColor(const QColor& color) {
-    color_ = color;
-    update();
-  }
+// The text zoom's sizes, in percent, a step apart; step 0 is 100 %.
+constexpr int kZoomPercents[] = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+constexpr int kZoomSteps = int(std::size(kZoomPercents));
+constexpr int kZoomOrigin = 4;
 
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QToolButton::paintEvent(event);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color_, 1.6));
-    p.setBrush(color_);
-    const QRectF r = QRectF(rect()).adjusted(4, 3, -4, -3);
-    switch (glyph_) {
-      case Glyph::Menu:
-        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(r.left(), r.top() + i * r.height() / 2), QPointF(r.right(), r.top() + i * r.height() / 2));
-        break;
-      case Glyph::Collapse:
-        p.drawPolygon(QPolygonF({QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()), QPointF(r.center().x(), r.top())}));
-        break;
-      case Glyph::Expand:
-        p.drawPolygon(QPolygonF({QPointF(r.left(), r.top()), QPointF(r.right(), r.top()), QPointF(r.center().x(), r.bottom())}));
-        break;
-      case Glyph::Hide:
-        p.setBrush(Qt::NoBrush);
-        p.drawLine(r.topLeft(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.topRight());
-        break;
-    }
-  }
-
- private:
-  Glyph glyph_;
-  QColor color_ = Qt::black;
-};
-
-// Waits while the windows keep working: the animation's pace.
-void WaitPumping(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-}
-
-// The fields a window changes; an autosave with none of them changed would
-// only rewrite the record.
-bool SameContent(const NoteRecord& a, const NoteRecord& b) {
-  return a.caption == b.caption && a.rtf == b.rtf && a.color == b.color && a.geometry == b.geometry &&
-         a.collapsed == b.collapsed && a.stayOnTop == b.stayOnTop && a.alarmDate == b.alarmDate &&
-         a.alarmTime == b.alarmTime && a.expireDate == b.expireDate && a.expireTime == b.expireTime &&
-         a.alarmActive == b.alarmActive && a.alarmType == b.alarmType && a.expires == b.expires &&
-         a.expireType == b.expireType && a.expireToTrash == b.expireToTrash && a.capFontName == b.capFontName &&
-         a.capFontSize == b.capFontSize && a.capFontColor == b.capFontColor;
-}
+int ZoomPercentOf(int steps) { return kZoomPercents[std::clamp(steps + kZoomOrigin, 0, kZoomSteps - 1)]; }
 
 QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeySequence& key = {}) {
   QAction* action = menu->addAction(text);
   action->setObjectName(name);
   if (!key.isEmpty()) action->setShortcut(key);
   return action;
+}
+
+// The start of the text, enough for a title: the blocks up to a title's
+// length, so a long note is not read whole on every key.
+QString LeadingText(const QTextDocument& document) {
+  QString text;
+  for (QTextBlock block = document.begin(); block.isValid() && text.size() <= kTitleChars; block = block.next())
+    text += block.text() + QLatin1Char(' ');
+  return text;
 }
 
 }  // namespace
@@ -115,10 +70,20 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
   setObjectName(QStringLiteral("FrmNote%1").arg(id));
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(kNoteMinWidth, kCollapsedHeight);
-  autosave_ = new Autosave(this);
-  connect(autosave_, &Autosave::storeNow, this, &TFrmNote::autosaveNow);
+  // The saver stores the window as it settles: never halfway through a fold.
+  saver_ = new NoteSaver(
+      store_,
+      [this] {
+        fold_->finish();
+        return snapshot();
+      },
+      [this](const NoteRecord& record, NoteFields fields) { applyFields(record, fields); }, services_.noteSaveDelayMs,
+      this);
+  connect(saver_, &NoteSaver::recordMoved, this, [this](int recNo) { record_.recNo = recNo; });
+  fold_ = new NoteFold(*this);
   buildWindow();
   buildMenu();
+  drag_ = std::make_unique<NoteDrag>(*this, *panel_);
 }
 
 TFrmNote::~TFrmNote() = default;
@@ -144,24 +109,30 @@ void TFrmNote::buildWindow() {
 
   btnMenu_ = new GlyphButton(GlyphButton::Glyph::Menu, panel_);
   btnMenu_->setObjectName("BtnMenu");
-  btnMenu_->setToolTip("Options");
+  btnMenu_->setToolTip(tr("Options"));
+  btnMenu_->setAccessibleName(tr("Options"));
+  btnMenu_->setAccessibleDescription(tr("The note's menu"));
   caption_ = new QLabel(panel_);
   caption_->setObjectName("EdNoteCaption");
-  caption_->setToolTip("Double click here to change note title");
+  caption_->setToolTip(tr("Double click here to change note title"));
+  caption_->setAccessibleDescription(tr("Double click here to change note title"));
   caption_->setMouseTracking(true);
   caption_->installEventFilter(this);
   caption_->setMinimumWidth(10);
   caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   btnCollapse_ = new GlyphButton(GlyphButton::Glyph::Collapse, panel_);
   btnCollapse_->setObjectName("BtnCloseUp");
-  btnCollapse_->setToolTip("Collapse Note");
+  btnCollapse_->setToolTip(tr("Collapse Note"));
+  btnCollapse_->setAccessibleName(tr("Collapse Note"));
   btnExpand_ = new GlyphButton(GlyphButton::Glyph::Expand, panel_);
   btnExpand_->setObjectName("BtnExpand");
-  btnExpand_->setToolTip("Expand Note");
+  btnExpand_->setToolTip(tr("Expand Note"));
+  btnExpand_->setAccessibleName(tr("Expand Note"));
   btnExpand_->hide();
   btnExit_ = new GlyphButton(GlyphButton::Glyph::Hide, panel_);
   btnExit_->setObjectName("BtnExit");
-  btnExit_->setToolTip("Hide Note");
+  btnExit_->setToolTip(tr("Hide Note"));
+  btnExit_->setAccessibleName(tr("Hide Note"));
   strip->addWidget(btnMenu_);
   strip->addWidget(caption_, 1);
   strip->addWidget(btnCollapse_);
@@ -173,7 +144,8 @@ void TFrmNote::buildWindow() {
   text_->setFrameShape(QFrame::NoFrame);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setPrintJobName("Quillpad");
-  text_->setDialogCaption("Edit Note Text");
+  text_->setDialogCaption(tr("Edit Note Text"));
+  text_->setAccessibleName(tr("Note text"));
   text_->installEventFilter(this);
   column->addWidget(text_, 1);
 
@@ -185,10 +157,12 @@ void TFrmNote::buildWindow() {
   connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
   connect(btnExit_, &QToolButton::clicked, this, &TFrmNote::hideNote);
   connect(text_, &QTextEdit::textChanged, this, [this] {
-    if (!building_) autosave_->changed();
+    if (caption_->text().trimmed().isEmpty()) updateTitle();  // an untitled note is called by its first words
+    if (!building_) saver_->changed();
   });
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(FromColorRef(record_.color)); });
+  connect(text_, &RichEdit::zoomRequested, this, &TFrmNote::zoomBy);
   panel_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(panel_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     refreshTemplateMenu();
@@ -199,34 +173,47 @@ void TFrmNote::buildWindow() {
 void TFrmNote::buildMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("PupMenu");
-  QAction* props = AddItem(menu_, "Note &Properties...", "NoteProperties1", QKeySequence("Ctrl+P"));
-  QAction* edit = AddItem(menu_, "&Edit Note...", "EditNote2", QKeySequence("Ctrl+E"));
-  QAction* reminder = AddItem(menu_, "Set Reminder...", "SetReminder1");
-  QAction* hide = AddItem(menu_, "&Hide Note", "HideNote1", QKeySequence("Ctrl+H"));
-  QAction* trash = AddItem(menu_, "&Trash Note", "DeleteNote1", QKeySequence("Ctrl+T"));
-  QAction* email = AddItem(menu_, "Email Note...", "EmailNote1");
-  stayOnTop_ = AddItem(menu_, "Stay on Top", "StayonTop1");
+  QAction* props = AddItem(menu_, tr("Note &Properties..."), "NoteProperties1", QKeySequence(Qt::CTRL | Qt::Key_P));
+  QAction* edit = AddItem(menu_, tr("&Edit Note..."), "EditNote2", QKeySequence(Qt::CTRL | Qt::Key_E));
+  QAction* reminder = AddItem(menu_, tr("Set Reminder..."), "SetReminder1");
+  QAction* hide = AddItem(menu_, tr("&Hide Note"), "HideNote1", QKeySequence(Qt::CTRL | Qt::Key_H));
+  QAction* trash = AddItem(menu_, tr("&Trash Note"), "DeleteNote1", QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction* email = AddItem(menu_, tr("Email Note..."), "EmailNote1");
+  QAction* print = AddItem(menu_, tr("Print..."), "PrintNote1");
+  stayOnTop_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
   stayOnTop_->setCheckable(true);
   menu_->addSeparator();
-  newNoteMenu_ = menu_->addMenu("New Note...");
+  newNoteMenu_ = menu_->addMenu(tr("New Note..."));
   newNoteMenu_->setObjectName("NewNote1");
   connect(newNoteMenu_, &QMenu::aboutToShow, this, &TFrmNote::refreshTemplateMenu);
   for (int n = 1; n <= 10; ++n) {
-    QAction* item = AddItem(newNoteMenu_, QStringLiteral("Template %1").arg(n), "");
+    QAction* item = AddItem(newNoteMenu_, tr("Template %1").arg(n), "");
     item->setObjectName(QStringLiteral("Template%1").arg(n));
     item->setData(n);
     connect(item, &QAction::triggered, this, [this, item] { host_.newNoteFromTemplate(item->data().toInt()); });
   }
-  QAction* manager = AddItem(menu_, "&Notes && Reminders...", "MaintainAllNotes1", QKeySequence("Ctrl+N"));
+  QAction* manager = AddItem(menu_, tr("&Notes && Reminders..."), "MaintainAllNotes1", QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(manager, &QAction::triggered, this, [this] { host_.openManager(); });
   menu_->addSeparator();
-  QAction* help = AddItem(menu_, "Help", "Help1");
+  QAction* help = AddItem(menu_, tr("Help"), "Help1");
   menu_->addSeparator();
-  QAction* config = AddItem(menu_, "Configure...", "Config1");
+  QAction* config = AddItem(menu_, tr("Configure..."), "Config1");
   connect(config, &QAction::triggered, this, [this] { host_.configureQuillpad(); });
 
+  // Keys of the note that the menu does not list.
+  auto key = [this](const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  QAction* zoomIn = key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1); });
+  QAction* zoomOut = key({QKeySequence::ZoomOut}, [this] { zoomBy(-1); });
+  QAction* zoomReset = key({QKeySequence(Qt::CTRL | Qt::Key_0)}, &TFrmNote::resetZoom);
+  QAction* rename = key({QKeySequence(Qt::Key_F2)}, &TFrmNote::editCaption);
+
   // The shortcuts work wherever the focus is in the note.
-  for (QAction* a : {props, edit, hide, trash}) {
+  for (QAction* a : {props, edit, hide, trash, zoomIn, zoomOut, zoomReset, rename}) {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   }
@@ -236,9 +223,13 @@ void TFrmNote::buildMenu() {
   connect(hide, &QAction::triggered, this, &TFrmNote::hideNote);
   connect(trash, &QAction::triggered, this, &TFrmNote::trashNote);
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
+  connect(print, &QAction::triggered, this, [this] {
+    drag_->stop();
+    text_->print();
+  });
   connect(stayOnTop_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
-    if (services_.help) services_.help->show(kHelpContext);
+    services_.help.show(kHelpContext);
   });
 }
 
@@ -275,51 +266,121 @@ void TFrmNote::applyColors() {
   capPal.setColor(QPalette::WindowText, captionColor);
   caption_->setPalette(capPal);
   // PaintButtonGlyphs: the glyphs take the caption font colour.
-  for (QToolButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_})
-    static_cast<GlyphButton*>(b)->setGlyphColor(captionColor);
+  for (GlyphButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_}) b->setGlyphColor(captionColor);
+}
+
+void TFrmNote::showText(const NoteRecord& note) {
+  // A text that cannot be read is not shown as an empty one, which the
+  // user could type into and a store would then write over the record's.
+  const bool unreadable = !note.textError.isEmpty();
+  if (unreadable) {
+    text_->setPlainText(note.textError + QStringLiteral("\n\n") +
+                        tr("The note's text is left as it is in the notes folder, for a repair; "
+                           "this window cannot change it."));
+  } else {
+    text_->setRtf(note.rtf);
+  }
+  const QString readOnly = store_.readOnly();
+  text_->setReadOnly(unreadable || !readOnly.isEmpty());
+  text_->setToolTip(unreadable ? note.textError : readOnly);
+}
+
+void TFrmNote::place(const QRect& stored, bool collapsed) {
+  record_.geometry = stored;
+  // Stored in the screen's own pixels (ScreenPlace.h).
+  QRect expanded = FromDevicePixels(stored);
+  if (expanded.width() < kNoteMinWidth) expanded.setWidth(kNoteMinWidth);
+  if (expanded.height() < kCollapsedHeight) expanded.setHeight(kCollapsedHeight);
+  // Wholly on a screen present now, not under a panel: a note left on a
+  // monitor that is gone comes back on the nearest one, its buttons in
+  // reach. The record keeps its place until the window is moved.
+  expanded = FitOnScreen(expanded);
+  applied_ = expanded;
+  collapsed_ = collapsed;
+  btnCollapse_->setVisible(!collapsed);
+  btnExpand_->setVisible(collapsed);
+  text_->setVisible(!collapsed);
+  if (!collapsed) {
+    setGeometry(expanded);
+    return;
+  }
+  // Straight to the strip, without the animation and its sound, which
+  // would only slow the start and make noise.
+  saved_ = expanded.size();
+  setGeometry(CollapseSteps(expanded).back());
 }
 
 void TFrmNote::applyRecord(const NoteRecord& note) {
   building_ = true;
   record_ = note;
   record_.handle = id_;
-  QRect geometry = note.geometry;
-  if (geometry.width() < kNoteMinWidth) geometry.setWidth(kNoteMinWidth);
-  if (geometry.height() < kCollapsedHeight) geometry.setHeight(kCollapsedHeight);
-  // A note left on a monitor that is gone comes back onto a visible screen.
-  if (!QGuiApplication::screens().isEmpty()) geometry = TFormPlace::keepOnScreen(geometry);
-  setGeometry(geometry);
   stayOnTop_->setChecked(note.stayOnTop);
   setWindowFlag(Qt::WindowStaysOnTopHint, note.stayOnTop);
+  place(note.geometry, note.collapsed);
   setCaption(note.caption);
   text_->setAutoUrlDetect(services_.preferences.enableUrl);
-  text_->setRtf(note.rtf);
+  showText(note);
+  text_->setZoomPercent(ZoomPercentOf(note.zoom));
   applyColors();
-  if (note.collapsed) {
-    // Reopened collapsed: straight to the strip, without the animation and
-    // its sound, which would only slow the start and make noise.
-    saved_ = geometry.size();
-    const std::vector<QRect> steps = CollapseSteps(geometry);
-    setGeometry(steps.back());
-    collapsed_ = true;
-    btnCollapse_->hide();
-    btnExpand_->show();
-    text_->hide();
-  }
   building_ = false;
 }
 
+void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
+  const bool wasBuilding = building_;
+  building_ = true;
+  const bool placed = fields & (NoteField::Place | NoteField::Size | NoteField::Collapsed);
+  if (placed) fold_->finish();
+  // Where the window is now, as stored, before the record takes the fields.
+  const QRect storedPlace = storedGeometry();
+  CopyFields(record_, note, fields);
+  if (fields.testFlag(NoteField::Text)) {
+    // The caret stays about where it was in a text that changed under it.
+    const int caret = text_->textCursor().position();
+    showText(note);
+    QTextCursor cursor = text_->textCursor();
+    cursor.setPosition(std::min(caret, text_->document()->characterCount() - 1));
+    text_->setTextCursor(cursor);
+  }
+  if (fields.testFlag(NoteField::Caption)) setCaption(note.caption);
+  if (fields.testFlag(NoteField::Zoom)) text_->setZoomPercent(ZoomPercentOf(note.zoom));
+  if (fields & (NoteField::Color | NoteField::CapFontName | NoteField::CapFontSize | NoteField::CapFontColor))
+    applyColors();
+  if (fields.testFlag(NoteField::StayOnTop) && note.stayOnTop != isStayOnTop()) setStayOnTop(note.stayOnTop);
+  if (placed) {
+    QRect expanded = storedPlace;
+    if (fields.testFlag(NoteField::Place)) expanded.moveTopLeft(note.geometry.topLeft());
+    if (fields.testFlag(NoteField::Size)) expanded.setSize(note.geometry.size());
+    place(expanded, fields.testFlag(NoteField::Collapsed) ? note.collapsed : collapsed_);
+  }
+  building_ = wasBuilding;
+}
+
 void TFrmNote::showRecord(const NoteRecord& note) {
-  applyRecord(note);
-  lastStored_ = snapshot();
+  fillRecord(note);
   show();
 }
 
-void TFrmNote::showNew(const NoteRecord& note) {
+void TFrmNote::fillRecord(const NoteRecord& note) {
   applyRecord(note);
+  saver_->takeAsStored(note);
+  // The keys go to the text when the note is activated, not to the first
+  // button of the strip; a collapsed note's way back is its expand button.
+  if (collapsed_)
+    btnExpand_->setFocus();
+  else
+    text_->setFocus();
+}
+
+void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
+  applyRecord(note);
+  // The record holds the template's caption, text and place; what follows
+  // is the window's own change of them, stored soon (the store writes only
+  // what the window changed).
+  saver_->takeAsStored(note);
+  this->place(place, false);
   // A new note starts without a caption; the template's name is not one.
   setCaption(QString());
-  const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
+  const QDateTime now = services_.clock.now();
   record_.alarmActive = false;
   record_.alarmType = 0;
   record_.alarmDate = now.date();
@@ -340,23 +401,65 @@ void TFrmNote::showNew(const NoteRecord& note) {
   activateWindow();
   raise();
   if (record_.recNo == 0) {
-    if (services_.ask)
-      services_.ask->warning(this, "Quillpad",
-                             "The new note could not be saved: " + store_.lastError() +
-                                 "\nIts text will be lost when it is closed; copy anything you need.");
+    services_.ask.warning(this, QStringLiteral("Quillpad"),
+                          tr("The new note could not be saved: %1\nIts text will be lost when it is closed; copy "
+                             "anything you need.")
+                              .arg(store_.lastError()));
   } else {
-    autosave_->changed();  // the record still holds the template's text and caption
+    saver_->changed();  // the record still holds the template's text and caption
   }
+}
+
+void TFrmNote::takeOthers(const NoteRecord& fresh) {
+  if (fresh.showing) {
+    saver_->takeOthers(fresh);
+    return;
+  }
+  // Hidden by another program: what the user changed is stored, and the
+  // window goes as that program asked.
+  if (saver_->userChanges()) storeNote(Showing::Unchanged);
+  closeStored();
+}
+
+void TFrmNote::recordGone() {
+  // Deleted or trashed by another program. What the user typed and has not
+  // been stored yet is kept as a new note (the store does it), and the
+  // window stays with it; otherwise the window goes with the record.
+  if (saver_->userChanges() & (NoteField::Text | NoteField::Caption) &&
+      storeNote(Showing::Unchanged) == StoreResult::Done)
+    return;
+  closeStored();
+}
+
+void TFrmNote::closeStored() {
+  stored_ = true;
+  close();
 }
 
 void TFrmNote::setCaption(const QString& caption) {
   caption_->setText(caption);
-  caption_->setToolTip(caption.isEmpty() ? QStringLiteral("Double click here to change note title") : caption);
+  // An Arabic or Hebrew caption starts at the strip's right end.
+  caption_->setLayoutDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  caption_->setToolTip(caption.isEmpty() ? tr("Double click here to change note title") : caption);
   updateTitle();
-  if (!building_) autosave_->changed();
+  if (!building_) saver_->changed();
 }
 
-void TFrmNote::updateTitle() { setWindowTitle("Quillpad note: " + caption_->text()); }
+void TFrmNote::zoomBy(int steps) {
+  const int zoom = std::clamp(record_.zoom + steps, -kZoomOrigin, kZoomSteps - 1 - kZoomOrigin);
+  if (zoom == record_.zoom) return;
+  record_.zoom = zoom;
+  text_->setZoomPercent(ZoomPercentOf(zoom));
+  saver_->changed();
+}
+
+void TFrmNote::resetZoom() { zoomBy(-record_.zoom); }
+
+int TFrmNote::zoomPercent() const { return text_->zoomPercent(); }
+
+void TFrmNote::updateTitle() {
+  setWindowTitle(tr("Quillpad note: %1").arg(NoteTitle(caption_->text(), LeadingText(*text_->document()))));
+}
 
 NoteRecord TFrmNote::snapshot() const {
   NoteRecord r = record_;
@@ -364,37 +467,27 @@ NoteRecord TFrmNote::snapshot() const {
   r.caption = caption_->text();
   r.rtf = text_->rtf();
   r.collapsed = collapsed_;
-  r.geometry = StoredGeometry(geometry(), collapsed_, saved_);
+  r.geometry = storedGeometry();
   r.stayOnTop = stayOnTop_->isChecked();
   return r;
 }
 
-StoreResult TFrmNote::storeNote(Showing showing) {
-  autosave_->clear();
-  const NoteRecord now = snapshot();
-  const StoreResult result = store_.updateNote(now, showing);
-  if (result == StoreResult::Done) lastStored_ = now;
-  return result;
+QRect TFrmNote::storedGeometry() const {
+  const QRect logical = StoredGeometry(geometry(), collapsed_, saved_);
+  return logical == applied_ ? record_.geometry : ToDevicePixels(logical);
 }
 
-void TFrmNote::autosaveNow() {
-  if (record_.recNo == 0) return;
-  const NoteRecord now = snapshot();
-  if (SameContent(now, lastStored_)) return;
-  const StoreResult result = store_.updateNote(now, Showing::Unchanged);
-  if (result == StoreResult::Done) lastStored_ = now;
-  if (result == StoreResult::Busy || result == StoreResult::Locked) autosave_->retry();
-}
+StoreResult TFrmNote::storeNote(Showing showing) { return saver_->storeNow(showing); }
 
 bool TFrmNote::storeBeforeClosing(Showing showing) {
   const StoreResult result = storeNote(showing);
   // NoRecord: the note was deleted meanwhile (or never stored); closing
   // loses nothing the table still has.
   if (result == StoreResult::Done || result == StoreResult::NoRecord) return true;
-  if (services_.ask)
-    services_.ask->warning(this, "Quillpad",
-                           "The note could not be saved: " + store_.lastError() +
-                               "\nIt stays open so that nothing you wrote is lost; try again in a moment.");
+  services_.ask.warning(this, QStringLiteral("Quillpad"),
+                        tr("The note could not be saved: %1\nIt stays open so that nothing you wrote is lost; try "
+                           "again in a moment.")
+                            .arg(store_.lastError()));
   return false;
 }
 
@@ -424,7 +517,7 @@ void TFrmNote::closeEvent(QCloseEvent* event) {
     }
     stored_ = true;
   }
-  autosave_->clear();
+  saver_->clear();
   host_.noteClosed(id_);
   event->accept();
 }
@@ -434,15 +527,15 @@ void TFrmNote::trashNote() {
   // The trash gets the note as the window shows it.
   const StoreResult saved = storeNote(Showing::Unchanged);
   if (saved != StoreResult::Done) {
-    if (services_.ask && saved != StoreResult::NoRecord)
-      services_.ask->warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+    if (saved != StoreResult::NoRecord)
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     return;
   }
   stored_ = true;
   const StoreResult result = store_.trashNote(snapshot());
   if (result != StoreResult::Done) {
-    if (services_.ask && result != StoreResult::NoRecord)
-      services_.ask->warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+    if (result != StoreResult::NoRecord)
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     stored_ = false;
     return;
   }
@@ -454,7 +547,9 @@ void TFrmNote::emailNote() {
   text_->selectAll();
   text_->copy();
   const QString body = text_->toPlainText();
-  if (services_.shell) services_.shell->openUrl(MailtoUrl(body));
+  OpenOnDesktop(services_.shell, services_.ask, this, MailtoUrl(body),
+                tr("No e-mail program was found on this desktop to send the note."),
+                tr("Copy Text"), body);
 }
 
 void TFrmNote::setStayOnTop(bool on) {
@@ -464,13 +559,12 @@ void TFrmNote::setStayOnTop(bool on) {
   setWindowFlag(Qt::WindowStaysOnTopHint, on);
   setGeometry(keep);
   if (visible) show();
-  autosave_->changed();
+  if (!building_) saver_->changed();
 }
 
 void TFrmNote::editProperties(TFrmNoteProps::Page page) {
-  moving_ = false;
-  resizing_ = false;
-  TFrmNoteProps dialog(this, services_.help, services_.pickers);
+  drag_->stop();
+  TFrmNoteProps dialog(services_.help, services_.pickers, this);
   dialog.setPage(page);
   dialog.fill(snapshot());
   if (dialog.exec() != QDialog::Accepted) return;
@@ -491,32 +585,28 @@ void TFrmNote::editProperties(TFrmNoteProps::Page page) {
   // Stored at once: a reminder set a minute ahead must be in the table
   // before the next check.
   if (storeNote(Showing::Shown) == StoreResult::Done) return;
-  autosave_->retry();
+  saver_->retry();
 }
 
 void TFrmNote::editCaption() {
   // The double click's first press started a move whose release the modal
   // dialog takes; end it here so the next press starts afresh (Qt sends no
   // further press after a double click, so nothing is to be swallowed).
-  moving_ = false;
-  resizing_ = false;
+  drag_->stop();
   TFrmNoteCaption dialog(caption_->text(), this);
   if (dialog.exec() == QDialog::Accepted) setCaption(dialog.caption());
 }
 
-void TFrmNote::animateTo(const std::vector<QRect>& steps) {
-  folding_ = true;
+void TFrmNote::fold(std::vector<QRect> steps, std::function<void()> then) {
   panel_->setFrameStyle(QFrame::Panel | QFrame::Plain);
   btnCollapse_->hide();
   btnExpand_->hide();
   btnExit_->hide();
-  for (size_t i = 0; i + 1 < steps.size(); ++i) {
-    WaitPumping(4);
-    setGeometry(steps[i]);
-  }
-  setGeometry(steps.back());
-  panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  folding_ = false;
+  fold_->run(std::move(steps), [this, then = std::move(then)] {
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    then();
+    finishFold();
+  });
 }
 
 void TFrmNote::finishFold() {
@@ -525,43 +615,49 @@ void TFrmNote::finishFold() {
   cursor.setPosition(0);
   text_->setTextCursor(cursor);
   text_->viewport()->update();
-  if (!collapsed_) text_->setFocus();
-  autosave_->changed();
+  if (!collapsed_)
+    text_->setFocus();
+  else if (isActiveWindow())
+    btnExpand_->setFocus();  // the keyboard's way back, as the text is gone
+  saver_->changed();
 }
 
 void TFrmNote::collapse() {
-  if (collapsed_ || folding_) return;
+  if (collapsed_ || fold_->running()) return;
   saved_ = size();
   text_->hide();
-  animateTo(CollapseSteps(geometry()));
-  collapsed_ = true;
-  btnExpand_->show();
-  if (services_.preferences.enableSounds && services_.sound) services_.sound->play("Collapse.wav");
-  finishFold();
+  fold(CollapseSteps(geometry()), [this] {
+    collapsed_ = true;
+    btnExpand_->show();
+    if (services_.preferences.enableSounds) services_.sound.play("Collapse.wav");
+  });
 }
 
 void TFrmNote::expand() {
-  if (!collapsed_ || folding_) return;
-  animateTo(ExpandSteps(geometry(), saved_));
-  collapsed_ = false;
-  text_->show();
-  btnCollapse_->show();
-  if (services_.preferences.enableSounds && services_.sound) services_.sound->play("Expand.wav");
-  finishFold();
+  if (!collapsed_ || fold_->running()) return;
+  fold(ExpandSteps(geometry(), saved_), [this] {
+    collapsed_ = false;
+    text_->show();
+    btnCollapse_->show();
+    if (services_.preferences.enableSounds) services_.sound.play("Expand.wav");
+  });
 }
 
+bool TFrmNote::isFolding() const { return fold_->running(); }
+bool TFrmNote::hasUnsavedChanges() const { return saver_->pending(); }
+
 void TFrmNote::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) autosave_->flush();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) saver_->flush();
   QWidget::changeEvent(event);
 }
 
 void TFrmNote::moveEvent(QMoveEvent* event) {
-  if (!building_ && !folding_ && isVisible()) autosave_->changed();
+  if (!building_ && !fold_->running() && isVisible()) saver_->changed();
   QWidget::moveEvent(event);
 }
 
 void TFrmNote::resizeEvent(QResizeEvent* event) {
-  if (!building_ && !folding_ && isVisible()) autosave_->changed();
+  if (!building_ && !fold_->running() && isVisible()) saver_->changed();
   QWidget::resizeEvent(event);
 }
 
@@ -569,6 +665,10 @@ bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text_) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      // Tab is typed into the text; Ctrl+Tab leaves it, as in other editors.
+      if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) return focusNextPrevChild(true);
+      if (key->key() == Qt::Key_Backtab && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return focusNextPrevChild(false);
       if (key->modifiers() == Qt::ControlModifier) {
         switch (key->key()) {
           case Qt::Key_E: text_->openEditorDialog(); return true;
@@ -591,59 +691,11 @@ bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::MouseButtonPress:
-      mousePress(static_cast<QMouseEvent*>(event));
-      return true;
     case QEvent::MouseMove:
-      mouseMove(static_cast<QMouseEvent*>(event));
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        moving_ = false;
-        resizing_ = false;
-      }
-      return true;
+    case QEvent::MouseButtonRelease: return drag_->handle(event, collapsed_);
     default: break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TFrmNote::mousePress(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  pressGlobal_ = event->globalPosition().toPoint();
-  pressWindowPos_ = pos();
-  press_ = pressGlobal_ - pressWindowPos_;
-  grip_ = GripAt(press_.x(), press_.y(), width(), height(), collapsed_);
-  moving_ = grip_ == Grip::Move;
-  resizing_ = !moving_;
-  raise();
-  activateWindow();
-}
-
-void TFrmNote::mouseMove(QMouseEvent* event) {
-  const QPoint global = event->globalPosition().toPoint();
-  const QPoint at = global - pos();
-  if (!moving_ && !resizing_) {
-    switch (GripAt(at.x(), at.y(), width(), height(), collapsed_)) {
-      case Grip::ResizeCorner: panel_->setCursor(Qt::SizeFDiagCursor); break;
-      case Grip::ResizeRight: panel_->setCursor(Qt::SizeHorCursor); break;
-      case Grip::ResizeBottom: panel_->setCursor(Qt::SizeVerCursor); break;
-      case Grip::Move: panel_->setCursor(Qt::ArrowCursor); break;
-    }
-    return;
-  }
-  if (moving_) {
-    // The press point stays under the mouse: the window follows it. Taken
-    // from where the drag began, so a window manager that reports the new
-    // position late cannot make the window run ahead of the mouse.
-    move(pressWindowPos_ + global - pressGlobal_);
-    return;
-  }
-  const QPoint delta = at - press_;
-  QSize size = this->size();
-  if (grip_ == Grip::ResizeCorner || grip_ == Grip::ResizeRight) size.rwidth() += delta.x();
-  if (grip_ == Grip::ResizeCorner || grip_ == Grip::ResizeBottom) size.rheight() += delta.y();
-  resize(size.expandedTo(minimumSize()));
-  press_ = at;
 }
 
 }  // namespace qp

@@ -2,14 +2,24 @@
 // TFrmNote: one note on the desktop. A borderless window in the note's
 // colour with a caption strip (Options button, caption, collapse or expand
 // button, hide button) over a rich-text area. The window keeps the note's
-// state while it is open and stores it into its record through NoteStore:
-// soon after each change, when it loses focus, and when it hides, closes,
-// goes to the trash or the program shuts down.
+// state while it is open and stores it into its record through its
+// NoteSaver: soon after each change, when it loses focus, and when it
+// hides, closes, goes to the trash or the program shuts down. Dragging and
+// resizing by the strip is NoteDrag's, the fold animation NoteFold's.
+//
+// From the keyboard: Tab reaches the strip's buttons (Space presses one),
+// Ctrl+Tab and Ctrl+Shift+Tab leave the text (where Tab is typed), F2
+// changes the caption, and the menu's shortcuts work anywhere in the note.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "app/model/NoteFields.h"
 #include "app/model/NoteGeometry.h"
 #include "app/model/NoteRecord.h"
+#include "app/ui/NoteDrag.h"
 #include "app/ui/NoteProps.h"
 
 class QAction;
@@ -20,7 +30,9 @@ class QToolButton;
 
 namespace qp {
 
-class Autosave;
+class GlyphButton;
+class NoteFold;
+class NoteSaver;
 class NoteStore;
 class RichEdit;
 struct AppServices;
@@ -55,6 +67,10 @@ class TFrmNote : public QWidget {
   // Record number in notes.dbf, 0 when the note has none.
   int tag() const { return record_.recNo; }
   bool isCollapsed() const { return collapsed_; }
+  // True while the collapse or expand animation plays.
+  bool isFolding() const;
+  // True while a change waits for the saver's quiet time.
+  bool hasUnsavedChanges() const;
   bool isStayOnTop() const;
   QString caption() const;
   QString plainText() const;
@@ -62,13 +78,25 @@ class TFrmNote : public QWidget {
 
   // Builds the window from a stored note (reopened at start or shown again).
   void showRecord(const NoteRecord& note);
-  // Builds the window for a note just made from a template and fills in the
-  // template's placeholders.
-  void showNew(const NoteRecord& note);
+  // showRecord without the show: the notes reopened at start are all built
+  // first and then shown together.
+  void fillRecord(const NoteRecord& note);
+  // Builds the window for a note just made from a template, as the record
+  // holds it, at `place` (the screen's own pixels) on the screen it opens
+  // on, and fills in the template's placeholders.
+  void showNew(const NoteRecord& note, const QRect& place);
 
   // The controller's messages.
   void hideNote();      // store with SHOWING "N" and close
   void shutdownNote();  // store with SHOWING "Y" and close
+  // Another program changed the note's record (`fresh` as it is now): the
+  // window takes what it changed, but what the user changed too, and
+  // closes when the note was hidden.
+  void takeOthers(const NoteRecord& fresh);
+  // Another program deleted the note's record: the window closes, unless
+  // the user had typed something not yet stored, which is kept as a new
+  // note the window then shows.
+  void recordGone();
 
   void collapse();
   void expand();
@@ -81,6 +109,12 @@ class TFrmNote : public QWidget {
   // unchecked). The manager calls it for the notes it lists.
   void editProperties(TFrmNoteProps::Page page);
   void setCaption(const QString& caption);
+  // The text zoom (Ctrl+Plus, Ctrl+Minus, Ctrl+0, Ctrl and the wheel), in
+  // steps from the text's own size: kept with the note across restarts,
+  // and never a change of the text itself.
+  void zoomBy(int steps);
+  void resetZoom();
+  int zoomPercent() const;
 
   // The note as the record should hold it now.
   NoteRecord snapshot() const;
@@ -98,13 +132,23 @@ class TFrmNote : public QWidget {
   void buildWindow();
   void buildMenu();
   void applyRecord(const NoteRecord& note);
+  // Puts `fields` of the record into the window, as another program left
+  // them; the saver's apply.
+  void applyFields(const NoteRecord& note, NoteFields fields);
+  void showText(const NoteRecord& note);
+  // Puts the window where the record says: the expanded rectangle, stored
+  // in the screen's own pixels, or the caption strip a collapsed note keeps
+  // of it; the record takes `stored`.
+  void place(const QRect& stored, bool collapsed);
+  // The window's expanded rectangle as the record stores it.
+  QRect storedGeometry() const;
+  // Closes without storing: the record holds what the window shows.
+  void closeStored();
   void applyColors();
   void refreshTemplateMenu();
-  void animateTo(const std::vector<QRect>& steps);
+  // The fold animation: the strip's buttons hidden while it plays.
+  void fold(std::vector<QRect> steps, std::function<void()> then);
   void finishFold();
-  void autosaveNow();
-  void mousePress(QMouseEvent* event);
-  void mouseMove(QMouseEvent* event);
   void updateTitle();
   // Stores for a closing path; false, after telling the user, when the
   // record refused the store, so the window can stay open with its text.
@@ -115,30 +159,28 @@ class TFrmNote : public QWidget {
   NoteHost& host_;
   const int id_;
   NoteRecord record_;  // the fields the window keeps but does not show
-  NoteRecord lastStored_;  // what the record holds, as far as this window knows
+  // The place the window was given from record_.geometry: while the window
+  // is still there, the record keeps its own numbers, which a scale factor
+  // may not reproduce exactly.
+  QRect applied_;
 
   QFrame* panel_ = nullptr;
   QLabel* caption_ = nullptr;
-  QToolButton* btnMenu_ = nullptr;
-  QToolButton* btnCollapse_ = nullptr;
-  QToolButton* btnExpand_ = nullptr;
-  QToolButton* btnExit_ = nullptr;
+  GlyphButton* btnMenu_ = nullptr;
+  GlyphButton* btnCollapse_ = nullptr;
+  GlyphButton* btnExpand_ = nullptr;
+  GlyphButton* btnExit_ = nullptr;
   RichEdit* text_ = nullptr;
   QMenu* menu_ = nullptr;
   QMenu* newNoteMenu_ = nullptr;
   QAction* stayOnTop_ = nullptr;
-  Autosave* autosave_ = nullptr;
+  NoteSaver* saver_ = nullptr;
+  NoteFold* fold_ = nullptr;
+  std::unique_ptr<NoteDrag> drag_;
 
   bool collapsed_ = false;
   QSize saved_;
-  bool moving_ = false;
-  bool resizing_ = false;
-  bool folding_ = false;
   bool building_ = true;
-  Grip grip_ = Grip::Move;
-  QPoint press_;
-  QPoint pressGlobal_;
-  QPoint pressWindowPos_;
   bool stored_ = false;
   Showing closeMode_ = Showing::Shown;
   bool warnedUnsaved_ = false;

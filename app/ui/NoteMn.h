@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/ui/Command.h"
+#include "app/ui/Config.h"
 #include "app/ui/Note1.h"
 #include "app/ui/NotesAlarms.h"
 
@@ -37,6 +39,12 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // often for another program's changes.
   static constexpr int kSearchSliceMs = 3;
   static constexpr int kSearchWatchMs = 2000;
+  // The tray's Notes menu lists this many notes; the manager has them all.
+  static constexpr int kNotesMenuSize = 30;
+  // How often the tables' files are looked at for other programs' changes,
+  // so that the open notes show them within about two seconds. A look is
+  // a stat of nine files.
+  static constexpr int kWatchMs = 1000;
 
   // `startClock` measures the start-up report from the process start.
   TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotifyIcon* tray, bool forceNoTray,
@@ -47,7 +55,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void start();
   bool started() const { return started_; }
   // Runs a command of the command line or of a later start.
-  void runCommand(const QString& line);
+  void runCommand(const Command& command);
 
   // NoteHost
   QList<TemplateEntry> templateEntries() override;
@@ -63,8 +71,14 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void showNoteWindow(int recNo) override;
   bool hideNoteWindow(int recNo) override;
   void editNoteProperties(int recNo) override;
+  std::unique_ptr<BackupStore> backupStore() override;
 
   void hideAllNotes();
+  // Shows every hidden note and brings the showing ones forward.
+  void showAllNotes();
+  // Brings the note forward, showing it first when it is hidden (the
+  // tray's Notes menu).
+  void bringNoteForward(int recNo);
   // Runs the configuration dialog; on OK the preferences are written and
   // read again, and the start-at-login entry follows its check box.
   void configureQuillpad() override;
@@ -74,19 +88,29 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // Checks at once when the clock moved on much further than the check
   // timer did since the last check: the computer slept in between.
   void checkAfterClockJump();
+  // The watch timer's work: when another program changed the notes, every
+  // open note takes the changes of its record (or closes, when the note was
+  // hidden, trashed or deleted), and a note another program made showing
+  // gets a window.
+  void watchTables();
   // Stores every open note as showing, records a clean stop, backs up,
   // empties the trash as the preferences say, and ends the program.
   // Runs once; later calls do nothing.
   void shutdown();
   bool shutDown() const { return shut_down_; }
+  // Another notes folder asked for in Configure: the program ended for
+  // it, and main opens or moves to it and starts the program again.
+  NotesFolderRequest folderRequest() const { return folder_request_; }
 
   TFrmNote* noteWindow(int id) const;
   QList<TFrmNote*> noteWindows() const;
   QMenu* trayMenu() const { return popupMenu1_; }
   QMenu* templateMenu() const { return pupTemplate_; }
+  QMenu* notesMenu() const { return notesMenu_; }
   QWidget* noTrayWindow() const { return no_tray_; }
   const QTimer& checkTimer() const { return timer_check_; }
   const QTimer& searchTimer() const { return timer_search_; }
+  const QTimer& watchTimer() const { return timer_watch_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,18 +126,24 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void runNoteProperties(TFrmNote* note);
   void displayOpenNotes();
   void refreshTemplateItems(QMenu* menu);
+  void refreshNotesMenu();
   QMenu* buildTemplateMenu(const QString& title, const char* name);
   void buildTrayMenu();
   void showNoTrayWindow(bool show);
-  TFrmNote* createNoteWindow();
+  // A window with the id given, or with the next free one for 0.
+  TFrmNote* createNoteWindow(int id = 0);
   void reportStartup(const QString& line);
   void bringForward();
   QDateTime now() const;
   // Logs a failed check's error once, until a minute's checks both work.
   void reportCheck(bool ok);
   void prepareSearch();
+  // Brings every open note up to its record; false when the store was busy
+  // and it must be done again.
+  bool refreshNoteWindows();
 
   NoteStore& store_;
+  NotesFolderRequest folder_request_;
   AppServices& services_;
   TTrayNotifyIcon* tray_;
   bool force_no_tray_;
@@ -122,12 +152,15 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QTimer timer_check_;
   QTimer timer_wake_;
   QTimer timer_search_;
+  QTimer timer_watch_;
+  bool refresh_due_ = false;
   QDateTime last_check_;
   QStringList reported_check_errors_;  // logged since the checks last worked
   bool checking_ = false;
   bool configuring_ = false;
   QMenu* popupMenu1_ = nullptr;
   QMenu* newNoteMenu_ = nullptr;
+  QMenu* notesMenu_ = nullptr;
   QMenu* pupTemplate_ = nullptr;
   QWidget* no_tray_ = nullptr;
   QMap<int, QPointer<TFrmNote>> notes_;

@@ -30,7 +30,7 @@ class TFrmNoteProps : public QDialog {
   static constexpr int kHelpContext = 1010;
   enum class Page { Settings = 0, NoteText = 1, Reminder = 2, Expiration = 3 };
 
-  explicit TFrmNoteProps(QWidget* parent = nullptr, Help* help = nullptr, Pickers* pickers = nullptr);
+  TFrmNoteProps(Help& help, Pickers& pickers, QWidget* parent = nullptr);
 
   void setPage(Page page);
   // Fills every control from the note ("Note is Showing" checked).
@@ -59,8 +59,8 @@ class TFrmNoteProps : public QDialog {
   void chooseNoteColor();
   void setNoteColor(const QColor& color);
 
-  Help* help_;
-  Pickers* pickers_;
+  Help& help_;
+  Pickers& pickers_;
   QTabWidget* pages_ = nullptr;
   QCheckBox* showing_ = nullptr;
   QLabel* created_ = nullptr;

@@ -7,7 +7,9 @@
 // NotesManagerStore; windows of notes are the controller's (ManagerHost).
 #include <QDialog>
 #include <functional>
+#include <memory>
 
+#include "app/model/BackupStore.h"
 #include "app/model/NoteExport.h"
 #include "app/model/NoteRecord.h"
 
@@ -16,11 +18,14 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
+class QToolButton;
+class QVBoxLayout;
 class TFormPlace;
 class TXbGrid;
 
 namespace qp {
 
+class Ask;
 class NotesManagerStore;
 class RichEdit;
 enum class ManagerPage;
@@ -30,7 +35,8 @@ class ManagerHost {
  public:
   virtual ~ManagerHost() = default;
   virtual QList<TemplateEntry> templateEntries() = 0;
-  // Builds and shows a window for the note (SHOWING is already "Y").
+  // Builds and shows a window for the note (SHOWING is already "Y"), or
+  // brings its window forward: in front of the manager either way.
   virtual void showNoteWindow(int recNo) = 0;
   // Asks the note's window to store itself as hidden and close; false
   // when no window shows the note.
@@ -38,35 +44,34 @@ class ManagerHost {
   // Runs the note properties dialog of the note's window, opening the
   // window for the time of the dialog when the note is hidden.
   virtual void editNoteProperties(int recNo) = 0;
+  // The dated backups for "Restore from Backup..."; nullptr: none to offer.
+  virtual std::unique_ptr<BackupStore> backupStore() { return nullptr; }
 };
 
 class TFrmMaintainNotes : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kHelpContext = 1009;
-  enum class Answer { Yes, No, Cancel };
 
-  TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, const QString& configFile,
+  // `ask` is how the manager asks and tells the user (the program's Ask).
+  TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, Ask& ask, const QString& configFile,
                     QWidget* parent = nullptr);
   ~TFrmMaintainNotes() override;
 
-  // The seams tests answer in advance: questions, messages, and where an
-  // export goes (an empty folder cancels).
-  std::function<Answer(QWidget* parent, const QString& text)> ask;
-  std::function<void(QWidget* parent, const QString& text)> tell;
-  struct ExportChoice {
-    QString folder;
-    ExportFormat format = ExportFormat::Html;
-  };
-  std::function<ExportChoice(QWidget* parent)> chooseExport;
-
-  // The menu actions, callable directly.
+  // The menu actions, callable directly. Show Note on Desktop and Send Note
+  // to Trash act on every selected note.
   void editNoteProperties();
   void showNoteOnDesktop();
   void sendNoteToTrash();
+  // Delete and Ctrl+Delete in the notes grid: Send Note to Trash, after
+  // "Delete record?".
+  void deleteSelectedNotes();
   void emptyTrashBin();
   void restoreNote();
-  // Exports the selected notes (or all of them) where chooseExport says.
+  // "Restore from Backup...": the dated backups' dialog, then the grids
+  // read again to show what came back.
+  void restoreFromBackup();
+  // Exports the selected notes (or all of them) where the user says.
   void exportNotes(bool selectedOnly);
 
   // The page shown; templateNumber is 0 except on a template page.
@@ -84,16 +89,31 @@ class TFrmMaintainNotes : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The window is built in these steps, in this order.
   void formCreate();
+  QToolButton* buildSearchBar(QVBoxLayout& layout);
+  QWidget* buildPages(QVBoxLayout& layout);
+  void buildGrids(QWidget& trashPage);
+  void buildMenus(QToolButton& exportButton);
+  void connectGrids();
+  void addShortcuts();
+  void startSearchPreparation();
   void pageControl1Change();
   void pupMenuNotesPopup();
   void searchChanged();
   void updatePreview(TXbGrid* grid, RichEdit* preview, bool trash);
   void highlight(RichEdit* preview);
   void select(TXbGrid* grid, int recNo);
+  // The selected notes, the current one among them.
+  QList<int> chosenNotes() const;
+
+  // Tells the user `text` in a message titled with the manager's name.
+  void tell(const QString& text);
+  bool confirmed(const QString& question);
 
   NotesManagerStore& store_;
   ManagerHost& host_;
+  Ask& ask_;
   TFormPlace* place_ = nullptr;
   QLineEdit* search_ = nullptr;
   QTimer* prepare_timer_ = nullptr;

@@ -1,13 +1,16 @@
 #pragma once
 // The program's ways out to the desktop, each behind a small interface that
-// tests replace: sounds, the mail handler, the help page, message boxes and
-// the time of day.
+// tests replace: sounds, the mail handler, the help page, what the user is
+// asked or told, alarms, the common dialogs and the time of day.
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
+#include "app/model/Autosave.h"
 #include "app/model/Clock.h"
+#include "app/model/NoteExport.h"
 #include "app/model/NoteRecord.h"
 #include "app/model/Preferences.h"
 
@@ -15,6 +18,7 @@ class QWidget;
 
 namespace qp {
 
+class BackupStore;
 class NotesManagerStore;
 class Pickers;
 
@@ -29,7 +33,10 @@ class Sound {
 class Shell {
  public:
   virtual ~Shell() = default;
-  virtual bool openUrl(const QUrl& url) = 0;
+  // Hands the link to the desktop's handler (mail program, browser).
+  // `notFound` runs, at once or a moment later, when the desktop has none
+  // or it could not open the link.
+  virtual void openUrl(const QUrl& url, std::function<void()> notFound) = 0;
 };
 
 class Help {
@@ -39,11 +46,24 @@ class Help {
   virtual void show(int context) = 0;
 };
 
+// The one way the windows ask or tell the user something: a warning, a
+// message, a question, and where an export goes.
 class Ask {
  public:
+  enum class Answer { Yes, No, Cancel };
+  struct ExportChoice {
+    QString folder;  // empty: the user cancelled
+    ExportFormat format = ExportFormat::Html;
+  };
+
   virtual ~Ask() = default;
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void information(QWidget* parent, const QString& title, const QString& text) { warning(parent, title, text); }
+  virtual Answer question(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Tells `text` and offers a button `copyButton` beside Close; true when
+  // the user chose it.
+  virtual bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) = 0;
+  virtual ExportChoice exportTarget(QWidget* parent) = 0;
 };
 
 class Alarms {
@@ -53,20 +73,24 @@ class Alarms {
   virtual void open(const NoteRecord& note) = 0;
 };
 
-// Everything the windows share: the seams, the preferences and where the
-// installation content is.
+// Everything the windows share: the seams (given when it is made, so never
+// missing), the preferences and where the installation content is.
 struct AppServices {
-  Sound* sound = nullptr;
-  Shell* shell = nullptr;
-  Help* help = nullptr;
-  Ask* ask = nullptr;
-  Alarms* alarms = nullptr;
-  Pickers* pickers = nullptr;  // null: Qt's own dialogs
-  const Clock* clock = nullptr;
-  Preferences preferences;
-  QString contentFolder;
+  Sound& sound;
+  Shell& shell;
+  Help& help;
+  Ask& ask;
+  Alarms& alarms;
+  Pickers& pickers;
+  const Clock& clock;
+  Preferences preferences = {};
+  QString contentFolder = {};
+  // How long a note window waits after a change before it stores itself.
+  int noteSaveDelayMs = Autosave::kQuietMs;
   // Opens the manager's own view of the tables (not yet opened).
-  std::function<std::unique_ptr<NotesManagerStore>()> managerStore;
+  std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
+  // The dated backups, for the manager's "Restore from Backup...".
+  std::function<std::unique_ptr<BackupStore>()> backupStore = {};
 };
 
 // The desktop implementations.
@@ -82,27 +106,41 @@ class DesktopSound : public Sound {
   Player* player_ = nullptr;
 };
 
+// Opens `url` on the desktop; when no program is found for it, says so
+// with `notFound` and offers to put `copyText` on the clipboard.
+void OpenOnDesktop(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url, const QString& notFound,
+                   const QString& copyButton, const QString& copyText);
+// A clicked link: opened, or offered for copying.
+void OpenLink(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url);
+
 class DesktopShell : public Shell {
  public:
-  bool openUrl(const QUrl& url) override;
+  void openUrl(const QUrl& url, std::function<void()> notFound) override;
 };
 
 class DesktopHelp : public Help {
  public:
-  DesktopHelp(Shell& shell, QString contentFolder) : shell_(shell), folder_(std::move(contentFolder)) {}
+  DesktopHelp(Shell& shell, Ask& ask, QString contentFolder)
+      : shell_(shell), ask_(ask), folder_(std::move(contentFolder)) {}
   void show(int context) override;
   // The page and anchor for a context.
   static QUrl urlFor(const QString& contentFolder, int context);
 
  private:
   Shell& shell_;
+  Ask& ask_;
   QString folder_;
 };
 
 class DesktopAsk : public Ask {
+  Q_DECLARE_TR_FUNCTIONS(DesktopAsk)
+
  public:
   void warning(QWidget* parent, const QString& title, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
+  Answer question(QWidget* parent, const QString& title, const QString& text) override;
+  bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) override;
+  ExportChoice exportTarget(QWidget* parent) override;
 };
 
 }  // namespace qp

@@ -25,8 +25,7 @@ class TFrmTemplate : public QDialog {
  public:
   static constexpr int kHelpContext = 1001;
 
-  TFrmTemplate(const QString& configFile, QWidget* parent = nullptr, Help* help = nullptr,
-               Pickers* pickers = nullptr);
+  TFrmTemplate(const QString& configFile, Help& help, Pickers& pickers, QWidget* parent = nullptr);
   ~TFrmTemplate() override;
 
   void fill(const TemplateContent& content);
@@ -40,8 +39,8 @@ class TFrmTemplate : public QDialog {
   void chooseColor();
   void setColor(const QColor& color);
 
-  Help* help_;
-  Pickers* pickers_;
+  Help& help_;
+  Pickers& pickers_;
   TFormPlace* place_;
   QLineEdit* name_;
   QComboBox* position_;

@@ -3,14 +3,15 @@
 // SetFilterTo.
 #include "engine/dataset/dataset_index.h"
 
-#include <cctype>
 #include <memory>
 
 #include "engine/dataset/uxbfds.h"
 #include "engine/index/index_build.h"
 #include "engine/index/index_open.h"
 #include "engine/index/index_search.h"
+#include "engine/index/semaphore.h"
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/strings.h"
 #include "engine/table/xbase.h"
 #include "engine/table/xbmsg.h"
@@ -35,16 +36,6 @@ std::vector<TagDefinition> TagDefinitionsFromIndexList(const std::vector<std::st
   std::vector<TagDefinition> defs;
   for (size_t i = 0; i + 1 < lines.size(); i += 2) defs.push_back(ParseIndexListTag(lines[i], lines[i + 1]));
   return defs;
-}
-
-std::string IndexSemaphoreName(const std::string& table_name) { return ForceExt(table_name, "@S@"); }
-
-std::string IndexFileNameOf(const std::string& table_name) {
-  // The extension's letter case follows the table's, so "notes.dbf" is
-  // indexed by "notes.mdx" on file systems that tell case apart.
-  const std::string ext = SplitName(table_name).extension;
-  const bool lower = ext.size() > 1 && std::islower(static_cast<unsigned char>(ext[1]));
-  return ForceExt(table_name, lower ? "mdx" : "MDX");
 }
 
 namespace {
@@ -80,7 +71,8 @@ void TXbFileDataSet::PrepareIndex() {
   } else {
     return;
   }
-  const std::string index_file = IndexFileNameOf(dbf_file_name_);
+  const std::string table_file = CurrentArea()->dbf.file_name;  // as Use found it
+  const std::string index_file = IndexFileNameFor(*CurrentArea(), "");
   if (mode == TCreateIndexType::ciNever) {
     xb::SetIndexTo(index_file);
     return;
@@ -90,7 +82,7 @@ void TXbFileDataSet::PrepareIndex() {
     ReportErrorsOffScope quiet;
     if (FileExists(index_file)) {
       if (mode == TCreateIndexType::ciAlways || mode == TCreateIndexType::ciVerifyHeader) {
-        const std::string semaphore = IndexSemaphoreName(dbf_file_name_);
+        const std::string semaphore = SemaphoreFileName(table_file);
         // A semaphore file left from an earlier day is a leftover of a
         // program that ended without cleaning up, not a user.
         if (FileExists(semaphore) && !IsFileDateToday(semaphore)) EraseFiles(semaphore);
@@ -103,10 +95,16 @@ void TXbFileDataSet::PrepareIndex() {
         build = !SameLines(ReadTagDefinitions(index_file), index_list_);
         ClearErrorCode();
       }
-      if (!build) {
-        xb::SetIndexTo(index_file);
+      if (!build && !xb::SetIndexTo(index_file)) {
+        // Whatever is wrong with the file itself (a damaged header, tag or
+        // node, a version this engine does not know), the table holds the
+        // keys: it is rebuilt from the IndexList. Another program holding
+        // the table or the semaphore file is no reason to.
+        const OpenFailure& why = LastOpenFailure();
         const int code = ErrorCode();
-        if (code == 2 || code == 222 || code == 223) {
+        if (code == 223 ||
+            (why.kind == OpenFileKind::kIndex &&
+             (why.cause == OpenCause::kDamaged || why.cause == OpenCause::kMissing))) {
           ClearErrorCode();
           build = true;
         }
@@ -115,7 +113,12 @@ void TXbFileDataSet::PrepareIndex() {
       build = true;
     }
   }
-  if (build) BuildIndex(index_file);
+  if (!build) return;
+  // The caller learns why the index was rebuilt (open_failure.h).
+  const OpenFailure why = LastOpenFailure();
+  BuildIndex(index_file);
+  if (why.cause != OpenCause::kNone && LastOpenFailure().cause == OpenCause::kNone)
+    NoteOpenFailure(why.kind, why.cause, why.file, why.reason);
 }
 
 void TXbFileDataSet::BuildIndex(const std::string& index_file) {

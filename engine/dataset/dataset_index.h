@@ -18,11 +18,4 @@ inline constexpr size_t kMaxTagExpression = 220;
 TagDefinition ParseIndexListTag(const std::string& definition, const std::string& for_line);
 std::vector<TagDefinition> TagDefinitionsFromIndexList(const std::vector<std::string>& lines);
 
-// The semaphore file through which other programs announce that they use
-// a table's index: the table's name with the extension "@S@".
-std::string IndexSemaphoreName(const std::string& table_name);
-// The table's production index file: its name with the extension MDX, in
-// the letter case of the table's own extension.
-std::string IndexFileNameOf(const std::string& table_name);
-
 }  // namespace xb

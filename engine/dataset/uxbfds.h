@@ -77,7 +77,11 @@ class TXbFileDataSet : public TXbCDataSet {
   void s_DeleteWithLock() override;
   void s_RestoreWithLock() override;
   void s_ReplaceWithLock() override;
-  // The last step of OpenTable (dataset_index.cpp).
+  // The last step of OpenTable (dataset_index.cpp): opens the production
+  // index, building it from IndexList when it is missing or damaged (then
+  // LastOpenFailure still says what was wrong with it) or as CreateIndex
+  // asks. A failure leaves the table open without its index and the error
+  // recorded.
   void PrepareIndex();
   bool FindWith(const std::string& key, bool exact);
 

@@ -5,6 +5,7 @@
 #include "engine/memo/memo_blob.h"
 #include "engine/dataset/uxbfds.h"
 #include "engine/table/error_state.h"
+#include "engine/table/work_area.h"
 
 namespace xb {
 
@@ -20,6 +21,7 @@ TXbBlobStream::TXbBlobStream(TField* field, int mode, bool convert)
     ClearErrorCode();
     CreateBlobDescriptor(convert, block, 1);
     opened_ = ErrorCode() == 0;
+    if (!opened_) Unreadable();
     return;
   }
   const int32_t fresh = CreateBlobDescriptor(convert, block, 2);
@@ -61,7 +63,21 @@ bool TXbBlobStream::DirectOpenClose() {
 
 int32_t TXbBlobStream::Read(void* buffer, int32_t count) {
   if (!opened_ || !dataset_->CheckOpen("ReadBlobStream")) return 0;
-  return ReadBlobStream(buffer, count);
+  ClearErrorCode();
+  const int32_t n = ReadBlobStream(buffer, count);
+  if (n == 0 && count > 0 && ErrorCode() != 0) {
+    opened_ = false;  // the descriptor is gone with the failure
+    Unreadable();
+  }
+  return n;
+}
+
+void TXbBlobStream::Unreadable() const {
+  const WorkArea* area = CurrentArea();
+  throw EDatabaseError("The memo in field " + field_->FieldName() + " of record " +
+                       std::to_string(area != nullptr ? area->dbf.current_record : 0) + " of " +
+                       (area != nullptr ? area->dbf.file_name : dataset_->Name()) + " cannot be read: " +
+                       ErrorCodeMeaning(ErrorCode()) + " (" + ErrorText() + ")");
 }
 
 int32_t TXbBlobStream::Write(const void* buffer, int32_t count) {

@@ -12,6 +12,12 @@
 //
 // Only one blob stream per table may be open at a time: opening a second
 // one drops the first unfinished.
+//
+// A memo that cannot be read (its block lies past the end of a memo file
+// cut short, its header is damaged, the read fails) is an EDatabaseError
+// naming the field and the record, never an empty text: a caller that
+// took it for the note's text could store the empty text back over it.
+// The memo's block number in the record is left as it is.
 #include <cstdint>
 #include <string>
 
@@ -25,12 +31,14 @@ class TXbFileDataSet;
 class TXbBlobStream : public TStream {
  public:
   // Throws EDatabaseError when `field` is not a memo field of an open
-  // TXbFileDataSet, or for a write mode outside edit and insert states.
+  // TXbFileDataSet, for a write mode outside edit and insert states, and
+  // for a memo that cannot be read.
   TXbBlobStream(TField* field, int mode, bool convert);
   ~TXbBlobStream() override;
   TXbBlobStream(const TXbBlobStream&) = delete;
   TXbBlobStream& operator=(const TXbBlobStream&) = delete;
 
+  // Throws EDatabaseError when the memo cannot be read.
   int32_t Read(void* buffer, int32_t count) override;
   int32_t Write(const void* buffer, int32_t count) override;
   int32_t Seek(int32_t offset, int origin) override;
@@ -38,6 +46,7 @@ class TXbBlobStream : public TStream {
 
  private:
   bool DirectOpenClose();
+  [[noreturn]] void Unreadable() const;
 
   TField* field_;
   TXbFileDataSet* dataset_;

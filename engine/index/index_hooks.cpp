@@ -208,9 +208,13 @@ bool MdxIndexHooks::IndexBuildPacked(WorkArea& /*area*/, const std::string& side
   }
 }
 
-bool MdxIndexHooks::IndexReopen(WorkArea& /*area*/, const OpenIndex& state) {
+bool MdxIndexHooks::IndexReopen(WorkArea& area, const OpenIndex& state) {
   try {
-    if (!SetIndexTo(state.file)) return false;
+    // The area kept its semaphore registration through the Pack (an
+    // exclusive table logs neither in nor out): SetIndexTo would log it out
+    // first, deleting the file the last one out deletes, and then have to
+    // make it again, which a full disk refuses.
+    if (!HandleSemafore(area, SemaphoreAction::kLogin) || !xb::OpenIndex(state.file)) return false;
     if (state.order.empty()) {
       Set_Order_To(0);
       return ErrorCode() == 0;

@@ -9,6 +9,7 @@
 #include "engine/table/error_state.h"
 #include "engine/table/files.h"
 #include "engine/table/navigation.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/scatter_gather.h"
 #include "engine/table/switches.h"
 #include "engine/table/work_area.h"
@@ -150,16 +151,24 @@ bool OpenIndex(const std::string& name) {
   WorkArea* area = RequireArea("OpenIndex/Set_Index_To");
   if (area == nullptr) return false;
   std::unique_ptr<platform::File> file;
-  if (const int rc = platform::Files().Open(name, IndexOpenMode(*area), file); rc != 0)
+  if (const int rc = platform::Files().Open(PackedFileFor(area->unfinished_pack, name), IndexOpenMode(*area), file);
+      rc != 0) {
+    NoteOpenFailure(OpenFileKind::kIndex, name);
     return Fail(Status(rc, OpenMessage(name)));
+  }
+  auto damaged = [&](const Status& s, const std::string& what) {
+    NoteOpenFailure(OpenFileKind::kIndex, OpenCause::kDamaged, name, what);
+    return Fail(s);
+  };
   uint64_t size = 0;
-  if (file->Size(size) != 0 || size < kMinIndexFileSize) return Fail(Status(222, OpenMessage(name)));
+  if (file->Size(size) != 0 || size < kMinIndexFileSize)
+    return damaged(Status(222, OpenMessage(name)), "The file is shorter than an index header");
   auto mdx = std::make_unique<MdxFile>(*area, name);
   {
     ReadRegistration reading(*area);
     size_t got = 0;
     if (file->ReadAt(0, mdx->header, got) != 0 || got != mdx->header.size())
-      return Fail(Status(222, OpenMessage(name)));
+      return damaged(Status(222, OpenMessage(name)), "The index header cannot be read");
   }
   area->index_file = std::move(file);
   MdxFile& m = *mdx;
@@ -167,7 +176,7 @@ bool OpenIndex(const std::string& name) {
   IndexFileOpened();
   if (Status s = OpenTags(m, true); !s.ok()) {
     CloseIndexesIn(*area);
-    return Fail(s);
+    return damaged(s, s.text());
   }
   return true;
 }
@@ -177,7 +186,11 @@ bool SetIndexTo(const std::string& name) {
   if (area == nullptr) return false;
   const std::string file_name = IndexFileNameFor(*area, name);
   CloseIndexesIn(*area);
-  if (!FileExists(file_name)) return Fail(Status(2, "SetIndexTo(" + file_name + ")"));
+  ClearOpenFailure();
+  if (!FileExists(file_name)) {
+    NoteOpenFailure(OpenFileKind::kIndex, OpenCause::kMissing, file_name, "No such file");
+    return Fail(Status(2, "SetIndexTo(" + file_name + ")"));
+  }
   const EngineSwitches& sw = Switches();
   const bool others_may_write = sw.open_mode_override == -1 ||
                                 (sw.open_mode_override & 0x70) == platform::open_mode::kDenyNone;
@@ -243,7 +256,6 @@ void Set_Order_To(int n) {
     auto& pos = mdx->positions;
     const int current = pos[1]->tag_number;
     if (current != n) {
-      const bool was_eof = pos[1]->eof;
       if (current != 1) std::swap(pos[1], pos[current]);
       if (n != 1) std::swap(pos[1], pos[n]);
       if (pos[1] == nullptr) {
@@ -251,8 +263,11 @@ void Set_Order_To(int n) {
         return;
       }
       Path().Disown();
-      if (was_eof) EndState(*area);
     }
+    // The table keeps its record and its BOF/EOF flags, whatever the old
+    // tag's state: at end of file the sync below puts the new tag past its
+    // last key, so a backward step comes back from the end of the new
+    // order. Raising BOF here would leave a backward step standing still.
     if (Status s = SyncIndex(*mdx, true); !s.ok()) SetError(s.code(), s.text());
     RefreshCurrentKey(*mdx, *pos[1]);
   } catch (const EEngineError&) {

@@ -7,9 +7,11 @@
 #include <span>
 
 #include "engine/index/semaphore_handle.h"
+#include "engine/table/busy_wait.h"
 #include "engine/table/error_state.h"
 #include "engine/table/files.h"
 #include "engine/table/locking.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/work_area.h"
 #include "platform/clock.h"
 #include "platform/error_codes.h"
@@ -70,19 +72,6 @@ bool Failed(int code, const std::string& text) {
   return false;
 }
 
-// Short pauses first (a writer's update takes microseconds), growing to a
-// few milliseconds so that a long wait does not spin a processor.
-class Backoff {
- public:
-  void Pause() {
-    platform::Sleep(std::chrono::microseconds(pause_us_));
-    pause_us_ = std::min(pause_us_ * 2, 4000);
-  }
-
- private:
-  int pause_us_ = 20;
-};
-
 uint32_t ElapsedMs(uint32_t start) { return platform::TickCount() - start; }
 
 // Takes the region lock, retrying for about the configured time.
@@ -100,8 +89,13 @@ bool RegionLock(SemHandle& h, SemaphoreAction action) {
     if (ElapsedMs(start) > limit) break;
     backoff.Pause();
   }
-  return Failed(1202, "10 second timeout: Cannot lock index semaphore file: " + h.path + " " +
-                          ActionName(action) + "\r\nPossible cause: Network lock limit exceeded\r\n" +
+  // A lock held elsewhere is another program at work on the index; any
+  // other refusal is the system's (its lock table full).
+  const std::string cause = rc == platform::error::kLockViolation
+                                ? "another program held it, writing to the index, all that time"
+                                : "Network lock limit exceeded";
+  return Failed(1202, Seconds(static_cast<int>(limit)) + " second timeout: Cannot lock index semaphore file: " +
+                          h.path + " " + ActionName(action) + "\r\nPossible cause: " + cause + "\r\n" +
                           " Lock result code: " + std::to_string(rc));
 }
 
@@ -229,11 +223,29 @@ bool DatabaseLock(const std::string& path, SemaphoreAction action) {
   }
   SetReportErrors(previous);
   if (locked) return true;
-  return Failed(1202, "Cannot lock database for: " + path + " Action=" + ActionName(action) +
-                          " [Database Semaphore]");
+  return Failed(1202, "Cannot lock database for: " + path + " Action=" + ActionName(action) + " (waited " +
+                          WaitText(static_cast<int>(limit)) +
+                          " while another program opened or closed the index) [Database Semaphore]");
 }
 
-bool NoRightToWrite(int rc) { return rc == platform::error::kAccessDenied || rc == platform::error::kWriteProtected; }
+// The last failure was a write this process may not make here: a
+// read-only file, folder or volume, or a full disk.
+bool CannotWriteHere() {
+  const platform::FailureCause cause = platform::LastFailureCause();
+  return cause == platform::FailureCause::kNoWriteAccess || cause == platform::FailureCause::kDiskFull;
+}
+
+// Records the failed open for the caller (open_failure.h) and the error.
+bool LoginFailed(const std::string& path, const std::string& text) {
+  NoteOpenFailure(OpenFileKind::kSemaphore, path);
+  return Failed(1202, text);
+}
+
+// Forgets a failure a reader may go on after (promise 6).
+void Forget() {
+  ClearErrorCode();
+  (void)TakeErrorText();
+}
 
 bool Login(WorkArea& area) {
   SemaphoreEngine& e = State();
@@ -241,59 +253,90 @@ bool Login(WorkArea& area) {
   auto h = std::make_unique<SemHandle>();
   h->path = SemaphoreFileName(area.dbf.file_name);
   const SemaphoreAction action = SemaphoreAction::kLogin;
-  if (!DatabaseLock(h->path, action)) return false;
+  if (!DatabaseLock(h->path, action)) {
+    NoteOpenFailure(OpenFileKind::kSemaphore, OpenCause::kInUse, h->path, ErrorText());
+    return false;
+  }
   struct Unlock {
     ~Unlock() { UnlockTableByte(); }
   } unlock;
   platform::FileSystem& fs = platform::Files();
-  // A table opened read-only in a folder (or with a semaphore file) this
-  // process may not write goes on without a handle: it reads the index
-  // unregistered. That cannot damage anything, since such a process writes
-  // neither the table nor the index and so never needs the writer lock; the
-  // registration only keeps other processes' writers from changing nodes
-  // while it reads, and without it a read that overlaps another writer's
-  // update may see a stale or half-changed tree and fail or miss a key,
-  // never change one. Refusing the open would keep people from reading
-  // tables they may only read (archives, read-only media, another user's
-  // folder). A read-write open still fails here, as it must: it would write
-  // unguarded.
+  // A table opened read-only where this process may not write the
+  // semaphore file (a read-only folder or file, a full disk) goes on
+  // without a handle: it reads the index unregistered. That cannot damage
+  // anything, since such a process writes neither the table nor the index
+  // and so never needs the writer lock; the registration only keeps other
+  // processes' writers from changing nodes while it reads, and without it a
+  // read that overlaps another writer's update may see a stale or
+  // half-changed tree and fail or miss a key, never change one. Refusing
+  // the open would keep people from reading tables they may only read
+  // (archives, read-only media, another user's folder, a full disk). A
+  // read-write open still fails here, as it must: it would write unguarded.
   const bool read_only = (area.dbf.file_mode & 0x0F) == platform::open_mode::kRead;
+  // The file this LOGIN made, deleted again when the LOGIN fails: a file
+  // without its record (a full disk) would only mislead the next one.
+  std::string made;
+  struct Unmake {
+    std::string& path;
+    ~Unmake() {
+      if (!path.empty()) (void)platform::Files().Delete(path);
+    }
+  } unmake{made};
   bool fresh = false;
   if (!(fs.Exists(h->path) && IsFileDateToday(h->path))) {
     // A file from an earlier day that nobody holds open is left over from
-    // a process that ended without LOGOUT: start again from zero.
-    std::unique_ptr<platform::File> probe;
-    const int rc = fs.Exists(h->path) ? fs.Open(h->path, platform::open_mode::kExclusive, probe) : 2;
+    // a process that ended without LOGOUT: start again from zero, in place.
+    std::unique_ptr<platform::File> file;
+    const int rc = fs.Exists(h->path) ? fs.Open(h->path, platform::open_mode::kExclusive, file) : 2;
     if (rc == 0 || rc == 2) {
       // What it still owes survives the fresh start: a writer that died in
       // it (1) or a rebuild that failed since (2) means the tags need one.
       std::array<uint8_t, 5> left{};
       size_t got = 0;
-      if (probe != nullptr && probe->ReadAt(0, left, got) != 0) got = 0;
+      if (file != nullptr && file->ReadAt(0, left, got) != 0) got = 0;
       const bool owed = got > kWriterAtWork && (left[kWriterAtWork] == kFlagWriterAtWork ||
                                                 left[kWriterAtWork] == kFlagRepairOwed);
-      probe.reset();
-      std::unique_ptr<platform::File> created;
-      if (const int created_rc = fs.Create(h->path, platform::open_mode::kExclusive, created); created_rc != 0) {
-        if (read_only && NoRightToWrite(created_rc)) return true;
-        return Failed(1202, "Cannot open/create: " + h->path + " " + ActionName(action));
+      if (file == nullptr) {
+        if (fs.Create(h->path, platform::open_mode::kExclusive, file) != 0) {
+          if (read_only && CannotWriteHere()) return true;
+          return LoginFailed(h->path, "Cannot open/create: " + h->path + " " + ActionName(action));
+        }
+        made = h->path;
       }
       std::array<uint8_t, 5> zero{};
       zero[kWriterAtWork] = kFlagRepairOwed;
-      if (created->WriteAt(0, std::span<const uint8_t>(zero.data(), owed ? 5 : 4)) != 0)
-        return Failed(1202, "Cannot write to: " + h->path + " Action=" + ActionName(action) +
-                                " [Database Semaphore]");
+      if (file->WriteAt(0, std::span<const uint8_t>(zero.data(), owed ? 5 : 4)) != 0) {
+        if (read_only && CannotWriteHere()) return true;
+        return LoginFailed(h->path, "Cannot write to: " + h->path + " Action=" + ActionName(action) +
+                                        " [Database Semaphore]");
+      }
       fresh = true;
     } else if (rc != 3 && rc != 5 && rc != 32 && rc != 33 && rc != 150 && rc != 162 && rc != 163) {
-      return Failed(1202, "Cannot open/create: " + h->path + " " + ActionName(action));
+      return LoginFailed(h->path, "Cannot open/create: " + h->path + " " + ActionName(action));
     }
   }
-  if (const int open_rc = fs.Open(h->path, platform::open_mode::kShared, h->file); open_rc != 0) {
-    if (read_only && NoRightToWrite(open_rc)) return true;
-    return Failed(1202, "Cannot open: " + h->path + (fresh ? " Action=" : " ") + ActionName(action) +
-                            (fresh ? " [Database Semaphore]" : ""));
+  if (fs.Open(h->path, platform::open_mode::kShared, h->file) != 0) {
+    if (read_only && CannotWriteHere()) return true;
+    return LoginFailed(h->path, "Cannot open: " + h->path + (fresh ? " Action=" : " ") + ActionName(action) +
+                                    (fresh ? " [Database Semaphore]" : ""));
   }
-  if (!Update(*h, action, [](std::array<uint8_t, 4>& r) { ++r[0]; })) return false;
+  {
+    // A reader that cannot write the count goes on unregistered; the
+    // failure is reported only when it stops the open.
+    const bool report = SetReportErrors(read_only ? false : ReportErrors());
+    const bool counted = Update(*h, action, [](std::array<uint8_t, 4>& r) { ++r[0]; });
+    SetReportErrors(report);
+    if (!counted) {
+      if (read_only && CannotWriteHere()) {
+        Forget();
+        return true;
+      }
+      NoteOpenFailure(OpenFileKind::kSemaphore, h->path);
+      if (read_only) SetError(ErrorCode(), ErrorText());  // reported now, if at all
+      return false;
+    }
+  }
+  made.clear();
   h->last_seen = h->counter();
   h->last_seen_tick = platform::TickCount();
   // A rebuild an earlier process could not finish is tried again here.
@@ -347,12 +390,13 @@ bool IncDecRead(SemHandle& h, bool inc) {
   return ok;
 }
 
-// The message names the wait the program runs with, like the region lock's
-// "10 second" one, whatever a test shortened it to.
+// The message names the wait, as the caller set it. Registrations of
+// readers that died are cleared while the writer waits, so what kept it
+// waiting is most likely a live one.
 std::string WriterTimeout(const SemHandle& h) {
-  return std::string("100") + " second timeout, cannot read: " + h.path +
-         "\r\n" + "Possible cause: Other user's program has terminated abnormally." + "\r\n" +
-         "Cure: Log all users of this application off the network," + "\r\n" + "then delete " + h.path;
+  return std::to_string(State().timings.writer_wait_seconds) + " second timeout, cannot read: " + h.path +
+         "\r\n" + "Possible cause: another program kept reading the index all that time, or has terminated abnormally." +
+         "\r\n" + "Cure: Log all users of this application off the network," + "\r\n" + "then delete " + h.path;
 }
 
 bool LockSemaphore(SemHandle& h) {

@@ -4,6 +4,7 @@
 #include "engine/memo/memo_pack.h"
 #include "engine/memo/memo_state.h"
 #include "engine/table/dbf_file.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/switches.h"
 
 namespace xb {
@@ -72,13 +73,20 @@ bool OpenMemofile(WorkArea& area, const std::string& table_base) {
   const std::string path =
       MemoFileNameFor(area.dbf.file_name.empty() ? table_base + ".DBF" : area.dbf.file_name, kind);
   if (MemoStateOf(area) != nullptr) return Fail(Status(1007, path + " [USE]"));
-  Result<std::unique_ptr<MemoFile>> file = MemoFile::Open(path, kind, MemoOpenMode(area));
+  Result<std::unique_ptr<MemoFile>> file =
+      MemoFile::Open(PackedFileFor(area.unfinished_pack, path), kind, MemoOpenMode(area));
   if (!file.ok()) {
     area.memo.reset();
+    // 30 and 1003 are the header checks of a file that did open.
+    if (file.status().code() == 30 || file.status().code() == 1003)
+      NoteOpenFailure(OpenFileKind::kMemo, OpenCause::kDamaged, path, file.status().text());
+    else
+      NoteOpenFailure(OpenFileKind::kMemo, path);
     return Fail(file.status());
   }
   auto state = std::make_unique<MemoState>();
   state->file = std::move(*file);
+  state->file->set_mapped_reads(area.dbf.mapped_reads);
   area.memo = std::move(state);
   return true;
 }

@@ -103,6 +103,11 @@ void SetMemoFileCreator(MemoFileCreator creator);
 
 // REQUIRES: area.file_name and area.file_mode are set, area is not open.
 bool OpenDbf(DbfFile& area);
+// For a table OpenDbf refused because its header length disagrees with its
+// field descriptors: the length the descriptors describe, up to and
+// including their terminator (where the records of a table written that
+// way begin). 0 when no descriptors ending in a terminator can be read.
+uint16_t DescribedHeaderLength(const std::string& path);
 // Creates the table (and its memo file) and leaves it closed; `area` is
 // only used as scratch state. A bad definition (211) writes nothing; so
 // does a memo field while no MemoFileCreator is installed (229).
@@ -110,6 +115,12 @@ bool CreateDbf(DbfFile& area, const std::string& name, std::span<const FieldDesc
 bool GetDbfRecord(DbfFile& area, int32_t n);
 bool PutDbfRecord(DbfFile& area, int32_t n);
 bool AppendDbfRecord(DbfFile& area);
+// Appends whole records at once (`records` holds them one after another,
+// as area.record holds one) in one write, with the end-of-file byte behind
+// the last: for bulk loads. Like AppendDbfRecord it leaves the header to
+// be written later (WritePendingHeader, CloseDbf), and takes no lock: the
+// caller holds the append lock or the table alone.
+bool AppendDbfRecords(DbfFile& area, std::span<const uint8_t> records);
 bool WriteDeleteFlag(DbfFile& area, int32_t n);
 bool UpdateHeader(DbfFile& area);
 // The header and end-of-file writes of UpdateHeader without the flush to

@@ -12,11 +12,14 @@
 // A count larger than the file holds is kept (other programs see it too);
 // reading such a record fails with 213 instead of returning garbage.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/table/dbf_file.h"
 #include "engine/table/dbf_format.h"
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/status.h"
 #include "engine/table/switches.h"
 #include "platform/codepage.h"
@@ -46,6 +49,20 @@ Status ReadExactly(platform::File& file, uint64_t offset, std::span<uint8_t> out
   if (int rc = file.ReadAt(offset, out, read); rc != 0) return ReadError(rc, name);
   if (read < out.size()) return ReadError(100, name);
   return Status::OK();
+}
+
+// The bytes a header length claims between the terminator and the end of
+// the header, when they are fewer than a descriptor slot (more would hold
+// a terminator slot, which ends the list). Other programs leave a few
+// zero bytes there, or dBASE 7 a short field-properties block, whose first
+// byte counts properties. A header length too large by a few bytes claims
+// the start of record 1 instead: its deletion flag (' ' or '*'), or the
+// end-of-file byte of an empty table. Accepting that would read every
+// record shifted, and a Pack would write them back so, memo links and all.
+bool OwnedByTheHeader(std::span<const uint8_t> extra) {
+  if (extra.empty()) return true;
+  const uint8_t first = extra.front();
+  return first != dbf::kLiveFlag && first != dbf::kDeletedFlag && first != dbf::kEofByte;
 }
 
 struct SlotLayout {
@@ -157,7 +174,8 @@ Status LoadHeader(platform::File& file, uint64_t size, DbfFile& t) {
   // the terminator; otherwise the header length cuts through the
   // descriptors, or names a header other than the one on disk.
   const size_t after_last = static_cast<size_t>(slot_count) * g.descriptor_size;
-  if (!terminated && (after_last >= area.size() || area[after_last] != dbf::kTerminator))
+  if (!terminated && (after_last >= area.size() || area[after_last] != dbf::kTerminator ||
+                      !OwnedByTheHeader(std::span<const uint8_t>(area).subspan(after_last + 1))))
     return NotDbase(name, "Header length does not match the field descriptors");
   return Status::OK();
 }
@@ -174,14 +192,19 @@ bool OpenDbf(DbfFile& area) {
   t.oem = area.oem;
   t.mapped_reads = Switches().mapped_reads;
   std::unique_ptr<platform::File> file;
-  if (int rc = platform::Files().Open(t.file_name, t.file_mode, file); rc != 0)
+  if (int rc = platform::Files().Open(t.file_name, t.file_mode, file); rc != 0) {
+    NoteOpenFailure(OpenFileKind::kTable, t.file_name);
     return Fail(Status(rc, "Failure to open " + t.file_name + " [USE/OpenDbf]"));
+  }
   t.short_name = dbf::ShortFileName(t.file_name);
   if (t.oem) t.short_name = platform::CharToOem(t.short_name);
 
   uint64_t size = 0;
   if (int rc = file->Size(size); rc != 0) return Fail(ReadError(rc, t.file_name));
-  if (Status s = LoadHeader(*file, size, t); !s.ok()) return Fail(s);
+  if (Status s = LoadHeader(*file, size, t); !s.ok()) {
+    NoteOpenFailure(OpenFileKind::kTable, OpenCause::kDamaged, t.file_name, s.text());
+    return Fail(s);
+  }
 
   if (Switches().recount_on_open) {
     const int64_t held = size > t.header_length
@@ -198,6 +221,24 @@ bool OpenDbf(DbfFile& area) {
   t.file = std::move(file);
   area = std::move(t);
   return true;
+}
+
+uint16_t DescribedHeaderLength(const std::string& path) {
+  std::unique_ptr<platform::File> file;
+  if (platform::Files().Open(DefaultExt(path, "DBF"), platform::open_mode::kReadOnlyShared, file) != 0) return 0;
+  std::array<uint8_t, dbf::kPrologLength> prolog{};
+  size_t got = 0;
+  if (file->ReadAt(0, prolog, got) != 0 || got != prolog.size() || !dbf::IsAcceptedVersion(prolog[0]) ||
+      prolog[0] == 0x02)
+    return 0;
+  const dbf::Geometry g = dbf::GeometryOf(prolog[0]);
+  std::vector<uint8_t> slots(static_cast<size_t>(dbf::kMaxFields + 1) * g.descriptor_size);
+  if (file->ReadAt(g.first_descriptor, slots, got) != 0) return 0;
+  for (size_t at = 0; at < got; at += static_cast<size_t>(g.descriptor_size)) {
+    if (slots[at] == dbf::kTerminator)
+      return at == 0 ? 0 : static_cast<uint16_t>(g.first_descriptor + at + 1);
+  }
+  return 0;
 }
 
 }  // namespace xb

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iterator>
 
+#include "engine/table/busy_wait.h"
 #include "engine/table/error_state.h"
 #include "engine/table/switches.h"
 #include "engine/table/work_area.h"
@@ -284,7 +285,9 @@ int ReopenTable(bool exclusive) {
   // first; this also drops its locks, which RetakeLocks restores.
   area->dbf.file.reset();
   std::unique_ptr<platform::File> file;
-  const int rc = platform::Files().Open(area->dbf.file_name, mode, file);
+  // An exclusive reopen waits, as long as the caller allows, for other
+  // programs to close the table (busy_wait.h).
+  const int rc = RetryWhileInUse([&] { return platform::Files().Open(area->dbf.file_name, mode, file); });
   if (rc != 0) {
     // Keep the area usable in the mode it had, if the file still lets us.
     if (platform::Files().Open(area->dbf.file_name, previous_mode, file) == 0) {

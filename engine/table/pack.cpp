@@ -68,11 +68,12 @@ int32_t CountLive(const std::vector<uint8_t>& chunk, size_t records, size_t leng
 }
 
 // Step (1): the live records into the side table, their memos into the
-// side memo file. Returns the kept count.
-Result<int32_t> WritePackedTable(WorkArea& area, MemoRepacker* memos, const std::string& side) {
+// side memo file. Returns the kept count; `out` keeps the side table open
+// (pack_journal.h, promise 1).
+Result<int32_t> WritePackedTable(WorkArea& area, MemoRepacker* memos, const std::string& side,
+                                 std::unique_ptr<platform::File>& out) {
   DbfFile& dbf = area.dbf;
   const std::string fail_context = "Error packing " + dbf.file_name;
-  std::unique_ptr<platform::File> out;
   if (const int rc = platform::Files().Create(side, platform::open_mode::kExclusive, out); rc != 0)
     return Status(rc, fail_context + " [Pack]");
 
@@ -121,6 +122,8 @@ struct PackPlan {
   int32_t kept = 0;
   std::vector<FileSwitch> switches;  // memo and index first, the table last
   IndexHooks::OpenIndex index;
+  std::unique_ptr<platform::File> packed_table;  // becomes the table's handle
+  std::unique_ptr<platform::File> journal;       // held until deleted
 };
 
 // Steps (1) to (3). Nothing of the table, memo or index has changed when
@@ -136,7 +139,7 @@ Result<PackPlan> BuildSideFiles(WorkArea& area, SideFiles& sides) {
     if (!started.ok()) return started.status();
     memos = std::move(*started);
   }
-  Result<int32_t> kept = WritePackedTable(area, memos.get(), PackSideName(table, "table"));
+  Result<int32_t> kept = WritePackedTable(area, memos.get(), PackSideName(table, "table"), plan.packed_table);
   if (!kept.ok()) return kept.status();
   plan.kept = *kept;
   if (memos != nullptr) {
@@ -152,13 +155,17 @@ Result<PackPlan> BuildSideFiles(WorkArea& area, SideFiles& sides) {
     }
   }
   plan.switches.push_back({PackSideName(table, "table"), table});
-  if (Status s = WritePackJournal(table, plan.switches); !s.ok()) return s;
+  if (Status s = WritePackJournal(table, plan.switches, plan.journal); !s.ok()) return s;
   sides.Commit();
   return plan;
 }
 
-// Step (4): the switch, then the area is pointed at the new files.
-Status SwitchFiles(WorkArea& area, const PackPlan& plan) {
+// Step (4): the switch, then the area is pointed at the new files. The
+// table stays held throughout: the old file until the packed one replaces
+// it, the packed one (its handle kept since it was written) from then on,
+// so no other open sees the files half switched, nor takes the journal
+// from this Pack (pack_journal.h).
+Status SwitchFiles(WorkArea& area, PackPlan& plan) {
   DbfFile& dbf = area.dbf;
   if (dbf.has_memo) {
     // The old memo file is about to be replaced: nothing pending in it
@@ -166,10 +173,12 @@ Status SwitchFiles(WorkArea& area, const PackPlan& plan) {
     if (MemoHooks* memo = InstalledMemoHooks()) (void)memo->CloseMemo(area);
   }
   if (IndexHooks* ix = InstalledIndexHooks()) ix->IndexClose(area);
-  if (Status s = ApplyPackJournal(dbf.file_name); !s.ok()) return s;
-  dbf.file.reset();
-  if (const int rc = platform::Files().Open(dbf.file_name, dbf.file_mode, dbf.file); rc != 0)
-    return Status(rc, "Cannot open " + dbf.file_name + " [Pack]");
+  if (Status s = SwitchPackedFiles(plan.switches); !s.ok()) return s;
+  dbf.file = std::move(plan.packed_table);
+  // The files are switched: a journal that cannot be deleted is left for
+  // the next open, which finds nothing to rename and deletes it.
+  DeletePackJournal(dbf.file_name);
+  plan.journal.reset();
   dbf.record_count = plan.kept;
   dbf.eof_written_after = -1;
   dbf.state = FileState::kClean;
@@ -182,12 +191,21 @@ Status SwitchFiles(WorkArea& area, const PackPlan& plan) {
   area.record_locks.clear();
   area.locked_count = 0;
   if (area.lock_state == LockState::kRecordsLocked) area.lock_state = LockState::kNone;
+  return Status::OK();
+}
+
+// The memo and index files of the packed table, opened in the mode the
+// table is in by then: a table Pack reopened shared gets shared memo and
+// index files (and its index its semaphore registration) again, so that
+// other programs can open them beside it.
+Status OpenPackedMemoAndIndex(WorkArea& area, const IndexHooks::OpenIndex& index) {
+  DbfFile& dbf = area.dbf;
   if (dbf.has_memo) {
     if (MemoHooks* memo = InstalledMemoHooks(); memo != nullptr && !memo->OpenMemo(area, NameWithoutExt(dbf.file_name)))
       return Status(ErrorCode(), ErrorText());
   }
-  if (!plan.index.file.empty()) {
-    if (IndexHooks* ix = InstalledIndexHooks(); ix != nullptr && !ix->IndexReopen(area, plan.index))
+  if (!index.file.empty()) {
+    if (IndexHooks* ix = InstalledIndexHooks(); ix != nullptr && !ix->IndexReopen(area, index))
       return Status(ErrorCode(), ErrorText());
   }
   return Status::OK();
@@ -195,23 +213,31 @@ Status SwitchFiles(WorkArea& area, const PackPlan& plan) {
 
 // false when any step failed (already recorded). Sets `area_lost` when
 // the switch failed after the commit point: the area no longer matches the
-// files and is closed; the next open finishes the Pack.
-bool PackFiles(WorkArea& area, bool& area_lost) {
+// files and is closed; the next open finishes the Pack. After a switch the
+// memo and index files are closed; `index` says which index to open again.
+bool PackFiles(WorkArea& area, bool& area_lost, bool& switched, IndexHooks::OpenIndex& index) {
   DbfFile& dbf = area.dbf;
-  // An earlier Pack committed but not finished (its table was held open by
-  // another program when the next open came): this area may be looking at
-  // a mix of old and new files, and starting over would throw its result
-  // away. The next open finishes it.
-  if (HasCommittedPack(dbf.file_name))
+  // An earlier Pack committed but not finished: this area was opened while
+  // its journal could not be carried out (another open was carrying it
+  // out), so it may be looking at old files, and starting over would throw
+  // that Pack's result away. Closing the table and opening it again
+  // finishes it. A journal without its commit is a dead Pack's garbage;
+  // this area has the table to itself, so nobody else is writing it.
+  if (const JournalState pending = PendingJournal(dbf.file_name);
+      pending == JournalState::kComplete || pending == JournalState::kBusy)
     return Fail(Status(1, "An earlier pack of " + dbf.file_name +
-                              " is not finished; it is finished when the table is opened again [Pack]"));
+                              " is not finished; closing the table and opening it again finishes it [Pack]"));
   Result<PackPlan> plan = [&]() -> Result<PackPlan> {
     SideFiles sides(dbf.file_name);
     return BuildSideFiles(area, sides);
   }();
   if (!plan.ok()) return Fail(plan.status());
+  switched = true;
+  index = plan->index;
   if (Status s = SwitchFiles(area, *plan); !s.ok()) {
     area_lost = true;
+    // Past the commit point the journal (no longer held) lets the next open
+    // carry the switch out, wherever the files may be renamed.
     return Fail(Status(s.code(), s.text() + "; the pack of " + dbf.file_name +
                                      " is finished when the table is opened again"));
   }
@@ -258,7 +284,9 @@ bool Pack() {
     RecountFromFileSize(*area);
   }
   bool area_lost = false;
-  bool ok = PackFiles(*area, area_lost);
+  bool switched = false;
+  IndexHooks::OpenIndex index;
+  bool ok = PackFiles(*area, area_lost, switched, index);
   if (area_lost) {
     const int code = ErrorCode();
     const std::string text = ErrorText();
@@ -267,6 +295,9 @@ bool Pack() {
     return false;
   }
   if (reopened && !ReopenShared(*area)) ok = false;
+  if (switched && area->dbf.is_open()) {
+    if (Status s = OpenPackedMemoAndIndex(*area, index); !s.ok()) ok = Fail(s);
+  }
   return ok;
 }
 

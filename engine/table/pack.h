@@ -13,8 +13,10 @@
 //   (3) each side file is flushed, then the journal "<base>.$PK" naming
 //       them is written and flushed: the commit point;
 //   (4) the side files are renamed over memo, index and table, and the
-//       journal deleted (pack_journal.h); then the table, memo and index
-//       are opened again under their own names.
+//       journal deleted (pack_journal.h); the packed table's handle, held
+//       since (1), is the table's from then on. Memo and index are opened
+//       again under their own names once the table is back in the mode it
+//       had: shared, for a table Pack reopened exclusively for the work.
 // A failure or a crash before (3) leaves the old files untouched, and the
 // side files are removed by the next Pack. After (3) the next open of the
 // table finishes the renames (RecoverUnfinishedPack).

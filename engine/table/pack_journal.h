@@ -25,17 +25,31 @@
 //                                    atomic, so each target is old or new),
 //                                    then the journal is deleted
 //
-// RecoverUnfinishedPack runs when a table is opened: a complete journal is
-// carried out; side files without one, or with an incomplete one (a crash
-// while it was written), are deleted. Both are safe to repeat, so a crash during recovery
-// is recovered by the next open. Recovery needs the table to itself: while
-// another program holds the table open the journal belongs to a Pack that
-// is still running (Pack holds the table exclusively from its first side
-// file to its last rename), and it is left alone.
+// Who may touch what, between processes:
+//   (1) A Pack holds the table open exclusively from its first side file to
+//       the end, across the renames: it keeps the packed table's own handle,
+//       which the last rename makes the table. Whatever the table's name
+//       names meanwhile, no other open gets it.
+//   (2) Whoever carries out a journal (the Pack itself, or an open that
+//       finds one after a crash) holds the journal open exclusively from
+//       reading it until it is deleted. A journal another open holds is
+//       being carried out right now: the table is "in use" (32) until it
+//       is gone, and nobody else renames, deletes or starts over meanwhile.
+//   (3) A journal is carried out without the table to itself: its renames
+//       only ever replace old files by packed ones, and every open of the
+//       table finishes the journal (or reads the packed files) before it
+//       reads anything, so no open can be left with a mix. Side files
+//       without a complete journal are removed only by an open that has
+//       the table to itself, since a live Pack may be writing them.
+//   (4) Where the journal cannot be carried out (a folder that may not be
+//       written), a read-only open reads the packed files under their side
+//       names, and a read-write open is refused and says why.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/table/status.h"
+#include "platform/file.h"
 
 namespace xb {
 
@@ -48,27 +62,47 @@ struct FileSwitch {
 // "table", "memo", "index" or "journal".
 std::string PackSideName(const std::string& table_path, const std::string& kind);
 
-// True when a complete journal is waiting to be carried out.
-bool HasCommittedPack(const std::string& table_path);
+enum class JournalState {
+  kNone,        // no journal
+  kIncomplete,  // left by a Pack that stopped before its commit point
+  kComplete,    // committed: waiting to be carried out
+  kBusy,        // held by another open that is carrying it out
+};
+JournalState PendingJournal(const std::string& table_path);
 
 // Deletes side files and a journal that no complete Pack left behind.
+// REQUIRES: the table is open exclusively (no live Pack can be writing them).
 void RemovePackSideFiles(const std::string& table_path);
 
-// Writes and flushes the journal naming `switches`, in the order given.
-Status WritePackJournal(const std::string& table_path, const std::vector<FileSwitch>& switches);
+// Writes and flushes the journal naming `switches`, in the order given, and
+// keeps it open in `held` (promise 2). `switches` then name the files as
+// the journal does: in the table's folder.
+Status WritePackJournal(const std::string& table_path, std::vector<FileSwitch>& switches,
+                        std::unique_ptr<platform::File>& held);
 
-// Carries out the journal of `table_path`: renames every side file still
-// present over its target, then deletes the journal.
-Status ApplyPackJournal(const std::string& table_path);
+// Renames every side file still present over its target, in order.
+Status SwitchPackedFiles(const std::vector<FileSwitch>& switches);
 
-// What the open of a table found. `finished`: a complete journal was
-// carried out; `undone`: an incomplete one was thrown away.
+// Deletes the journal of `table_path` once its files are switched. One
+// already gone is no failure.
+void DeletePackJournal(const std::string& table_path);
+
+// What the open of a table found.
 struct PackRecovery {
-  bool finished = false;
-  bool undone = false;
+  bool finished = false;  // a complete journal was carried out
+  bool undone = false;    // an incomplete one was thrown away
+  // A complete journal that cannot be carried out here (promise 4): the
+  // packed files still under their side names, for a read-only open.
+  std::vector<FileSwitch> unfinished;
 };
 // Finishes or undoes a Pack that was interrupted, before the table at
-// `table_path` is opened.
-Result<PackRecovery> RecoverUnfinishedPack(const std::string& table_path);
+// `table_path` is opened. Fails with 32 while another open carries the
+// journal out, and with the rename's code where it cannot be carried out
+// and `read_only` is false.
+Result<PackRecovery> RecoverUnfinishedPack(const std::string& table_path, bool read_only);
+
+// `path` or, when an unfinished journal replaces it, the side file that
+// holds its packed version (promise 4).
+std::string PackedFileFor(const std::vector<FileSwitch>& unfinished, const std::string& path);
 
 }  // namespace xb

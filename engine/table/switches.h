@@ -21,6 +21,9 @@ struct EngineSwitches {
   int memo_block_size = 512;
   uint64_t lock_base = 0x40000000;
   int record_lock_limit = 0;  // 0 = no limit
+  // How long opening a table waits while another program holds it
+  // exclusively (a Pack, an index build; busy_wait.h). 0: not at all.
+  int open_wait_ms = 0;
   int retry_count = 0;
   int retry_wait_seconds = 0;
   // Records are read through the table file's read-only shared mapping

@@ -3,17 +3,20 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/table/busy_wait.h"
 #include "engine/table/files.h"
 #include "engine/table/error_state.h"
 #include "engine/table/hooks.h"
 #include "engine/table/locking.h"
 #include "engine/table/navigation.h"
+#include "engine/table/open_failure.h"
 #include "engine/table/pack_journal.h"
 #include "engine/table/scatter_gather.h"
 #include "engine/table/strings.h"
 #include "engine/table/switches.h"
 #include "engine/table/work_area.h"
 #include "platform/codepage.h"
+#include "platform/error_codes.h"
 
 namespace xb {
 namespace {
@@ -69,8 +72,9 @@ bool RemoveOption(const std::string& word, std::string& text, std::string& upper
 }
 
 struct UseRequest {
-  std::string name;  // the table's name as given, last component upper case
-  std::string path;  // absolute, with the default extension
+  std::string name;  // the table's name as given
+  std::string path;  // absolute, with the default extension; the real name
+                     // of the file when one is found
   std::string alias;
   bool exclusive = false;
 };
@@ -87,12 +91,13 @@ UseRequest ParseCommand(const std::string& command) {
     r.alias = alias.substr(0, kMaxAlias);
     text = TrimAll(text.substr(0, at));
   }
-  std::filesystem::path path(text);
-  const std::string leaf = platform::AnsiUpper(path.filename().string());
-  path.replace_filename(leaf);
-  r.name = path.string();
+  // The name keeps the case it was given in: on a file system that tells
+  // "test.dbf" from "TEST.DBF" either may be meant (files.h).
+  r.name = text;
   r.path = DefaultExt(FullName(r.name), "DBF");
-  if (r.alias.empty()) r.alias = std::filesystem::path(leaf).stem().string().substr(0, kMaxAlias);
+  if (const std::string real = platform::Files().Resolve(r.path); !real.empty()) r.path = real;
+  if (r.alias.empty())
+    r.alias = platform::AnsiUpper(std::filesystem::path(r.path).stem().string()).substr(0, kMaxAlias);
   return r;
 }
 
@@ -151,6 +156,7 @@ bool Select(int n) {
 bool Use(const std::string& command, uint8_t* buffer, uint16_t size) {
   ClearErrorCode();
   CloseArea();
+  ClearOpenFailure();
   const std::string trimmed = TrimAll(command);
   if (trimmed.empty()) return true;
   const std::string upper = platform::AnsiUpper(trimmed) + " ";
@@ -173,18 +179,34 @@ bool Use(const std::string& command, uint8_t* buffer, uint16_t size) {
   }
   if (sw.open_mode_override != -1) mode = sw.open_mode_override;
 
-  // A Pack that a crash stopped after its commit point is finished here,
-  // before anything reads the table; one stopped earlier changed nothing.
-  if (Result<PackRecovery> recovered = RecoverUnfinishedPack(request.path); !recovered.ok()) {
-    SetError(recovered.status().code(), recovered.status().text() + " [USE(" + request.name + ")]");
-    return false;
-  }
-
   auto fresh = std::make_unique<WorkArea>();
-  fresh->dbf.file_name = request.path;
-  fresh->dbf.file_mode = mode;
-  fresh->dbf.oem = !sw.ansi_tables;
-  if (!OpenDbf(fresh->dbf)) return false;
+  const bool read_only = (mode & 0x0F) == platform::open_mode::kRead;
+  // While a Pack or an index build has the table to itself the open is
+  // refused; it is tried again for as long as the caller waits (busy_wait.h).
+  const bool opened = OpenWaitingWhileInUse([&] {
+    // A Pack that a crash stopped after its commit point is finished here,
+    // before anything reads the table; one stopped earlier changed nothing.
+    Result<PackRecovery> recovered = RecoverUnfinishedPack(request.path, read_only);
+    if (!recovered.ok()) {
+      const std::string journal = PackSideName(request.path, "journal");
+      if (recovered.status().code() == platform::error::kSharingViolation)
+        NoteOpenFailure(OpenFileKind::kPackJournal, OpenCause::kInUse, journal, recovered.status().text());
+      else
+        NoteOpenFailure(OpenFileKind::kPackJournal, journal);
+      SetError(recovered.status().code(), recovered.status().text() + " [USE(" + request.name + ")]");
+      return false;
+    }
+    fresh->dbf = DbfFile{};
+    fresh->dbf.file_name = PackedFileFor(recovered->unfinished, request.path);
+    fresh->dbf.file_mode = mode;
+    fresh->dbf.oem = !sw.ansi_tables;
+    if (!OpenDbf(fresh->dbf)) return false;
+    // Read from its side file, the table keeps its own name.
+    fresh->dbf.file_name = request.path;
+    fresh->unfinished_pack = std::move(recovered->unfinished);
+    return true;
+  });
+  if (!opened) return false;
   fresh->alias = request.alias;
   fresh->exclusive = exclusive;
   WorkArea& area = PutArea(SelectedArea(), std::move(fresh));

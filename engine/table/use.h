@@ -3,9 +3,12 @@
 //
 // Use(command) takes a command text of the file name and the option words
 // EXCLUSIVE and ALIAS name, in any case ("notes exclusive alias other").
-// The file name's last component and the alias are kept in upper case;
-// directories keep the case they were given in, because the file system
-// below matches only the last component without regard to case.
+// The alias is kept in upper case. The file name keeps the case it was
+// given in: it is looked up as every file is (platform/file.h: exactly that
+// name, else the one name that differs from it in letter case alone), so
+// that "test.dbf" and "TEST.DBF" in one folder are two tables, and the
+// memo, index and semaphore files beside each are its own
+// (SiblingFileName). FileNameOf gives the name of the file found.
 //
 // Promises:
 //   (1) A failed Use leaves the current slot empty and the error state set.

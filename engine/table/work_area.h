@@ -41,6 +41,7 @@
 
 #include "engine/table/dbf_file.h"
 #include "engine/table/hooks.h"
+#include "engine/table/pack_journal.h"
 
 namespace xb {
 
@@ -92,6 +93,12 @@ struct WorkArea {
   std::unique_ptr<platform::File> index_file;
 
   LocateMemory locate;
+
+  // A read-only open of a table whose last Pack could not be finished
+  // here reads the packed files under their side names (pack_journal.h,
+  // promise 4): the table's handle is on its side file, and the memo and
+  // index opens look here (PackedFileFor).
+  std::vector<FileSwitch> unfinished_pack;
 };
 
 // The area in slot n (1..35), or nullptr when the slot is empty or n is out

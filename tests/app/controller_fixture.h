@@ -11,16 +11,6 @@ namespace qp {
 
 class ControllerTest : public StoreTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    services_.sound = &sound_;
-    services_.shell = &shell_;
-    services_.help = &help_;
-    services_.ask = &ask_;
-    services_.clock = &clock_;
-    services_.alarms = &alarms_;
-    services_.pickers = &pickers_;
-  }
   void TearDown() override {
     controller_.reset();
     store_.reset();
@@ -61,7 +51,7 @@ class ControllerTest : public StoreTest {
   FakeAsk ask_;
   FakeAlarms alarms_;
   FakePickers pickers_;
-  AppServices services_;
+  AppServices services_{sound_, shell_, help_, ask_, alarms_, pickers_, clock_};
   std::unique_ptr<XbNoteStore> store_;
   std::unique_ptr<TFrmNotesMain> controller_;
 };

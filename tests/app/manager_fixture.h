@@ -2,7 +2,7 @@
 // A program folder with the notes store open and, when a test asks, a
 // manager's tables over it: stored notes made the way note windows make
 // them, and the captions a manager grid shows.
-#include "app/model/XbManagerStore.h"
+#include "app/store/XbManagerStore.h"
 #include "components/XbGridModel.h"
 #include "tests/app/store_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/model/XbNoteStore.h"
+#include "app/store/XbNoteStore.h"
 #include "engine/dataset/uxbfds.h"
 #include "tests/dataset/dataset_fixture.h"
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class FakeTray : public qp::TrayBackend {
@@ -206,24 +209,47 @@ TEST_F(TrayIconTest, MissingStatusAreaIsReportedAndItsArrivalNoticed) {
   EXPECT_TRUE(tray_->visible);
 }
 
-TEST_F(TrayIconTest, HideTaskKeepsTopLevelWindowsOffTheTaskbar) {
+// HideTask once made every top-level window a tool window, the status
+// area's own window among them, which took the icon out of the tray.
+TEST_F(TrayIconTest, HideTaskKeepsTheGivenWindowsOffTheTaskbarAndTouchesNothingElse) {
+  std::vector<std::pair<QWidget*, bool>> told;
+  icon_->setSkipTaskbar = [&told](QWidget& window, bool skip) { told.emplace_back(&window, skip); };
+  icon_->setIconVisible(true);
   QWidget note;
   note.setGeometry(50, 60, 200, 100);
   note.show();
-  QWidget dialog(&note, Qt::Dialog);
+  QWidget other;  // a window the icon was not given, like the status area's own
+  other.show();
+  icon_->applyHideTask(&note);
+  EXPECT_TRUE(told.empty());  // HideTask is off
+
   icon_->setHideTask(true);
-  EXPECT_EQ(note.windowType(), Qt::Tool);
+  EXPECT_EQ(told, (std::vector<std::pair<QWidget*, bool>>{{&note, true}}));
+  EXPECT_EQ(note.windowType(), Qt::Window);
+  EXPECT_EQ(other.windowType(), Qt::Window);
   EXPECT_TRUE(note.isVisible());
   EXPECT_EQ(note.geometry(), QRect(50, 60, 200, 100));
-  EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+  EXPECT_TRUE(tray_->visible);
+  EXPECT_EQ(tray_->adds, 1);
 
-  QWidget later;
-  icon_->applyHideTask(&later);
-  EXPECT_EQ(later.windowType(), Qt::Tool);
+  // A window given later is told as it shows, and again each time it shows.
+  told.clear();
+  {
+    QWidget later;
+    icon_->applyHideTask(&later);
+    EXPECT_TRUE(told.empty());
+    later.show();
+    later.hide();
+    later.show();
+    EXPECT_EQ(told, (std::vector<std::pair<QWidget*, bool>>{{&later, true}, {&later, true}}));
+  }
 
+  // A window gone is forgotten; the others are put back on the task bar.
+  told.clear();
   icon_->setHideTask(false);
-  EXPECT_EQ(note.windowType(), Qt::Window);
-  EXPECT_TRUE(note.isVisible());
+  EXPECT_EQ(told, (std::vector<std::pair<QWidget*, bool>>{{&note, false}}));
+  EXPECT_TRUE(tray_->visible);
+  EXPECT_EQ(tray_->adds, 1);
 }
 
 }  // namespace

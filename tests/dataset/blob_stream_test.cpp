@@ -1,6 +1,9 @@
 // TXbBlobStream over memo fields: reading, writing in the three modes, the
 // empty memo, OEM text, and the by-name stream and memo-from-lines puts.
+#include <functional>
+
 #include "engine/memo/memo_blob.h"
+#include "platform/file.h"
 #include "engine/dataset/xb_blob_stream.h"
 #include "tests/dataset/dataset_fixture.h"
 
@@ -115,6 +118,47 @@ TEST_F(BlobStreamTest, OemTablesKeepTheirMemosInTheOemCodePage) {
   DestroyBlobDescriptor();
   ASSERT_EQ(n, 3);
   EXPECT_EQ(static_cast<uint8_t>(raw[2]), 0x89);  // e-diaeresis in code page 437
+}
+
+// A memo file cut short after the record was written: the memo's block
+// lies past its end. Reading the memo is an error naming the field and the
+// record, never an empty text; a write of the record's other fields keeps
+// the memo's block number, so the text is still there to mend.
+TEST_F(BlobStreamTest, AMemoPastTheEndOfACutShortFileIsAReadErrorAndAWriteKeepsItsReference) {
+  table_->PutField("TEXT", std::string(700, 'n'));
+  Post();
+  const int32_t block = Block();
+  ASSERT_NE(block, 0);
+  table_->Close();
+  const std::string memo = platform::Files().Resolve(Path("memos.dbt"));
+  const std::string table = platform::Files().Resolve(Path("memos.dbf"));
+  std::vector<uint8_t> bytes = qptest::ReadBytes(memo);
+  bytes.resize(512);  // the header block alone
+  qptest::WriteBytes(memo, bytes);
+
+  table_->Open();
+  for (const auto& read : std::vector<std::function<std::string()>>{
+           [&] { return table_->FieldByName("TEXT")->AsString(); },
+           [&] { return table_->GetField("TEXT"); },
+           [&] { return table_->CreateBlobStreamByName("TEXT", 0)->ReadAll(); }}) {
+    try {
+      const std::string text = read();
+      ADD_FAILURE() << "read as \"" << text << "\"";
+    } catch (const EDatabaseError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("field TEXT of record 1 of " + table), std::string::npos) << what;
+      EXPECT_NE(what.find(std::to_string(block) + " " + memo), std::string::npos) << what;
+    }
+  }
+  table_->Edit();
+  table_->PutField("NAME", "kept");
+  Post();
+  EXPECT_EQ(Block(), block);
+  table_->Close();
+  EXPECT_EQ(qptest::ReadBytes(memo), bytes) << "the memo file is not written";
+  table_->Open();
+  EXPECT_EQ(table_->GetField("NAME"), "kept ");
+  EXPECT_THROW(table_->GetField("TEXT"), EDatabaseError);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/index/semaphore.h"
 #include "engine/table/files.h"
 #include "engine/table/pack.h"
+#include "engine/table/pack_journal.h"
 #include "tests/index/index_fixture.h"
 #include "tests/support/crashing_files.h"
 #include "tests/support/python.h"
@@ -145,10 +146,16 @@ class CrashTest : public IndexTest {
   Scratch template_;
 
   // Opens the table as a program would (recovery included) and reads it
-  // back; every check a reader can make on the way is made here.
-  TableState ReadState(const std::string& path) {
+  // back; every check a reader can make on the way is made here. `shared`
+  // opens it read-only, as the reading commands do, while another program
+  // has it open: a committed pack is finished all the same, side files of
+  // an uncommitted one wait for an open that has the table alone.
+  TableState ReadState(const std::string& path, bool shared = false) {
     TableState state;
-    if (!xb::Use(path)) {
+    xb::Switches().open_mode_override = shared ? platform::open_mode::kReadOnlyShared : -1;
+    const bool opened = xb::Use(path);
+    xb::Switches().open_mode_override = -1;
+    if (!opened) {
       ADD_FAILURE() << "open: " << xb::ErrorText();
       return state;
     }
@@ -168,8 +175,12 @@ class CrashTest : public IndexTest {
     }
     Close();
     ScanTableBytes(path, state.rows.size());
-    for (const char* side : {"notes.$PD", "notes.$PM", "notes.$PX", "notes.$PK"})
-      EXPECT_FALSE(xb::FileExists(scratch_.Path(side))) << side << " left after the open";
+    if (shared) {
+      EXPECT_NE(xb::PendingJournal(path), xb::JournalState::kComplete) << "a committed pack left unfinished";
+    } else {
+      for (const char* side : {"notes.$PD", "notes.$PM", "notes.$PX", "notes.$PK"})
+        EXPECT_FALSE(xb::FileExists(scratch_.Path(side))) << side << " left after the open";
+    }
     return state;
   }
 
@@ -236,6 +247,18 @@ class CrashTest : public IndexTest {
     ASSERT_TRUE(xb::Use(path)) << xb::ErrorText();
     ASSERT_TRUE(xb::SetIndexTo("")) << xb::ErrorText();
     xb::Set_Order_To(0);
+  }
+
+  // Packs the table with the machine stopping at call `n`; false when the
+  // Pack was over before it.
+  static bool PackStoppedAt(const std::string& path, int n) {
+    // Opened under the wrapper, so the table's own writes see the stop.
+    CrashingFiles files;
+    OpenForEditing(path);
+    files.CrashAt(n);
+    (void)xb::Pack();
+    Close();  // closing counts too
+    return files.Crashed();
   }
 };
 

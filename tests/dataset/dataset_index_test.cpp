@@ -2,9 +2,12 @@
 // order commands, Find, Locate with and without an order, SetFilterTo and
 // IsSequenced.
 #include <filesystem>
+#include <tuple>
 
 #include "engine/dataset/dataset_index.h"
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
+#include "tests/support/scratch.h"
 #include "tests/dataset/dataset_fixture.h"
 
 namespace xb {
@@ -102,6 +105,33 @@ TEST_F(DatasetIndexTest, NeverBuildingWithoutAFileOpensTheTableAndReportsTheMiss
   EXPECT_TRUE(built_.empty());
 }
 
+// A damaged index (here a node) does not keep the table from opening: the
+// table holds every key, so the index is built again from the IndexList,
+// and the open failure that made it necessary stays on record.
+TEST_F(DatasetIndexTest, ADamagedIndexIsRebuiltOnOpenAndSaysWhy) {
+  {
+    auto t = Indexed();
+    t->Open();
+  }
+  ASSERT_EQ(built_.size(), 1u);
+  std::vector<uint8_t> index = qptest::ReadBytes(Path("people.mdx"));
+  const size_t tag = (index[544] | index[545] << 8) * 512u;
+  const size_t root = (index[tag] | index[tag + 1] << 8) * 512u;
+  std::fill(index.begin() + static_cast<long>(root), index.begin() + static_cast<long>(root) + 512, 0xEE);
+  qptest::WriteBytes(Path("people.mdx"), index);
+
+  auto t = Indexed();
+  t->Open();
+  EXPECT_TRUE(t->Active());
+  EXPECT_EQ(built_.size(), 2u);
+  EXPECT_EQ(ErrorCode(), 0) << ErrorText();
+  EXPECT_EQ(t->CurrentTag(), "NAME");
+  EXPECT_EQ(Names(*t), (std::vector<std::string>{"alice", "bob  ", "carol", "dave "}));
+  EXPECT_EQ(LastOpenFailure().kind, OpenFileKind::kIndex);
+  EXPECT_EQ(LastOpenFailure().cause, OpenCause::kDamaged);
+  EXPECT_EQ(LastOpenFailure().file, Path("people.mdx"));
+}
+
 TEST_F(DatasetIndexTest, RefusingTheBuildClearsTheProductionIndexFlag) {
   auto t = Indexed();
   t->OnBeforeMakeIndex = [](const std::string&, bool& can_make) { can_make = false; };
@@ -161,6 +191,52 @@ TEST_F(DatasetIndexTest, AFilterThatHidesTheCurrentRecordMovesToTheLastVisibleOn
   t->SetFilterTo("no such thing (");
   EXPECT_NE(ErrorCode(), 0);
   EXPECT_FALSE(t->Filtered());
+}
+
+// In a folder holding "test.dbf" and "TEST.DBF", each with its memo and
+// index file, each name opens its own table, memo, index and semaphore
+// file: a name is matched without regard to case only when no file has
+// exactly that name.
+TEST_F(DatasetIndexTest, TablesWhoseNamesDifferInCaseAloneEachOpenTheirOwnFiles) {
+  const std::vector<std::string> fields = {"NAME, C, 10, 0", "TEXT, M, 10, 0"};
+  const std::vector<std::string> tags = {"NAME,F,F,name", ""};
+  std::filesystem::create_directories(Path("lower"));
+  std::filesystem::create_directories(Path("upper"));
+  for (const auto& [file, names] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"lower/test.dbf", {"low1", "low2"}}, {"upper/TEST.DBF", {"UP1", "UP2", "UP3"}}}) {
+    auto t = Table("Maker", file, fields);
+    t->SetIndexList(tags);
+    t->Open();
+    for (const std::string& name : names) AddRecord(*t, {{"NAME", name}, {"TEXT", "memo of " + name}});
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(Path("upper")))
+    std::filesystem::rename(entry.path(), Path("lower/" + entry.path().filename().string()));
+  ASSERT_TRUE(std::filesystem::exists(Path("lower/TEST.MDX")));
+  ASSERT_TRUE(std::filesystem::exists(Path("lower/test.mdx")));
+
+  for (const auto& [file, first, count] : std::vector<std::tuple<std::string, std::string, int>>{
+           {"lower/test.dbf", "low1", 2}, {"lower/TEST.DBF", "UP1", 3}}) {
+    SCOPED_TRACE(file);
+    built_.clear();
+    auto t = Table("Reader", file, fields);
+    t->SetIndexList(tags);
+    t->Open();
+    EXPECT_EQ(FileNameOf(), Path(file));
+    EXPECT_TRUE(built_.empty()) << "its own index opened";
+    EXPECT_EQ(t->RecordCount(), count);
+    EXPECT_TRUE(t->Find(first));
+    EXPECT_EQ(t->GetField("TEXT"), "memo of " + first);
+    // Open shared with its index: its own semaphore file, beside it.
+    const std::string semaphore = file.substr(0, file.size() - 3) + (first == "low1" ? "@s@" : "@S@");
+    EXPECT_TRUE(std::filesystem::exists(Path(semaphore))) << semaphore;
+    // A write goes to this table and its index.
+    AddRecord(*t, {{"NAME", "added"}, {"TEXT", "new"}});
+    EXPECT_TRUE(t->Find("added"));
+    EXPECT_EQ(t->RecordCount(), count + 1);
+  }
+  auto lower = Table("Lower", "lower/test.dbf", fields);
+  lower->Open();
+  EXPECT_EQ(lower->RecordCount(), 3) << "the other table's append did not land here";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // verifier checks the tags against the records; a byte scan checks the
 // table file as any other dBASE reader would see it.
 #include "tests/dataset/crash_fixture.h"
+#include "tests/support/file_holder.h"
 
 namespace qptest {
 namespace {
@@ -21,16 +22,7 @@ TEST_F(CrashTest, APackStoppedAtAnyFileOperationIsUndoneOrFinishedByTheNextOpen)
   for (int n = 1;; ++n) {
     SCOPED_TRACE("stop at call " + std::to_string(n));
     const std::string path = MakeNotes(kRecords, kDeleted);
-    bool fired = false;
-    {
-      // Opened under the wrapper, so the table's own writes see the stop.
-      CrashingFiles files;
-      OpenForEditing(path);
-      files.CrashAt(n);
-      (void)xb::Pack();
-      Close();  // closing counts too
-      fired = files.Crashed();
-    }
+    const bool fired = PackStoppedAt(path, n);
     const TableState state = ReadState(path);
     if (n % 7 == 0 || !fired) CheckWithDbfread(path, state);
     if (state == after) ++finished;
@@ -44,6 +36,26 @@ TEST_F(CrashTest, APackStoppedAtAnyFileOperationIsUndoneOrFinishedByTheNextOpen)
   }
   EXPECT_GT(finished, 1);
   EXPECT_GT(undone, 1);
+}
+
+// The first to open the table after the stop may be a reader while another
+// program has the table open: it still finds the table, every memo and
+// every tag either as before or as after, never the old table with the new
+// memo file (each record showing another record's memo).
+TEST_F(CrashTest, AReaderAfterAStoppedPackSeesBeforeOrAfterWhileAnotherProgramHasTheTableOpen) {
+  const TableState before = Expected(kRecords, kDeleted, false);
+  const TableState after = Expected(kRecords, kDeleted, true);
+  for (int n = 1;; n += 3) {
+    SCOPED_TRACE("stop at call " + std::to_string(n));
+    const std::string path = MakeNotes(kRecords, kDeleted);
+    const bool fired = PackStoppedAt(path, n);
+    FileHolder other_program(path, platform::open_mode::kReadOnlyShared);
+    ASSERT_EQ(other_program.result(), 0);
+    const TableState state = ReadState(path, true);
+    EXPECT_TRUE(state == before || state == after) << Show(state);
+    if (!fired) break;
+    ASSERT_LT(n, 5000);
+  }
 }
 
 TEST_F(CrashTest, APackOnAFullDiskFailsAndLeavesTheTableAsItWas) {

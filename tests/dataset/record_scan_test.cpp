@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/model/notes_fields.h"
+#include "app/store/notes_fields.h"
 #include "engine/dataset/field.h"
 #include "tests/dataset/dataset_fixture.h"
 

@@ -68,6 +68,38 @@ TEST_F(XbDbfSharingTest, TwoDatasetsInOneProcessSeeEachOthersChanges) {
   EXPECT_EQ(a->RecNo(), 2);
 }
 
+// A table packed while shared goes back to being shared whole: its memo
+// and index files too, so another program opens them beside it, and both
+// keep the index in step.
+TEST_F(XbDbfSharingTest, AfterAPackTheMemoAndIndexAreSharedAgain) {
+  const std::vector<std::string> fields = {"NAME, C, 10, 0", "TEXT, M, 10, 0"};
+  const std::vector<std::string> tags = {"NAME,F,F,name", ""};
+  auto opened = [&](const std::string& name) {
+    auto t = Table(name, "memos.dbf", fields);
+    t->SetIndexList(tags);
+    t->Open();
+    return t;
+  };
+  auto a = opened("A");
+  for (const char* name : {"one", "two", "three"}) AddRecord(*a, {{"NAME", name}, {"TEXT", std::string("memo of ") + name}});
+  a->Go(2);
+  ASSERT_TRUE(a->RLock());
+  a->DeleteRec();
+  a->UnLock();
+  ASSERT_TRUE(a->Pack()) << ErrorText();
+  EXPECT_EQ(a->RecordCount(), 2);
+
+  ClearErrorCode();
+  auto b = opened("B");
+  EXPECT_EQ(ErrorCode(), 0) << ErrorText();
+  EXPECT_EQ(b->CurrentTag(), "NAME") << "its own open of the index";
+  EXPECT_TRUE(b->Find("three"));
+  EXPECT_EQ(b->GetField("TEXT"), "memo of three");
+  AddRecord(*b, {{"NAME", "four"}, {"TEXT", "memo of four"}});
+  EXPECT_TRUE(a->Find("four")) << "the index the pack reopened sees the other's key";
+  EXPECT_EQ(a->GetField("TEXT"), "memo of four");
+}
+
 TEST_F(XbDbfSharingTest, AnotherProcessSeesAppendsAndChanges) {
   auto a = Open("A");
   AddRecord(*a, {{"NAME", "parent"}});

@@ -8,7 +8,9 @@
 #include "engine/index/index_keys.h"
 #include "engine/index/mdx_file.h"
 #include "engine/index/mdx_format.h"
+#include "engine/index/index_check.h"
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
 #include "tests/index/index_fixture.h"
 
 namespace qptest {
@@ -45,6 +47,41 @@ TEST_F(IndexOpenTest, NamesResolveBesideTheTable) {
   EXPECT_EQ(xb::ErrorCode(), 2);
   EXPECT_EQ(xb::ErrorText(), "SetIndexTo(" + folder + "missing.MDX)");
   EXPECT_EQ(xb::CurrentOrder(), 0) << "the failed open closed the previous index";
+}
+
+// A damaged index file never makes the table unusable: the open of the
+// index fails and says the index is damaged (not the table), the table
+// reads and takes writes without it, and the tags it had are built again.
+TEST_F(IndexOpenTest, ADamagedIndexLeavesTheTableUsableAndIsRebuiltFromItsDefinitions) {
+  const std::string path = MakeIndexed({Def("NAME", "NAME"), Def("NUM", "NUM", true)});
+  const std::string mdx = MdxOf(path);
+  std::vector<uint8_t> bytes = ReadBytes(mdx);
+  std::fill(bytes.begin() + static_cast<long>(RootAt(bytes)), bytes.begin() + static_cast<long>(RootAt(bytes)) + 512,
+            0xEE);
+  WriteBytes(mdx, bytes);
+  ASSERT_TRUE(xb::Use(path + " EXCLUSIVE"));
+  const std::vector<std::string> definitions = xb::ReadTagDefinitions("");
+  EXPECT_FALSE(xb::SetIndexTo(""));
+  EXPECT_EQ(xb::LastOpenFailure().kind, xb::OpenFileKind::kIndex);
+  EXPECT_EQ(xb::LastOpenFailure().cause, xb::OpenCause::kDamaged);
+  EXPECT_EQ(xb::LastOpenFailure().file, mdx);
+  EXPECT_EQ(xb::CurrentOrder(), 0);
+  EXPECT_EQ(ScanForward().size(), 100u) << "the table reads in natural order";
+  xb::ClearErrorCode();
+  xb::ClearRecord();
+  ASSERT_TRUE(xb::PutSwapText(*xb::CurrentArea(), 1, "AAA new"));
+  ASSERT_TRUE(xb::Append()) << xb::ErrorText();
+
+  ASSERT_EQ(definitions.size(), 4u);
+  std::vector<xb::TagDefinition> defs(2);
+  xb::ParseTagDefinition(definitions[0], definitions[1], defs[0]);
+  xb::ParseTagDefinition(definitions[2], definitions[3], defs[1]);
+  ASSERT_TRUE(xb::MakeIndex(defs, "")) << xb::ErrorText();
+  ASSERT_TRUE(xb::SetIndexTo("")) << xb::ErrorText();
+  EXPECT_EQ(xb::LastOpenFailure().cause, xb::OpenCause::kNone);
+  EXPECT_EQ(ScanForward().size(), 101u);
+  EXPECT_TRUE(xb::Find("AAA new"));
+  EXPECT_TRUE(xb::VerifyIndexFile(*xb::CurrentArea()).empty());
 }
 
 TEST_F(IndexOpenTest, ExpressionTextsKeepDottedWordsApart) {

@@ -114,8 +114,9 @@ TEST_F(SemaphoreKillTest, AWriterKilledWhileHoldingTheLockIsDetectedAndTheNextWr
   ASSERT_TRUE(xb::Use(path_));
   EXPECT_FALSE(xb::SetIndexTo(""));
   EXPECT_EQ(xb::ErrorCode(), 1202);
-  EXPECT_EQ(xb::ErrorText().rfind("10 second timeout: Cannot lock index semaphore file: " + semaphore_ +
-                                      " LOGIN\r\nPossible cause: Network lock limit exceeded\r\n Lock result code: ",
+  EXPECT_EQ(xb::ErrorText().rfind("0.3 second timeout: Cannot lock index semaphore file: " + semaphore_ +
+                                      " LOGIN\r\nPossible cause: another program held it, writing to the index, "
+                                      "all that time\r\n Lock result code: 33",
                                   0),
             0u)
       << xb::ErrorText();

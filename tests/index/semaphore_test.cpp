@@ -7,7 +7,9 @@
 #include "engine/index/semaphore.h"
 #include "engine/table/xbase.h"
 #include "platform/ui_hooks.h"
+#include "engine/table/open_failure.h"
 #include "tests/index/index_fixture.h"
+#include "tests/support/crashing_files.h"
 #include "tests/support/manual_clock.h"
 
 namespace qptest {
@@ -155,7 +157,7 @@ TEST_F(SemaphoreTest, ALiveReaderEndsTheWaitWithTheTimeoutMessageAndADeadOneIsCl
   const std::string text = xb::ErrorText();
   xb::Unlock();
   EXPECT_EQ(code, 1202);
-  EXPECT_EQ(text.rfind("100 second timeout, cannot read: " + semaphore_, 0), 0u) << text;
+  EXPECT_EQ(text.rfind("1 second timeout, cannot read: " + semaphore_, 0), 0u) << text;
   EXPECT_EQ(xb::RecCount(), 30) << "nothing is written without the writer lock";
   EXPECT_NE(text.find("then delete " + semaphore_), std::string::npos) << text;
   EXPECT_EQ(Record()[1], 1) << "the dead registration is cleared, the live one kept";
@@ -300,6 +302,75 @@ TEST_F(SemaphoreTest, AnEmptySemaphoreFileLeftByADeadCreatorIsRepairedByTheNextO
   ASSERT_TRUE(xb::PutSwapText(*xb::CurrentArea(), 1, "AAAA first"));
   EXPECT_TRUE(xb::Append()) << xb::ErrorText();
   xb::Unlock();
+}
+
+// A semaphore file another open holds for its update is waited for as long
+// as the caller says, and the message names that wait and the likely cause.
+TEST_F(SemaphoreTest, AHeldSemaphoreIsWaitedForAsLongAsTheCallerSaysAndTheMessageNamesTheWait) {
+  OpenIn(2);
+  xb::WorkArea& writer = *xb::CurrentArea();
+  ASSERT_TRUE(xb::SetLockSemaphoreProc(writer, true)) << xb::ErrorText();
+  {
+    ManualClock clock;  // the wait passes without waiting
+    xb::SemaphoreSettings().region_lock_ms = 2500;
+    xb::SetSelectedArea(1);
+    ASSERT_TRUE(xb::Use(path_ + " ALIAS A1")) << xb::ErrorText();
+    const uint32_t start = platform::TickCount();
+    EXPECT_FALSE(xb::SetIndexTo(""));
+    EXPECT_GE(platform::TickCount() - start, 2500u);
+  }
+  EXPECT_EQ(xb::ErrorCode(), 1202);
+  EXPECT_EQ(xb::ErrorText(), "2.5 second timeout: Cannot lock index semaphore file: " + semaphore_ +
+                                 " LOGIN\r\nPossible cause: another program held it, writing to the index, all that "
+                                 "time\r\n Lock result code: 33");
+  EXPECT_EQ(xb::LastOpenFailure().kind, xb::OpenFileKind::kSemaphore);
+  EXPECT_EQ(xb::LastOpenFailure().cause, xb::OpenCause::kInUse);
+  ASSERT_TRUE(xb::SetLockSemaphoreProc(writer, false)) << xb::ErrorText();
+  xb::ClearErrorCode();
+  EXPECT_TRUE(xb::SetIndexTo("")) << xb::ErrorText();
+}
+
+// On a full disk the semaphore file cannot be made: a reader opens the
+// index without registering and finds what it looks for; a read-write open
+// is refused and says why. Neither leaves an empty semaphore file behind,
+// which would mislead every later open of the day.
+TEST_F(SemaphoreTest, OnAFullDiskAReaderReadsTheIndexAndAWriterIsToldWhy) {
+  xb::CloseAll();
+  CrashingFiles files;
+  files.DiskFullFrom(1);
+  xb::Switches().open_mode_override = platform::open_mode::kReadOnlyShared;
+  ASSERT_TRUE(xb::Use(path_)) << xb::ErrorText();
+  ASSERT_TRUE(xb::SetIndexTo("")) << xb::ErrorText();
+  EXPECT_EQ(ScanForward().size(), 30u);
+  xb::GoBottom();
+  const std::string key = xb::GetSwapText(*xb::CurrentArea(), 1);
+  xb::GoTop();
+  EXPECT_TRUE(xb::Find(key)) << xb::ErrorText();
+  EXPECT_EQ(xb::GetSwapText(*xb::CurrentArea(), 1), key);
+  EXPECT_EQ(xb::ErrorCode(), 0);
+  EXPECT_FALSE(std::filesystem::exists(semaphore_)) << "no empty semaphore file";
+  xb::CloseAll();
+
+  xb::Switches().open_mode_override = -1;
+  ASSERT_TRUE(xb::Use(path_)) << xb::ErrorText();
+  EXPECT_FALSE(xb::SetIndexTo(""));
+  EXPECT_EQ(xb::ErrorCode(), 1202);
+  const xb::OpenFailure& why = xb::LastOpenFailure();
+  EXPECT_EQ(why.kind, xb::OpenFileKind::kSemaphore);
+  EXPECT_EQ(why.cause, xb::OpenCause::kDiskFull);
+  EXPECT_EQ(why.file, semaphore_);
+  EXPECT_EQ(why.reason, "No space left on device");
+  EXPECT_FALSE(std::filesystem::exists(semaphore_)) << "no empty semaphore file";
+  xb::CloseAll();
+
+  // One left by an earlier run stays as it was; the reader still reads.
+  WriteBytes(semaphore_, {});
+  xb::Switches().open_mode_override = platform::open_mode::kReadOnlyShared;
+  ASSERT_TRUE(xb::Use(path_)) << xb::ErrorText();
+  ASSERT_TRUE(xb::SetIndexTo("")) << xb::ErrorText();
+  EXPECT_EQ(ScanForward().size(), 30u);
+  xb::CloseAll();
+  EXPECT_EQ(ReadBytes(semaphore_).size(), 0u);
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ class CrashingFiles::HeldFile : public platform::File {
     Held* held = owner_->HeldFor(key_, *real_, rc);
     if (held == nullptr) return rc;
     // A full disk refuses only writes that need new space.
-    if (owner_->disk_full_ && o + d.size() > held->bytes.size()) return DiskFullCode();
+    if (owner_->disk_full_ && o + d.size() > held->bytes.size()) {
+      platform::SetLastSystemMessage("No space left on device", platform::FailureCause::kDiskFull);
+      return DiskFullCode();
+    }
     if (held->bytes.size() < o + d.size()) held->bytes.resize(o + d.size());
     std::copy(d.begin(), d.end(), held->bytes.begin() + static_cast<ptrdiff_t>(o));
     return 0;

@@ -71,6 +71,19 @@ const std::vector<DamageCase>& DamageCases() {
        "@ is not a dBASE database. (Header length does not match the field descriptors) [USE/OpenDBF]"},
       {"terminator overwritten", [](Bytes& b) { b[96] = ' '; }, 210,
        "@ is not a dBASE database. (Header length does not match the field descriptors) [USE/OpenDBF]"},
+      // A header length a few bytes too large would read every record
+      // shifted; the bytes it claims are record 1's.
+      {"header length one byte too large", [](Bytes& b) { Put16(b, 8, 98); }, 210,
+       "@ is not a dBASE database. (Header length does not match the field descriptors) [USE/OpenDBF]"},
+      {"header length one too large, record 1 deleted", [](Bytes& b) { Put16(b, 8, 98), b[97] = '*'; }, 210,
+       "@ is not a dBASE database. (Header length does not match the field descriptors) [USE/OpenDBF]"},
+      {"header length five bytes too large", [](Bytes& b) { Put16(b, 8, 102); }, 210,
+       "@ is not a dBASE database. (Header length does not match the field descriptors) [USE/OpenDBF]"},
+      {"header length one too large, no records",
+       [](Bytes& b) { b = TableBytes(0x8B, {{"NAME", 'C', 10}, {"AGE", 'N', 3}}); Put16(b, 8, 98); }, 210,
+       "@ is not a dBASE database. (Header length does not match the field descriptors) [USE/OpenDBF]"},
+      {"dBASE 7 header length one byte too large", [](Bytes& b) { b = PeopleBytes(0x8C); Put16(b, 8, 166); },
+       210, "@ is not a dBASE database. (Header length does not match the field descriptors) [USE/OpenDBF]"},
       {"record count beyond 32 bits signed", [](Bytes& b) { Put32(b, 4, 0x80000000u); }, 210,
        "@ is not a dBASE database. (Record count is out of range) [USE/OpenDBF]"},
       {"dBASE II record length disagrees", [](Bytes& b) { b = PeopleBytes(0x02); Put16(b, 6, 99); },
@@ -161,6 +174,42 @@ TEST_F(DbfOpen, LongerHeaderOpensAndTheTerminatorEndsTheList) {
   ASSERT_TRUE(xb::GetDbfRecord(area, 1));
   EXPECT_EQ(RecordText(area), Person("Alice", 42));
   xb::CloseDbf(area);
+}
+
+// Bytes other programs put between the terminator and the records, which
+// the header length rightly counts: padding, the Visual FoxPro backlink
+// (a path to its database container), a dBASE 7 field-properties block.
+TEST_F(DbfOpen, HeadersWithBytesOfTheirOwnAfterTheTerminatorOpen) {
+  struct Case {
+    const char* name;
+    uint8_t version;
+    Bytes extra;
+  } cases[] = {
+      {"one zero byte", 0x03, Bytes(1, 0)},
+      {"thirty zero bytes", 0x8B, Bytes(30, 0)},
+      {"backlink", 0x03, [] {
+         Bytes b(263, 0);
+         const std::string path = "..\\data\\notes.dbc";
+         std::copy(path.begin(), path.end(), b.begin());
+         return b;
+       }()},
+      {"dBASE 7 field properties", 0x8C, {1, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 31, 0, 31, 0,
+                                          'A', 'G', 'E', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = PeopleBytes(c.version);
+    const uint16_t header_length = static_cast<uint16_t>(Get16(bytes, 8));
+    bytes.insert(bytes.begin() + header_length, c.extra.begin(), c.extra.end());
+    Put16(bytes, 8, header_length + static_cast<uint32_t>(c.extra.size()));
+    qptest::WriteBytes(Path("extra.dbf"), bytes);
+    xb::DbfFile area;
+    ASSERT_TRUE(Open(area, Path("extra.dbf"))) << xb::ErrorText();
+    ASSERT_EQ(area.fields.size(), 2u);
+    ASSERT_TRUE(xb::GetDbfRecord(area, 2));
+    EXPECT_EQ(RecordText(area), Person("Bob", 7));
+    xb::CloseDbf(area);
+  }
 }
 
 TEST_F(DbfOpen, BinaryGeneralAndPictureFieldsAreReadAsMemo) {

@@ -395,7 +395,7 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndLeavesEarlierRecordsIntact) {
       platform::SetFiles(nullptr);
       if (!ok) {
         EXPECT_NE(code + ErrorCode(), 0);
-        EXPECT_NE((text + ErrorText()).find("PEOPLE.DBF"), std::string::npos) << text << ErrorText();
+        EXPECT_NE((text + ErrorText()).find("people.DBF"), std::string::npos) << text << ErrorText();
       }
       ASSERT_TRUE(xb::Use(path_));
       EXPECT_EQ(xb::Peek(1, 1), "r1        ");

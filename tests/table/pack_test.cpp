@@ -1,9 +1,14 @@
 // Pack: deleted records removed in place, the file cut and closed with
 // 0x1A, the table reopened shared afterwards, and what a failure leaves.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 
 #include "engine/table/files.h"
+#include "engine/table/open_failure.h"
+#include "engine/table/pack_journal.h"
+#include "platform/error_codes.h"
 #include "tests/support/file_holder.h"
 #include "tests/table/area_fixture.h"
 
@@ -132,6 +137,21 @@ TEST_F(PackTest, AnotherOpenOfTheTableMakesPackReturnFalseSilentlyAndLeavesItSha
   other_program.Release();
   EXPECT_TRUE(xb::Pack());
   EXPECT_EQ(xb::RecCount(), 3);
+
+  // With a wait set, Pack waits for the other program to close the table.
+  ASSERT_TRUE(xb::RLock());
+  ASSERT_TRUE(xb::DeleteRec());
+  xb::Unlock();
+  FileHolder reader(scratch_.Path("PEOPLE.DBF"), 0x40);
+  ASSERT_EQ(reader.result(), 0);
+  xb::Switches().open_wait_ms = 60000;
+  std::thread done([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    reader.Release();
+  });
+  EXPECT_TRUE(xb::Pack()) << ErrorText();
+  done.join();
+  EXPECT_EQ(xb::RecCount(), 2);
 }
 
 // The memo layer sees every kept record with its number before the pack
@@ -190,7 +210,12 @@ TEST_F(PackTest, TheMemoLayerCopiesTheKeptRecordsMemosAndCanRefuseThePack) {
 
 // What a Pack stopped by a crash leaves, made by hand: the packed table
 // under its side name, with or without a complete journal. The next open
-// finishes the switch or throws the side files away.
+// finishes the switch or throws the side files away. A complete journal
+// nobody holds is a dead Pack's (a live one holds its journal and the
+// table): it is finished even while another program has the table open,
+// and by a read-only open too, so that nobody reads old and new files
+// mixed. Side files without one may be a live Pack's work while anybody
+// else has the table open, and wait for an open that has it alone.
 TEST_F(PackTest, TheNextOpenFinishesACommittedPackAndUndoesAnUncommittedOne) {
   struct Case {
     const char* name;
@@ -202,31 +227,129 @@ TEST_F(PackTest, TheNextOpenFinishesACommittedPackAndUndoesAnUncommittedOne) {
       {"journal cut short", "QUILLPAD PACK 1\nPEOPLE.$PD|PEOPLE.DBF\n", 5},
       {"no journal", nullptr, 5},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    path_ = MakePeople(NamedRows(5, {2, 4, 5}));
-    MakePeople(NamedRows(2), "packed");
-    std::filesystem::rename(platform::Files().Resolve(scratch_.Path("PACKED.DBF")), scratch_.Path("PEOPLE.$PD"));
-    if (c.journal != nullptr) {
-      const std::string text = c.journal;
-      WriteBytes(scratch_.Path("PEOPLE.$PK"), std::vector<uint8_t>(text.begin(), text.end()));
-    }
-    {
-      // While another program has the table open, the journal may belong
-      // to a Pack still at work: the open leaves it alone, and Pack will
-      // not start over a committed one.
-      FileHolder other_program(scratch_.Path("PEOPLE.DBF"), 0x42);
-      ASSERT_TRUE(xb::Use(path_));
-      EXPECT_EQ(xb::RecCount(), 5);
-      EXPECT_TRUE(xb::FileExists(scratch_.Path("PEOPLE.$PD")));
+  for (const bool read_only : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (read_only ? ", read-only" : ""));
+      path_ = MakePeople(NamedRows(5, {2, 4, 5}));
+      MakePeople(NamedRows(2), "packed");
+      std::filesystem::rename(platform::Files().Resolve(scratch_.Path("PACKED.DBF")), scratch_.Path("PEOPLE.$PD"));
+      if (c.journal != nullptr) {
+        const std::string text = c.journal;
+        WriteBytes(scratch_.Path("PEOPLE.$PK"), std::vector<uint8_t>(text.begin(), text.end()));
+      }
+      const bool committed = c.records_after_open == 2;
+      {
+        FileHolder other_program(scratch_.Path("PEOPLE.DBF"), 0x42);
+        xb::Switches().open_mode_override = read_only ? platform::open_mode::kReadOnlyShared : -1;
+        ASSERT_TRUE(xb::Use(path_)) << ErrorText();
+        xb::Switches().open_mode_override = -1;
+        EXPECT_EQ(xb::RecCount(), committed ? 2 : 5);
+        EXPECT_EQ(xb::FileExists(scratch_.Path("PEOPLE.$PD")), !committed);
+        EXPECT_EQ(xb::FileExists(scratch_.Path("PEOPLE.$PK")), c.journal != nullptr && !committed);
+        xb::CloseArea();
+      }
+      ASSERT_TRUE(xb::Use(path_ + " EXCLUSIVE"));
+      EXPECT_EQ(xb::RecCount(), c.records_after_open);
+      EXPECT_FALSE(xb::FileExists(scratch_.Path("PEOPLE.$PD")));
+      EXPECT_FALSE(xb::FileExists(scratch_.Path("PEOPLE.$PK")));
       xb::CloseArea();
     }
-    ASSERT_TRUE(xb::Use(path_ + " EXCLUSIVE"));
-    EXPECT_EQ(xb::RecCount(), c.records_after_open);
-    EXPECT_FALSE(xb::FileExists(scratch_.Path("PEOPLE.$PD")));
-    EXPECT_FALSE(xb::FileExists(scratch_.Path("PEOPLE.$PK")));
+  }
+}
+
+// Refuses every rename, as a folder that may only be read does.
+class ReadOnlyFolder : public platform::FileSystemWrapper {
+ public:
+  ReadOnlyFolder() : FileSystemWrapper(platform::Files()) { platform::SetFiles(this); }
+  ~ReadOnlyFolder() override { platform::SetFiles(nullptr); }
+  int Rename(const std::string&, const std::string&) override {
+    platform::SetLastSystemMessage("Permission denied", platform::FailureCause::kNoWriteAccess);
+    return platform::error::kAccessDenied;
+  }
+};
+
+// Where a committed Pack cannot be finished, a read-only open reads the
+// packed table (and memo and index) under their side names; a read-write
+// open is refused and says why. Neither reads the old table.
+TEST_F(PackTest, WhereACommittedPackCannotBeFinishedReadersReadThePackedFiles) {
+  path_ = MakePeople(NamedRows(5, {2, 4, 5}));
+  MakePeople(NamedRows(2), "packed");
+  std::filesystem::rename(platform::Files().Resolve(scratch_.Path("PACKED.DBF")), scratch_.Path("PEOPLE.$PD"));
+  const std::string text = "QUILLPAD PACK 1\nPEOPLE.$PD|PEOPLE.DBF\nEND\n";
+  WriteBytes(scratch_.Path("PEOPLE.$PK"), std::vector<uint8_t>(text.begin(), text.end()));
+  {
+    ReadOnlyFolder folder;
+    EXPECT_FALSE(xb::Use(path_));
+    EXPECT_EQ(ErrorCode(), 5);
+    EXPECT_NE(ErrorText().find("did not finish and cannot be finished: Permission denied"), std::string::npos)
+        << ErrorText();
+    EXPECT_EQ(xb::LastOpenFailure().kind, xb::OpenFileKind::kPackJournal);
+    EXPECT_EQ(xb::LastOpenFailure().cause, xb::OpenCause::kReadOnly);
+
+    xb::Switches().open_mode_override = platform::open_mode::kReadOnlyShared;
+    ASSERT_TRUE(xb::Use(path_)) << ErrorText();
+    xb::Switches().open_mode_override = -1;
+    EXPECT_EQ(xb::RecCount(), 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{N(1), N(2)}));
+    EXPECT_EQ(xb::FileNameOf(), platform::Files().Resolve(path_ + ".DBF")) << "it keeps its own name";
     xb::CloseArea();
   }
+  ASSERT_TRUE(xb::Use(path_));
+  EXPECT_EQ(xb::RecCount(), 2);
+  EXPECT_FALSE(xb::FileExists(scratch_.Path("PEOPLE.$PK")));
+}
+
+// Another program that opens the table just as Pack renames the packed
+// table over the old one (the moment a pack used to fail at, the table's
+// name then naming a file nobody held) finds the table and its journal in
+// use, and the Pack finishes.
+TEST_F(PackTest, AnotherOpenWhilePackSwitchesItsFilesFindsThemInUseAndThePackFinishes) {
+  struct OthersAtTheSwitch : platform::FileSystemWrapper {
+    std::string table, journal;
+    std::unique_ptr<FileHolder> on_table, on_journal;
+    OthersAtTheSwitch() : FileSystemWrapper(platform::Files()) { platform::SetFiles(this); }
+    ~OthersAtTheSwitch() override { platform::SetFiles(nullptr); }
+    int Rename(const std::string& from, const std::string& to) override {
+      const int rc = target_.Rename(from, to);
+      if (rc == 0 && target_.Resolve(to) == table && on_table == nullptr) {
+        // An open that would finish the journal, and a reader of the table.
+        on_journal = std::make_unique<FileHolder>(journal, platform::open_mode::kRead | platform::open_mode::kDenyAll);
+        on_table = std::make_unique<FileHolder>(table, platform::open_mode::kReadOnlyShared);
+      }
+      return rc;
+    }
+  };
+  path_ = MakePeople(NamedRows(6, {2, 5}));
+  ASSERT_TRUE(xb::Use(path_));
+  OthersAtTheSwitch others;
+  others.table = platform::Files().Resolve(path_ + ".DBF");
+  others.journal = xb::PackSideName(others.table, "journal");
+  EXPECT_TRUE(xb::Pack()) << ErrorText();
+  ASSERT_NE(others.on_table, nullptr);
+  EXPECT_EQ(others.on_table->result(), 32);
+  EXPECT_EQ(others.on_journal->result(), 32);
+  EXPECT_EQ(xb::RecCount(), 4);
+  EXPECT_EQ(Names(), (std::vector<std::string>{N(1), N(3), N(4), N(6)}));
+  EXPECT_FALSE(xb::FileExists(others.journal));
+}
+
+// A journal another open holds is being carried out right now: the open
+// waits as long as its caller allows, then says what it waited for.
+TEST_F(PackTest, WhileAnotherOpenSwitchesTheFilesTheTableIsInUse) {
+  path_ = MakePeople(NamedRows(3));
+  const std::string text = "QUILLPAD PACK 1\nPEOPLE.$PD|PEOPLE.DBF\nEND\n";
+  WriteBytes(scratch_.Path("PEOPLE.$PK"), std::vector<uint8_t>(text.begin(), text.end()));
+  FileHolder switching(scratch_.Path("PEOPLE.$PK"), platform::open_mode::kRead | platform::open_mode::kDenyAll);
+  ASSERT_EQ(switching.result(), 0);
+  EXPECT_FALSE(xb::Use(path_));
+  EXPECT_EQ(ErrorCode(), 32);
+  EXPECT_NE(ErrorText().find("are being switched to their packed versions"), std::string::npos) << ErrorText();
+  xb::Switches().open_wait_ms = 300;
+  EXPECT_FALSE(xb::Use(path_));
+  EXPECT_EQ(ErrorCode(), 32);
+  EXPECT_NE(ErrorText().find("(waited 0.3 seconds while another program had it to itself) [USE("), std::string::npos)
+      << ErrorText();
+  EXPECT_EQ(xb::LastOpenFailure().cause, xb::OpenCause::kInUse);
 }
 
 TEST_F(PackTest, PackWillNotStartOverAnEarlierPackThatIsCommittedButNotFinished) {
@@ -262,7 +385,7 @@ TEST_F(PackTest, AFailedPackLosesNoLiveRecordAndLeavesTheTableOpenShared) {
     // was writing, except a refused flush, whose message names the
     // operation only.
     if (!ok && text.find("[FlushFile]") == std::string::npos) {
-      EXPECT_TRUE(text.find("PEOPLE.DBF") != std::string::npos ||
+      EXPECT_TRUE(text.find("people.DBF") != std::string::npos ||
                   text.find("people.$P") != std::string::npos)
           << text;
     }

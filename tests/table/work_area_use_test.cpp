@@ -1,6 +1,11 @@
 // Selecting work areas, opening tables with Use and closing them.
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include "engine/table/open_failure.h"
+#include "tests/support/file_holder.h"
+#include "tests/support/manual_clock.h"
 #include "tests/table/area_fixture.h"
 
 namespace qptest {
@@ -46,7 +51,7 @@ TEST_F(UseTest, ExclusiveAndAliasWordsAreTakenOutOfTheCommandInAnyCase) {
   ASSERT_NE(area, nullptr);
   EXPECT_TRUE(area->exclusive);
   EXPECT_EQ(xb::AliasOf(), "OTHER");
-  EXPECT_EQ(xb::FileNameOf(), scratch_.Path("NOTES.DBF"));
+  EXPECT_EQ(xb::FileNameOf(), scratch_.Path("notes.DBF")) << "the name of the file found";
   EXPECT_EQ(area->dbf.file_mode, 0x12);
   EXPECT_EQ(xb::RecNo(), 1);
   EXPECT_EQ(Name(), "r1");
@@ -90,7 +95,6 @@ struct UseFailure {
 
 TEST_F(UseTest, EveryRefusalOfUseHasItsCodeAndTextAndLeavesTheAreaEmpty) {
   const std::string path = MakePeople(NamedRows(1));
-  const std::string upper_path = scratch_.Path("PEOPLE");
   // NAME 11 + AGE 4 + PRICE 8 + BORN 11 + OK 1 + deleted flag 1.
   const int swap_size = 36;
   const std::vector<UseFailure> cases = {
@@ -105,11 +109,11 @@ TEST_F(UseTest, EveryRefusalOfUseHasItsCodeAndTextAndLeavesTheAreaEmpty) {
        [](const std::string& p) { return "Buffer is NIL or size is zero, attempting to open " + p + " [USE]"; }},
       {"buffer one byte short",
        [](const std::string& p, auto& b) { return xb::Use(p, b.data(), 35); }, 266,
-       [&](const std::string&) {
-         return "Database record/buffer size mismatch: " + upper_path + " [USE()]\n\rRecord Size=36, Buffer Size=35";
+       [&](const std::string& p) {
+         return "Database record/buffer size mismatch: " + p + " [USE()]\n\rRecord Size=36, Buffer Size=35";
        }},
       {"missing file", [](const std::string& p, auto&) { return xb::Use(p + "_gone"); }, 2,
-       [&](const std::string&) { return "Failure to open " + scratch_.Path("PEOPLE_GONE.DBF") + " [USE/OpenDbf]"; }},
+       [&](const std::string&) { return "Failure to open " + scratch_.Path("people_gone.DBF") + " [USE/OpenDbf]"; }},
   };
   for (const UseFailure& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,15 +261,49 @@ TEST_F(UseTest, TheMemoFileIsOpenedWithTheTableAndAFailureClosesTheArea) {
   xb::InstallMemoHooks(&memo);
   ASSERT_TRUE(xb::Use(path));
   EXPECT_EQ(memo.opened, 1);
-  EXPECT_EQ(memo.opened_base, scratch_.Path("MEMOS"));
+  EXPECT_EQ(memo.opened_base, scratch_.Path("memos"));
   xb::CloseArea();
   EXPECT_EQ(memo.closed, 1);
 
   memo.open_ok = false;
   EXPECT_FALSE(xb::Use(path));
   EXPECT_EQ(ErrorCode(), 1003);
-  EXPECT_EQ(ErrorText(), "Problem opening memo file [USE(" + scratch_.Path("MEMOS") + ",<@Buffer>,0)]");
+  EXPECT_EQ(ErrorText(), "Problem opening memo file [USE(" + scratch_.Path("memos") + ",<@Buffer>,0)]");
   EXPECT_EQ(xb::CurrentArea(), nullptr);
+}
+
+// While another program has the table to itself (a Pack, an index build),
+// an open is refused at once, or, when the caller sets a wait, tried again
+// until the other program lets go or the wait is over; the message then
+// says how long it waited.
+TEST_F(UseTest, AnOpenWaitsAsLongAsTheCallerSaysForAProgramThatHasTheTableToItself) {
+  const std::string path = MakePeople(NamedRows(2));
+  const std::string file = platform::Files().Resolve(path + ".DBF");
+  FileHolder packing(file, platform::open_mode::kExclusive);
+  ASSERT_EQ(packing.result(), 0);
+  EXPECT_FALSE(xb::Use(path));
+  EXPECT_EQ(ErrorCode(), 32);
+  EXPECT_EQ(ErrorText(), "Failure to open " + file + " [USE/OpenDbf]");
+  EXPECT_EQ(xb::LastOpenFailure().cause, xb::OpenCause::kInUse);
+  {
+    ManualClock clock;  // the wait passes without waiting
+    xb::Switches().open_wait_ms = 3000;
+    EXPECT_FALSE(xb::Use(path));
+    EXPECT_GE(clock.Slept(), std::chrono::milliseconds(3000));
+  }
+  EXPECT_EQ(ErrorCode(), 32);
+  EXPECT_EQ(ErrorText(), "Failure to open " + file +
+                             " (waited 3 seconds while another program had it to itself) [USE/OpenDbf]");
+  EXPECT_EQ(xb::CurrentArea(), nullptr);
+
+  xb::Switches().open_wait_ms = 60000;
+  std::thread done([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    packing.Release();
+  });
+  EXPECT_TRUE(xb::Use(path)) << ErrorText();
+  done.join();
+  EXPECT_EQ(xb::RecCount(), 2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_holder.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -397,5 +400,200 @@ TEST_F(Xbtool, ReadingCommandsWorkOnFilesTheUserMayOnlyRead) {
     EXPECT_EQ(files, before.size());
     fs::permissions(scratch_.dir() / "ro", folder | fs::perms::owner_write);
     fs::remove(semaphore);
+  }
+}
+
+// In a folder holding test.dbf and TEST.DBF (each with its index), every
+// command given "test.dbf" works on test.dbf; "append test.dbf" used to
+// write into TEST.DBF and exit 0.
+TEST_F(Xbtool, EveryCommandOpensTheTableOfExactlyTheNameGiven) {
+  namespace fs = std::filesystem;
+  fs::create_directory(scratch_.dir() / "up");
+  ASSERT_EQ(Xb("create test.dbf NAME,C,10").status, 0);
+  ASSERT_EQ(Xb("append test.dbf NAME=lower").status, 0);
+  ASSERT_EQ(Xb("index test.dbf LOW,F,F,NAME").status, 0);
+  ASSERT_EQ(Xb("create up/TEST.DBF NAME,C,10").status, 0);
+  ASSERT_EQ(Xb("append up/TEST.DBF NAME=UPPER").status, 0);
+  ASSERT_EQ(Xb("index up/TEST.DBF UP,F,F,NAME").status, 0);
+  for (const char* file : {"TEST.DBF", "TEST.MDX"}) fs::rename(scratch_.dir() / "up" / file, scratch_.dir() / file);
+
+  EXPECT_EQ(Xb("tags test.dbf").out, "LOW,F,F,NAME\n\n");
+  EXPECT_EQ(Xb("check test.dbf").out, "OK\n");
+  EXPECT_EQ(Xb("find test.dbf LOW lower").out, "1,,lower\n");
+  EXPECT_EQ(Xb("peek test.dbf NAME 1").out, "lower     \n");
+  EXPECT_EQ(Xb("dump --order LOW test.dbf").out, "*,NAME\n,lower\n");
+  const Result append = Xb("append test.dbf NAME=added");
+  EXPECT_EQ(append.status, 0) << append.err;
+  EXPECT_EQ(Xb("dump test.dbf").out, "*,NAME\n,lower\n,added\n");
+  EXPECT_EQ(Xb("dump TEST.DBF").out, "*,NAME\n,UPPER\n");
+  EXPECT_EQ(Xb("check test.dbf").out, "OK\n");
+  EXPECT_EQ(Xb("tags TEST.DBF").out, "UP,F,F,NAME\n\n");
+}
+
+// A write to a table whose index is damaged or missing would leave the
+// index behind the table: it is refused, the message says what is wrong
+// and how to mend it, and the command it gives does.
+TEST_F(Xbtool, EditingATableWithADamagedOrMissingIndexSaysHowToRebuildIt) {
+  ASSERT_EQ(Xb("create t NAME,C,10 NUM,N,4").status, 0);
+  ASSERT_EQ(Xb("append t.DBF NAME=pear NUM=3").status, 0);
+  ASSERT_EQ(Xb("index t.DBF NAMES,F,F,NAME 'BIG,T,F,upper(NAME)' 'NUM > 1'").status, 0);
+  std::vector<uint8_t> index = Bytes("t.MDX");
+  const size_t tag = (index[544] | index[545] << 8) * 512u;
+  const size_t root = (index[tag] | index[tag + 1] << 8) * 512u;
+  std::fill(index.begin() + static_cast<long>(root), index.begin() + static_cast<long>(root) + 512, 0xEE);
+  qptest::WriteBytes(scratch_.Path("t.MDX"), index);
+  const std::vector<uint8_t> table = Bytes("t.DBF");
+
+  for (const char* command : {"append t.DBF NAME=fig NUM=5", "replace t.DBF 1 NAME=apple", "delete t.DBF 1",
+                              "pack t.DBF", "check t.DBF"}) {
+    const Result r = Xb(command);
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_NE(r.err.find("the index file " + scratch_.Path("t.MDX") + " is damaged"), std::string::npos)
+        << command << ": " << r.err;
+    EXPECT_NE(r.err.find("  xbtool index 't.DBF' 'NAMES,F,F,NAME' 'BIG,T,F,upper(NAME)' 'NUM > 1'\n"),
+              std::string::npos)
+        << command << ": " << r.err;
+    EXPECT_EQ(Bytes("t.DBF"), table) << command;
+  }
+  ASSERT_EQ(Xb("index 't.DBF' 'NAMES,F,F,NAME' 'BIG,T,F,upper(NAME)' 'NUM > 1'").status, 0);
+  EXPECT_EQ(Xb("append t.DBF NAME=fig NUM=5").status, 0);
+  EXPECT_EQ(Xb("check t.DBF").out, "OK\n");
+
+  std::filesystem::remove(scratch_.Path("t.MDX"));
+  const Result missing = Xb("append t.DBF NAME=kiwi NUM=7");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("the index file " + scratch_.Path("t.MDX") + " is missing"), std::string::npos)
+      << missing.err;
+  EXPECT_NE(missing.err.find("  xbtool index 't.DBF' TAG,D,U,EXPR ..."), std::string::npos) << missing.err;
+}
+
+// A header length one byte too large shifts every record by a byte; such
+// a table is refused, and check says what is wrong and how to mend it.
+TEST_F(Xbtool, CheckExplainsAHeaderLengthThatDisagreesWithTheFieldsAndHowToMendIt) {
+  ASSERT_EQ(Xb("create t NAME,C,10 NUM,N,4").status, 0);
+  ASSERT_EQ(Xb("append t.DBF NAME=pear NUM=3").status, 0);
+  std::vector<uint8_t> bytes = Bytes("t.DBF");
+  ASSERT_EQ(bytes[8], 97);
+  bytes[8] = 98;
+  qptest::WriteBytes(scratch_.Path("t.DBF"), bytes);
+  const Result pack = Xb("pack t.DBF");
+  EXPECT_EQ(pack.status, 1);
+  EXPECT_NE(pack.err.find("Header length does not match the field descriptors"), std::string::npos) << pack.err;
+  EXPECT_EQ(Bytes("t.DBF"), bytes);
+
+  const Result check = Xb("check t.DBF");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("the header length (bytes 8 and 9) is 98, but the field descriptors and their "
+                           "terminator end at byte 97"),
+            std::string::npos)
+      << check.out;
+  const std::string mend = "printf '\\141\\000' | dd of='" + scratch_.Path("t.DBF") + "' bs=1 seek=8 count=2 conv=notrunc";
+  ASSERT_NE(check.out.find("  " + mend + "\n"), std::string::npos) << check.out;
+  ASSERT_EQ(std::system((mend + " 2>/dev/null").c_str()), 0);
+  EXPECT_EQ(Xb("dump t.DBF").out, "*,NAME,NUM\n,pear,   3\n");
+}
+
+// While another program has the table to itself (packing it, building its
+// index), every command waits as long as --wait says, and then says what
+// it waited for.
+TEST_F(Xbtool, EveryCommandWaitsForATableAnotherProgramHasToItself) {
+  ASSERT_EQ(Xb("create t NAME,C,10").status, 0);
+  ASSERT_EQ(Xb("append t.DBF NAME=pear").status, 0);
+  ASSERT_EQ(Xb("index t.DBF NAMES,F,F,NAME").status, 0);
+  {
+    qptest::FileHolder packing(scratch_.Path("t.DBF"), 0x12);
+    ASSERT_EQ(packing.result(), 0);
+    for (const char* command : {"--wait 0 dump t.DBF", "--wait 1 find t.DBF NAMES pear", "--wait 1 append t.DBF NAME=fig"}) {
+      const Result r = Xb(command);
+      EXPECT_EQ(r.status, 1) << command;
+      EXPECT_NE(r.err.find("File sharing violation"), std::string::npos) << command << ": " << r.err;
+      if (std::string(command).find("--wait 1") == 0) {
+        EXPECT_NE(r.err.find("(waited 1 second while another program had it to itself)"), std::string::npos)
+            << command << ": " << r.err;
+      }
+    }
+    std::thread done([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      packing.Release();
+    });
+    const Result waited = Xb("--wait 30 append t.DBF NAME=fig");
+    done.join();
+    EXPECT_EQ(waited.status, 0) << waited.err;
+  }
+  EXPECT_EQ(Xb("find t.DBF NAMES fig").out, "2,,fig\n");
+}
+
+// A pack stopped between its commit and its last rename: check says so,
+// and the open it makes finishes the switch.
+TEST_F(Xbtool, CheckReportsAPackThatDidNotFinishAndTheOpenFinishesIt) {
+  ASSERT_EQ(Xb("create t NAME,C,10").status, 0);
+  for (const char* name : {"NAME=pear", "NAME=fig", "NAME=kiwi"}) ASSERT_EQ(Xb(std::string("append t.DBF ") + name).status, 0);
+  ASSERT_EQ(Xb("index t.DBF NAMES,F,F,NAME").status, 0);
+  std::filesystem::copy_file(scratch_.Path("t.DBF"), scratch_.Path("keep.DBF"));
+  std::filesystem::copy_file(scratch_.Path("t.MDX"), scratch_.Path("keep.MDX"));
+  ASSERT_EQ(Xb("delete t.DBF 2").status, 0);
+  ASSERT_EQ(Xb("pack t.DBF").status, 0);
+  // The packed files as side files beside the old ones, and the journal.
+  std::filesystem::rename(scratch_.Path("t.DBF"), scratch_.Path("t.$PD"));
+  std::filesystem::rename(scratch_.Path("t.MDX"), scratch_.Path("t.$PX"));
+  std::filesystem::rename(scratch_.Path("keep.DBF"), scratch_.Path("t.DBF"));
+  std::filesystem::rename(scratch_.Path("keep.MDX"), scratch_.Path("t.MDX"));
+  const std::string journal = "QUILLPAD PACK 1\nt.$PX|t.MDX\nt.$PD|t.DBF\nEND\n";
+  qptest::WriteBytes(scratch_.Path("t.$PK"), std::vector<uint8_t>(journal.begin(), journal.end()));
+
+  const Result check = Xb("check t.DBF");
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_EQ(check.out, "a pack of t.DBF stopped before it had switched every file (" + scratch_.Path("t.$PK") +
+                           "): finished now, the table, memo and index are the packed ones\nOK\n");
+  EXPECT_EQ(Xb("dump t.DBF").out, "*,NAME\n,pear\n,kiwi\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch_.Path("t.$PK")));
+}
+
+// A memo file cut short: dump --memo names every memo it cannot read and
+// exits 1, instead of printing their block numbers as if they were texts.
+TEST_F(Xbtool, DumpNamesTheMemosItCannotRead) {
+  ASSERT_EQ(Xb("create m NAME,C,4 NOTE,M").status, 0);
+  ASSERT_EQ(Xb("append m.DBF NAME=a").status, 0);
+  qptest::WriteBytes(scratch_.Path("text"), std::vector<uint8_t>(600, 'x'));
+  ASSERT_EQ(Xb("setmemo m.DBF 1 NOTE text").status, 0);
+  std::vector<uint8_t> memo = Bytes("m.DBT");
+  memo.resize(512);
+  qptest::WriteBytes(scratch_.Path("m.DBT"), memo);
+  const Result dump = Xb("dump --memo m.DBF");
+  EXPECT_EQ(dump.status, 1);
+  EXPECT_NE(dump.err.find("xbtool: record 1, field NOTE: the memo cannot be read ("), std::string::npos) << dump.err;
+  EXPECT_NE(dump.err.find("lies beyond the end"), std::string::npos) << dump.err;
+}
+
+// An import into a table another program has open goes row by row under
+// the append lock, each row with its keys; one into a table nobody uses
+// goes in bulk and rebuilds the tags at the end. Either way every tag
+// holds every row, and memos read back.
+TEST_F(Xbtool, ImportKeepsEveryTagWhetherTheTableIsInUseOrNot) {
+  for (const bool in_use : {true, false}) {
+    SCOPED_TRACE(in_use ? "in use" : "not in use");
+    std::filesystem::remove(scratch_.Path("t.DBF"));
+    std::filesystem::remove(scratch_.Path("t.DBT"));
+    std::filesystem::remove(scratch_.Path("t.MDX"));
+    ASSERT_EQ(Xb("create t NAME,C,10 N,N,5 NOTE,M").status, 0);
+    ASSERT_EQ(Xb("index t NAMES,F,F,NAME NS,T,F,N").status, 0);
+    {
+      std::ofstream csv(scratch_.Path("in.csv"));
+      csv << "NAME,N,NOTE\n";
+      for (int n = 0; n < 20000; ++n) csv << "n" << n << "," << n << ",memo " << n << "\n";
+    }
+    std::unique_ptr<qptest::FileHolder> holder;
+    if (in_use) {
+      holder = std::make_unique<qptest::FileHolder>(scratch_.Path("t.DBF"), 0x42);
+      ASSERT_EQ(holder->result(), 0);
+    }
+    const Result imported = Xb("import in.csv t");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "20000 records imported\n");
+    holder.reset();
+    EXPECT_EQ(Xb("check t").out, "OK\n");
+    EXPECT_EQ(Xb("find t NAMES n19999").out.rfind("20000,,n19999,19999,", 0), 0u);
+    EXPECT_EQ(Xb("dump --order NS t").out.rfind("*,NAME,N,NOTE\n,n19999,19999,", 0), 0u);
+    EXPECT_EQ(Xb("getmemo t 20000 NOTE").out, "memo 19999");
   }
 }

@@ -30,4 +30,9 @@ int RunCheck(const Options& options);
 bool HasOrderOption(const Options& options);
 int RunDumpOrder(const Options& options);
 
+// After SetIndexTo on `table` failed: when its index file is damaged or
+// missing, says so (the table itself is fine) and how to rebuild it, and
+// returns kExitEngineError; otherwise prints the engine's message.
+int IndexOpenFailed(const std::string& table);
+
 }  // namespace xbtool

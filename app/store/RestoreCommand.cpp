@@ -1,0 +1,68 @@
+#include "app/store/RestoreCommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "app/model/ProgramFolder.h"
+#include "app/store/XbBackupStore.h"
+
+namespace qp {
+
+namespace {
+
+
+void PrintError(const QString& text) {
+  for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+    std::fprintf(stderr, "quillpad: %s\n", qPrintable(line));
+}
+
+}  // namespace
+
+int RunRestoreListCommand(const QString& programFolder) {
+  XbBackupStore backups(programFolder);
+  const QList<BackupGenerationInfo> generations = backups.generations();
+  if (generations.isEmpty()) {
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("RestoreCommand", "There are no daily backups in %1")
+                                       .arg(QDir::toNativeSeparators(fileIn(programFolder, "Backup")))));
+    return 0;
+  }
+  for (const BackupGenerationInfo& g : generations) {
+    const QString count = g.notes < 0    ? QCoreApplication::translate("RestoreCommand", "cannot be read")
+                          : g.notes == 1 ? QCoreApplication::translate("RestoreCommand", "1 note")
+                                         : QCoreApplication::translate("RestoreCommand", "%n notes", nullptr, g.notes);
+    std::printf("%s  %s\n", qPrintable(g.name), qPrintable(count));
+  }
+  return 0;
+}
+
+int RunRestoreCommand(const QString& programFolder, const QString& generation, const QList<int>& notes) {
+  XbBackupStore backups(programFolder);
+  if (notes.isEmpty()) {
+    const std::optional<QList<BackupNote>> list = backups.notes(generation);
+    if (!list) {
+      PrintError(backups.lastError());
+      return 1;
+    }
+    for (const BackupNote& n : *list) {
+      std::printf("%5d  %s  %s  %s\n", n.recNo, qPrintable(n.caption),
+                  qPrintable(n.created.isValid() ? n.created.toString(Qt::ISODate) : QStringLiteral("          ")),
+                  qPrintable(FirstWords(n.text)));
+    }
+    return 0;
+  }
+  const int restored = backups.restore(generation, notes);
+  if (restored > 0) {
+    const QString done =
+        restored == 1 ? QCoreApplication::translate("RestoreCommand", "1 note restored from %1, hidden: Notes & Reminders shows it")
+                      : QCoreApplication::translate("RestoreCommand",
+                                                    "%n notes restored from %1, hidden: Notes & Reminders shows them",
+                                                    nullptr, restored);
+    std::printf("%s\n", qPrintable(done.arg(generation)));
+  }
+  if (restored == notes.size()) return 0;
+  PrintError(backups.lastError());
+  return 1;
+}
+
+}  // namespace qp

@@ -1,0 +1,181 @@
+#include "app/store/XbBackupStore.h"
+
+#include <QFileInfo>
+
+#include "app/model/ProgramFolder.h"
+#include "app/store/BackupGenerations.h"
+#include "app/store/NoteFuncs.h"
+#include "app/store/NoteTable.h"
+#include "app/store/RtfPlainText.h"
+#include "app/store/WriteProtocol.h"
+#include "app/store/notes_fields.h"
+#include "engine/dataset/ucommon.h"
+#include "engine/dataset/uxbfds.h"
+#include "engine/table/error_state.h"
+
+namespace qp {
+
+namespace {
+
+// Each open table needs an alias of its own in the process: several
+// stores (a dialog, a test) may be open at once.
+std::unique_ptr<xb::TXbDbf> NotesTable(const char* name, const QString& path, bool readOnly) {
+  static int opened = 0;
+  auto table = std::make_unique<xb::TXbDbf>(name + std::to_string(++opened));
+  xb::ConfigureNotesTable(*table);
+  xb::DeclareNotesFields(*table);
+  table->SetReadOnly(readOnly);
+  table->SetDbfFileName(path.toStdString());
+  return table;
+}
+
+}  // namespace
+
+XbBackupStore::XbBackupStore(QString programFolder) : folder_(std::move(programFolder)) {
+  if (!folder_.endsWith('/')) folder_ += '/';
+  xb::DatasetLayerInit();
+  // Errors are read from the engine's state and reported here; the engine
+  // must never end the program itself (--restore runs without a notes store
+  // that would have said so).
+  xb::SetReportErrors(false);
+}
+
+XbBackupStore::~XbBackupStore() {
+  // Closing can only fail where nobody is left to tell; the appends were
+  // written under their lock before this.
+  try {
+    if (notes_ && notes_->Active()) notes_->Close();
+  } catch (const std::exception&) {
+  }
+}
+
+std::unique_ptr<xb::TXbDbf> XbBackupStore::openGeneration(const QString& generation) {
+  const std::optional<GenerationFolder> found = BackupGenerations(folder_).find(generation);
+  if (!found) {
+    last_error_ = tr("There is no backup named %1").arg(generation);
+    return nullptr;
+  }
+  // Named as the notes folder had it, in any case (fileIn finds it).
+  const QString path = fileIn(found->path, "notes.dbf");
+  if (!QFileInfo::exists(path)) {
+    last_error_ = tr("The backup %1 holds no notes table").arg(generation);
+    return nullptr;
+  }
+  auto table = NotesTable("XbBackupNotes", path, true);
+  try {
+    xb::ClearErrorCode();
+    table->Open();
+    table->SetIndexTo("");
+    table->GoTop();
+    if (xb::ErrorCode() != 0) throw std::runtime_error(xb::ErrorText());
+  } catch (const std::exception& e) {
+    last_error_ = WithEngineError(tr("The backup %1 could not be read").arg(generation), e);
+    return nullptr;
+  }
+  return table;
+}
+
+QList<BackupGenerationInfo> XbBackupStore::generations() {
+  QList<BackupGenerationInfo> list;
+  for (const GenerationFolder& g : BackupGenerations(folder_).list()) {
+    BackupGenerationInfo info{g.name, g.date, -1};
+    // Counted without reading a memo: a week of large backups is listed
+    // as fast as the records go by.
+    if (std::unique_ptr<xb::TXbDbf> table = openGeneration(g.name)) {
+      try {
+        int count = 0;
+        for (; !table->IsEOF(); table->Skip(1))
+          if (!table->Deleted()) ++count;
+        info.notes = count;
+      } catch (const std::exception& e) {
+        last_error_ = WithEngineError(tr("The backup %1 could not be read").arg(g.name), e);
+      }
+    }
+    list.prepend(info);
+  }
+  return list;
+}
+
+std::optional<QList<BackupNote>> XbBackupStore::notes(const QString& generation) {
+  std::unique_ptr<xb::TXbDbf> table = openGeneration(generation);
+  if (!table) return std::nullopt;
+  QList<BackupNote> notes;
+  try {
+    for (; !table->IsEOF(); table->Skip(1)) {
+      if (table->Deleted()) continue;
+      const NoteRecord record = ReadNoteRecord(*table);
+      BackupNote note;
+      note.recNo = table->RecNo();
+      note.caption = record.caption;
+      note.text = RtfPlainText(record.rtf);
+      note.created = TableTextToDate(record.created.toStdString());
+      if (record.alarmActive) note.reminder = record.alarmDate;
+      notes.append(note);
+    }
+    table->Close();
+  } catch (const std::exception& e) {
+    last_error_ = WithEngineError(tr("The backup %1 could not be read").arg(generation), e);
+    return std::nullopt;
+  }
+  return notes;
+}
+
+bool XbBackupStore::openNotes() {
+  if (notes_ && notes_->Active()) return true;
+  const QString path = fileIn(folder_, "notes.dbf");
+  // A restore puts notes into an existing folder; it never makes new tables.
+  if (!QFileInfo::exists(path)) {
+    last_error_ = tr("There are no notes in %1 to restore into").arg(folder_);
+    return false;
+  }
+  notes_ = NotesTable("XbRestoreNotes", path, false);
+  try {
+    xb::ClearErrorCode();
+    notes_->Open();
+    notes_->SetIndexTo("");
+    if (xb::ErrorCode() != 0) throw std::runtime_error(xb::ErrorText());
+  } catch (const std::exception& e) {
+    last_error_ = WithEngineError(tr("Unable to open ") + path, e);
+    notes_.reset();
+    return false;
+  }
+  return true;
+}
+
+int XbBackupStore::restore(const QString& generation, const QList<int>& recNos) {
+  last_error_.clear();
+  std::unique_ptr<xb::TXbDbf> source = openGeneration(generation);
+  if (!source || !openNotes()) return 0;
+  QStringList failures;
+  int restored = 0;
+  for (int recNo : recNos) {
+    const QString failed = tr("Note %1 of the backup %2 could not be restored").arg(recNo).arg(generation);
+    try {
+      source->Go(recNo);
+      if (xb::ErrorCode() != 0 || source->RecNo() != recNo || source->Deleted()) {
+        failures.append(tr("The backup %1 has no note %2").arg(generation).arg(recNo));
+        xb::ClearErrorCode();
+        continue;
+      }
+      CopyNoteRecord(*source, *notes_);
+      // Back hidden, as a note from the trash: "Show Note on Desktop" in
+      // the manager brings it where the user wants it. Its old window id
+      // means nothing now.
+      PutFieldFlag(*notes_, field::kShowing, false);
+      notes_->PutFieldInt(field::kHandle, 0);
+      QString error;
+      if (ResultOfWrite(AppendWithLock(*notes_), error, failed) == StoreResult::Done) {
+        ++restored;
+      } else {
+        failures.append(error);
+      }
+    } catch (const std::exception& e) {
+      DropPendingEdit(*notes_);
+      failures.append(WithEngineError(failed, e));
+    }
+  }
+  last_error_ = failures.join('\n');
+  return restored;
+}
+
+}  // namespace qp

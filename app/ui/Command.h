@@ -1,0 +1,38 @@
+#pragma once
+// What the user asks of the program from the command line, from a later
+// start or from the single-instance guard. It is turned into text only by
+// the command channel (CommandChannel.h), which carries it to the running
+// copy.
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include "app/model/NoteExport.h"
+
+namespace qp {
+
+struct Command {
+  enum class Kind {
+    None,      // just run (or bring the running copy forward)
+    Activate,  // bring the running copy's windows forward
+    NewNote,   // a new note from templateNumber
+    HideAll,
+    Manager,   // open the Notes & Reminders manager
+    Quit,      // shut the running copy down in order
+    Export,    // write every note to folder as format, headless
+    RestoreList,  // list the dated backups, headless
+    Restore,      // list a dated backup's notes, or restore `notes` of it, headless
+  };
+  Kind kind = Kind::None;
+  int templateNumber = 1;
+  QString folder = {};
+  ExportFormat format = ExportFormat::Html;
+  QString generation = {};
+  QList<int> notes = {};
+
+  bool operator==(const Command&) const = default;
+};
+
+}  // namespace qp
+
+Q_DECLARE_METATYPE(qp::Command)

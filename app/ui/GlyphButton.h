@@ -1,0 +1,26 @@
+#pragma once
+// A caption-strip button of a note that draws its glyph (menu, collapse,
+// expand, hide) in the caption font colour, so the buttons stay readable on
+// any note colour, and its keyboard focus as a dotted frame in that colour.
+// Its accessible name is its owner's to give (the glyph says nothing to a
+// screen reader).
+#include <QColor>
+#include <QToolButton>
+
+namespace qp {
+
+class GlyphButton : public QToolButton {
+ public:
+  enum class Glyph { Menu, Collapse, Expand, Hide };
+  GlyphButton(Glyph glyph, QWidget* parent);
+  void setGlyphColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Glyph glyph_;
+  QColor color_ = Qt::black;
+};
+
+}  // namespace qp

@@ -1,0 +1,141 @@
+// The command line and its way to the running copy.
+#include <QSignalSpy>
+#include <QLocalSocket>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/ui/CommandChannel.h"
+#include "app/ui/CommandLine.h"
+
+namespace qp {
+namespace {
+
+TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
+  const struct {
+    QStringList args;
+    bool ok;
+    QString command;
+    bool help;
+  } cases[] = {
+      {{}, true, "", false},
+      {{"--new"}, true, "new 1", false},
+      {{"--new", "4"}, true, "new 4", false},
+      {{"--new", "11"}, false, "", false},
+      {{"--new", "0"}, false, "", false},
+      {{"--hide-all"}, true, "hide-all", false},
+      {{"--quit"}, true, "quit", false},
+      {{"--help"}, true, "", true},
+      {{"--frobnicate"}, false, "", false},
+      {{"--manager"}, true, "manager", false},
+      {{"--export", "/tmp/out dir"}, true, "export html /tmp/out dir", false},
+      {{"--export", "out", "--format", "RTF"}, true, "export rtf out", false},
+      {{"--format", "txt", "--export", "out"}, true, "export txt out", false},
+      {{"--export"}, false, "", false},
+      {{"--export", "--format", "txt"}, false, "", false},
+      {{"--export", "out", "--format", "doc"}, false, "", false},
+      {{"--format", "txt"}, false, "", false},
+      {{"--export", "out", "--quit"}, false, "", false},
+      // Qt's own options, beside ours; QApplication takes them.
+      {{"-style", "fusion"}, true, "", false},
+      {{"-style=fusion", "--new", "2"}, true, "new 2", false},
+      {{"--platform", "xcb", "-reverse", "--quit"}, true, "quit", false},
+      {{"-platformtheme", "gtk3", "-qwindowgeometry", "300x200+10+10", "--manager"}, true, "manager", false},
+      {{"-style"}, false, "", false},
+      {{"-reverse=yes"}, false, "", false},
+  };
+  for (const auto& c : cases) {
+    Command command;
+    bool help = false;
+    QString error;
+    const bool ok = ParseCommandLine(c.args, command, help, error);
+    EXPECT_EQ(ok, c.ok) << c.args.join(' ').toStdString();
+    EXPECT_EQ(ok, error.isEmpty());
+    if (ok) {
+      // Compared as the channel carries it to the running copy.
+      EXPECT_EQ(CommandText(command), c.command) << c.args.join(' ').toStdString();
+      EXPECT_EQ(help, c.help);
+    }
+  }
+}
+
+TEST(CommandLine, TheRestoreCommandsNameABackupAndItsNotes) {
+  const struct {
+    QStringList args;
+    bool ok;
+    Command::Kind kind;
+    QString generation;
+    QList<int> notes;
+  } cases[] = {
+      {{"--restore-list"}, true, Command::Kind::RestoreList, "", {}},
+      {{"--restore", "2026-12-13"}, true, Command::Kind::Restore, "2026-12-13", {}},
+      {{"--restore", "2026-12-13", "3", "17"}, true, Command::Kind::Restore, "2026-12-13", {3, 17}},
+      {{"--restore"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "--quit"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "2026-12-13", "milk"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "2026-12-13", "0"}, false, Command::Kind::None, "", {}},
+  };
+  for (const auto& c : cases) {
+    Command command;
+    bool help = false;
+    QString error;
+    const bool ok = ParseCommandLine(c.args, command, help, error);
+    EXPECT_EQ(ok, c.ok) << c.args.join(' ').toStdString();
+    if (!ok) continue;
+    EXPECT_EQ(command.kind, c.kind);
+    EXPECT_EQ(command.generation, c.generation);
+    EXPECT_EQ(command.notes, c.notes);
+    // Never carried to a running copy: they run in their own process.
+    EXPECT_EQ(CommandText(command), "");
+  }
+}
+
+TEST(CommandChannel, ACommandReachesTheRunningCopy) {
+  QTemporaryDir dir;
+  const QString name = dir.filePath("channel");
+  EXPECT_FALSE(SendCommand(name, {Command::Kind::Quit}, 200));  // nobody listens yet
+  CommandServer server(name);
+  ASSERT_TRUE(server.listening());
+  QSignalSpy received(&server, &CommandServer::command);
+  // SendCommand blocks for the answer, which needs this thread's event
+  // loop; so the test talks to the server through a plain socket instead.
+  QLocalSocket socket;
+  socket.connectToServer(name);
+  ASSERT_TRUE(socket.waitForConnected(1000));
+  socket.write("new 3\n");
+  socket.flush();
+  ASSERT_TRUE(received.wait(2000));
+  EXPECT_EQ(received.at(0).at(0).value<Command>(), (Command{Command::Kind::NewNote, 3}));
+  ASSERT_TRUE(socket.canReadLine() || socket.waitForReadyRead(1000));
+  EXPECT_EQ(socket.readLine(), "ok\n");
+}
+
+TEST(CommandChannel, EachNotesFolderHasAChannelOfItsOwn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("notes") && QDir(dir.path()).mkpath("work-notes"));
+  ASSERT_TRUE(QFile::link(dir.filePath("notes"), dir.filePath("link")));
+  const QString notes = InstanceTitle(dir.filePath("notes"));
+  EXPECT_NE(notes, InstanceTitle(dir.filePath("work-notes")));
+  EXPECT_EQ(notes, InstanceTitle(dir.filePath("notes") + "/"));
+  EXPECT_EQ(notes, InstanceTitle(dir.filePath("link")));  // one folder, two spellings
+  EXPECT_NE(CommandChannelName(notes), CommandChannelName(InstanceTitle(dir.filePath("work-notes"))));
+}
+
+TEST(CommandChannel, EveryCommandCrossesAsItsLineAndBack) {
+  QString folder = "/tmp/out dir";
+  const Command commands[] = {
+      {Command::Kind::NewNote, 7},  {Command::Kind::HideAll}, {Command::Kind::Manager},
+      {Command::Kind::Quit},        {Command::Kind::Activate},
+      {Command::Kind::Export, 1, folder, ExportFormat::Rtf},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(CommandText(c).toStdString());
+    EXPECT_EQ(CommandFromText(CommandText(c)), c);
+  }
+  EXPECT_EQ(CommandFromText("frobnicate"), std::nullopt);
+  EXPECT_EQ(CommandFromText(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qp

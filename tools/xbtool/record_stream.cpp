@@ -1,0 +1,38 @@
+#include "tools/xbtool/record_stream.h"
+
+#include <algorithm>
+
+namespace xbtool {
+
+RecordStream::RecordStream(xb::DbfFile& table) : table_(table) {
+  // Read in 1 MB blocks straight from the file: a mapping would add a page
+  // fault per few pages and a copy out of it for bytes read once.
+  table_.mapped_reads = false;
+  const size_t per_read = std::max<size_t>(1, (1 << 20) / std::max<uint16_t>(table.record_length, 1));
+  buffer_.resize(per_read * table.record_length);
+}
+
+bool RecordStream::Next(std::span<const uint8_t>& record, int32_t& recno) {
+  const size_t length = table_.record_length;
+  if (at_ == records_in_buffer_) {
+    first_in_buffer_ += static_cast<int32_t>(records_in_buffer_);
+    at_ = records_in_buffer_ = 0;
+    if (first_in_buffer_ > table_.record_count || length == 0) return false;
+    const size_t want = std::min<size_t>(buffer_.size() / length, table_.record_count - first_in_buffer_ + 1);
+    size_t read = 0;
+    const int rc = xb::ReadTableBytes(table_, xb::RecordPosition(table_, first_in_buffer_),
+                                      std::span(buffer_.data(), want * length), read);
+    if (rc != 0 || read < want * length) {
+      error_ = table_.file_name + ": record " + std::to_string(first_in_buffer_ + read / length) +
+               " cannot be read (the file ends before the records its header counts; xbtool repair mends that)";
+      return false;
+    }
+    records_in_buffer_ = want;
+  }
+  record = std::span<const uint8_t>(buffer_.data() + at_ * length, length);
+  recno = first_in_buffer_ + static_cast<int32_t>(at_);
+  ++at_;
+  return true;
+}
+
+}  // namespace xbtool
