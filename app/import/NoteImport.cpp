@@ -1,12 +1,83 @@
 #include "app/import/NoteImport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QXmlStreamReader>
+
 #include "app/import/IndicatorStickynotesReader.h"
+#include "app/import/SourceFiles.h"
 #include "app/import/StickyReader.h"
 #include "app/import/StickynotesAppletReader.h"
 #include "app/import/TomboyNoteReader.h"
 #include "app/import/XpadReader.h"
 
 namespace qp {
+
+namespace {
+
+// The first bytes of a file, enough to tell JSON from XML and the XML's
+// root; empty when it cannot be read.
+QByteArray Head(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.read(64 * 1024);
+}
+
+std::optional<ImportFormat> FormatOfFile(const QString& path) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (name.endsWith(QStringLiteral(".note"), Qt::CaseInsensitive)) return ImportFormat::Tomboy;
+  if (name.startsWith(QStringLiteral("info-")) || name.startsWith(QStringLiteral("content-")))
+    return ImportFormat::Xpad;
+  const QByteArray head = Head(path);
+  const QByteArray start = head.trimmed();
+  if (start.startsWith('{')) {
+    // Only indicator-stickynotes keeps "categories" beside its notes;
+    // Sticky's top keys are its group names. A file longer than the head
+    // does not parse, and is told by the key's name.
+    const QJsonDocument whole = QJsonDocument::fromJson(head);
+    const bool indicator = whole.isObject() ? whole.object().contains(QStringLiteral("categories"))
+                                            : head.contains("\"categories\"");
+    return indicator ? ImportFormat::IndicatorStickynotes : ImportFormat::Sticky;
+  }
+  if (start.startsWith('<')) {
+    QXmlStreamReader xml(head);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (xml.name() == u"stickynotes") return ImportFormat::StickynotesApplet;
+    if (xml.name() == u"note") return ImportFormat::Tomboy;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DetectedSource> DetectImportSource(const QString& path, QString* error) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    *error = FileProblem(path, QStringLiteral("there is no such file or folder"));
+    return std::nullopt;
+  }
+  if (info.isDir()) {
+    const QDir dir(path);
+    if (!dir.entryList({QStringLiteral("info-*")}, QDir::Files).isEmpty()) return DetectedSource{ImportFormat::Xpad, path};
+    if (!dir.entryList({QStringLiteral("*.note")}, QDir::Files).isEmpty()) return DetectedSource{ImportFormat::Tomboy, path};
+    if (dir.exists(QStringLiteral("notes.json")))
+      return DetectedSource{ImportFormat::Sticky, dir.filePath(QStringLiteral("notes.json"))};
+    *error = FileProblem(path, QStringLiteral("the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes"));
+    return std::nullopt;
+  }
+  const std::optional<ImportFormat> format = FormatOfFile(path);
+  if (!format) {
+    *error = FileProblem(path, QStringLiteral("not the notes of a program Quillpad imports from"));
+    return std::nullopt;
+  }
+  if (*format == ImportFormat::Xpad) return DetectedSource{*format, info.absolutePath()};
+  return DetectedSource{*format, path};
+}
 
 ImportResult ReadImportSource(ImportFormat format, const QString& path) {
   switch (format) {

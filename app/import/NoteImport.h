@@ -17,6 +17,21 @@ namespace qp {
 // REQUIRES: a QGuiApplication exists (the text is built as a QTextDocument).
 ImportResult ReadImportSource(ImportFormat format, const QString& path);
 
+// A source found by its files (DetectImportSource).
+struct DetectedSource {
+  ImportFormat format;
+  QString path;  // what ReadImportSource takes
+};
+
+// The format of the notes at `path`, told by the files themselves: a folder
+// holding xpad's info-* files, .note files, or Sticky's notes.json; one of
+// xpad's info-* or content-* files (its folder is read); a .note file; a
+// JSON file shaped as Sticky's or indicator-stickynotes'; an XML file whose
+// root is the applets' <stickynotes> or Tomboy's <note>. nullopt, with
+// *error naming the file and why, when none fits; a file that fits a format
+// but is damaged is still detected, so that its reader says what is wrong.
+std::optional<DetectedSource> DetectImportSource(const QString& path, QString* error);
+
 // The format's name on the command line and over D-Bus: "xpad", "sticky",
 // "indicator-stickynotes", "stickynotes-applet", "tomboy".
 QString ImportFormatName(ImportFormat format);

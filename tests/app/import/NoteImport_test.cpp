@@ -255,5 +255,52 @@ TEST(ImportDamagedInput, TheUndamagedFilesRead) {
   }
 }
 
+// Without a format named, the files tell it; a foreign file or an empty
+// folder is named with the cause.
+TEST(ImportDetection, TheFilesTellTheFormatAndThePathToRead) {
+  QTemporaryDir dir;
+  const QString xpad = dir.filePath(QStringLiteral("xpad"));
+  WriteFile(xpad, QStringLiteral("info-ABC"), "width 200\n");
+  const QString gnote = dir.filePath(QStringLiteral("gnote"));
+  const QString note = WriteFile(gnote, QStringLiteral("1234.note"), kTomboyNote);
+  const QString sticky = dir.filePath(QStringLiteral("sticky"));
+  WriteFile(sticky, QStringLiteral("notes.json"), kStickyJson);
+  const QString indicator = WriteFile(dir.path(), QStringLiteral("indicator-stickynotes"), kIndicatorJson);
+  const QString applet = WriteFile(dir.path(), QStringLiteral("stickynotes-applet.xml"), kAppletXml);
+  const QString picture = WriteFile(dir.path(), QStringLiteral("photo.png"), "\x89PNG\r\n\x1a\n....");
+  const QString empty = dir.filePath(QStringLiteral("empty"));
+  QDir().mkpath(empty);
+  struct Case {
+    QString path;
+    std::optional<ImportFormat> format;
+    QString read;  // the path to read, or the start of the error
+  };
+  const Case cases[] = {
+      {xpad, ImportFormat::Xpad, xpad},
+      {xpad + QStringLiteral("/info-ABC"), ImportFormat::Xpad, xpad},
+      {gnote, ImportFormat::Tomboy, gnote},
+      {note, ImportFormat::Tomboy, note},
+      {sticky, ImportFormat::Sticky, sticky + QStringLiteral("/notes.json")},
+      {sticky + QStringLiteral("/notes.json"), ImportFormat::Sticky, sticky + QStringLiteral("/notes.json")},
+      {indicator, ImportFormat::IndicatorStickynotes, indicator},
+      {applet, ImportFormat::StickynotesApplet, applet},
+      {picture, std::nullopt, picture + QStringLiteral(": not the notes")},
+      {empty, std::nullopt, empty + QStringLiteral(": the folder holds no notes")},
+      {dir.filePath(QStringLiteral("gone")), std::nullopt, dir.filePath(QStringLiteral("gone: there is no such"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(qPrintable(c.path));
+    QString error;
+    const std::optional<DetectedSource> found = DetectImportSource(c.path, &error);
+    ASSERT_EQ(found.has_value(), c.format.has_value()) << qPrintable(error);
+    if (found) {
+      EXPECT_EQ(found->format, *c.format);
+      EXPECT_EQ(found->path, c.read);
+    } else {
+      EXPECT_TRUE(error.startsWith(c.read)) << qPrintable(error);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qp
