@@ -41,7 +41,7 @@ TFrmImport::TFrmImport(NoteImportStore& store, Ask& ask, QWidget* parent) : QDia
   intro->setWordWrap(true);
 
   found_ = Named(new QListWidget(this), "LbImportSources");
-  auto* foundLabel = new QLabel(tr("&Found on this computer:"), this);
+  auto* foundLabel = new QLabel(tr("Found on this &computer:"), this);
   foundLabel->setBuddy(found_);
   offers_ = store_.findSources();
   for (const ImportOffer& offer : offers_) {
@@ -64,11 +64,11 @@ TFrmImport::TFrmImport(NoteImportStore& store, Ask& ask, QWidget* parent) : QDia
   for (const ImportFormatChoice& choice : store_.formats()) format_->addItem(choice.label, choice.name);
   path_ = Named(new QLineEdit(this), "EdImportPath");
   path_->setAccessibleName(tr("Folder or file to import"));
-  auto* folder = Named(new QPushButton(tr("F&older..."), this), "BtnImportFolder");
-  auto* file = Named(new QPushButton(tr("F&ile..."), this), "BtnImportFile");
-  auto* pathLabel = new QLabel(tr("&Import from:"), this);
+  auto* folder = Named(new QPushButton(tr("Fol&der..."), this), "BtnImportFolder");
+  auto* file = Named(new QPushButton(tr("Fi&le..."), this), "BtnImportFile");
+  auto* pathLabel = new QLabel(tr("Import f&rom:"), this);
   pathLabel->setBuddy(path_);
-  auto* formatLabel = new QLabel(tr("&Format:"), this);
+  auto* formatLabel = new QLabel(tr("For&mat:"), this);
   formatLabel->setBuddy(format_);
   auto* grid = new QGridLayout;
   grid->addWidget(pathLabel, 0, 0);

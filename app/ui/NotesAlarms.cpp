@@ -132,6 +132,10 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   search_->setAccessibleName(tr("Search"));
   search_->setAccessibleDescription(tr("Shows only the notes whose caption or text holds every word typed here"));
   search_->setClearButtonEnabled(true);
+  // Its hint stays readable beside the buttons, in any language: the
+  // window is made wide enough rather than the field cut short.
+  search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) +
+                           2 * search_->sizeHint().height());
   bar->addWidget(search_, 1);
   auto* exportButton = new QToolButton(this);
   exportButton->setObjectName("BtnExport");

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "app/model/ColorRef.h"
 #include "app/store/ImportCommand.h"
@@ -155,6 +157,20 @@ TEST_F(XbImportStoreTest, ALockedTableImportsNothingAndSaysSo) {
   EXPECT_TRUE(done.error.contains("locked")) << done.error.toStdString();
   EXPECT_EQ(Notes().size(), 1);
   EXPECT_EQ(import.importNotes(TwoNotes()).added, 2);
+}
+
+// Another program's screen may have been larger: a place off every screen
+// present comes onto one, as the program's own notes do when they open.
+TEST_F(XbImportStoreTest, APlaceOffTheScreensIsFittedOntoOne) {
+  std::vector<ImportedNote> notes = TwoNotes();
+  notes[0].position = QPoint(5000, -300);
+  ASSERT_TRUE(XbImportStore(folder(), true).importNotes(notes).ok());
+  auto store = OpenStore();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect pink = store->readNote(1)->geometry;
+  EXPECT_TRUE(screen.contains(pink)) << pink.x() << "," << pink.y();
+  EXPECT_EQ(pink.size(), QSize(240, 180));
+  EXPECT_TRUE(screen.contains(store->readNote(2)->geometry));
 }
 
 }  // namespace
