@@ -81,9 +81,22 @@
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore braucht den Namen einer Sicherung (--restore-list zeigt sie)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore nimmt Notiznummern (wie --restore %1 sie zeigt), nicht %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import braucht den Ordner oder die Datei der zu übernehmenden Notizen</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>Aufruf: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
         quillpad --export ORDNER [--format html|rtf|txt]
         quillpad --restore-list | --restore BACKUP [NOTE...]
+        quillpad --import [FORMAT] PFAD
 
   (keine Option)   Quillpad starten oder die laufende Instanz nach vorn holen
   --new [N]        neue Notiz aus Vorlage N (Standard 1)
@@ -123,6 +142,11 @@ options reach the copy on the same folder.
                 --restore-list sie zeigt) mit ihren Nummern zeigen
   --restore BACKUP NOTE...  diese Notizen ausgeblendet zu Ihren Notizen
                 zurückholen; keine Notiz wird überschrieben
+  --import [FORMAT] PFAD  die Notizen eines anderen Programms aus seinem
+                Ordner oder seiner Datei übernehmen: FORMAT ist xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote oder
+                tomboy (Standard auto: an den Dateien erkannt); schon
+                übernommene Notizen werden nicht noch einmal übernommen
   --help           diesen Text anzeigen
 
 Die üblichen Qt-Optionen (-style NAME, -platform NAME, -reverse …) werden
@@ -132,14 +156,6 @@ Ordner, sonst in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Je Notizordner läuft eine Instanz; die Optionen erreichen die Instanz
 auf demselben Ordner.
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore braucht den Namen einer Sicherung (--restore-list zeigt sie)</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore nimmt Notiznummern (wie --restore %1 sie zeigt), nicht %2</translation>
     </message>
 </context>
 <context>
@@ -316,6 +332,31 @@ auf demselben Ordner.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>Diese Notiz können Sie wegwerfen: „In den Papierkorb“ in ihrem Menü, oder Strg+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>1 Notiz aus %1 übernommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>%n Notiz aus %1 übernommen</numerusform>
+            <numerusform>%n Notizen aus %1 übernommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation> (1 schon früher übernommen, unverändert gelassen)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform> (%n schon früher übernommen, unverändert gelassen)</numerusform>
+            <numerusform> (%n schon früher übernommen, unverändert gelassen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -652,6 +693,37 @@ auf demselben Ordner.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>Die Sicherung %1 hat keine Notiz %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>Unbekanntes Importformat %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy oder auto)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Es wurde nichts übernommen: %1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>Der Notizenordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>Die Notizentabelle %1 ist von einem anderen Programm gesperrt; es wurde nichts übernommen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>Die Notizen konnten nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>; es wurde nichts übernommen.</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>; einige der übernommenen Notizen konnten nicht wieder entfernt werden und sind unter den Notizen, ausgeblendet oder angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1490,98 @@ auf demselben Ordner.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>Notizen übernehmen</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>Übernehmen Sie die Notizen eines anderen Notizprogramms. Jede Notiz behält Text, Titel, Farbe, Position und Größe; die Dateien des anderen Programms bleiben unverändert, und schon übernommene Notizen werden nicht noch einmal übernommen.</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>Auf diesem &amp;Computer gefunden:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Notiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n Notiz</numerusform>
+            <numerusform>%n Notizen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>An den üblichen Orten wurden keine Notizen von xpad, Sticky Notes, Indicator Stickynotes, den Haftnotiz-Applets, Gnote oder Tomboy gefunden.</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>An den Dateien erkennen</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>Zu übernehmender Ordner oder Datei</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>Or&amp;dner...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>&amp;Datei...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>Übernehmen &amp;aus:</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>For&amp;mat:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>Notizen aus einem Ordner übernehmen</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>Notizen aus einer Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>1 Notiz aus %1 übernommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>%n Notiz aus %1 übernommen.</numerusform>
+            <numerusform>%n Notizen aus %1 übernommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>1 Notiz war schon übernommen und blieb unverändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>%n Notiz war schon übernommen und blieb unverändert.</numerusform>
+            <numerusform>%n Notizen waren schon übernommen und blieben unverändert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1552,6 +1716,14 @@ auf demselben Ordner.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Aus &amp;Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>Notizen ü&amp;bernehmen...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>Übernimmt die Notizen von xpad, Sticky Notes, Gnote, Tomboy und anderen Notizprogrammen</translation>
     </message>
 </context>
 <context>
@@ -1880,6 +2052,29 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Mehr unter Notizen &amp;&amp; Erinnerungen...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>1 Notiz von %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%n Notiz von %1</numerusform>
+            <numerusform>%n Notizen von %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad hat auf diesem Computer Notizen eines anderen Notizprogramms gefunden:
+
+%1
+
+Als Quillpad-Notizen übernehmen? Die Dateien des anderen Programms bleiben unverändert.</translation>
     </message>
 </context>
 <context>

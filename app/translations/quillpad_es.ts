@@ -81,9 +81,22 @@
         <translation>%1 necesita un valor</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore necesita el nombre de una copia (--restore-list las muestra)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore toma números de notas (como los muestra --restore %1), no %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import necesita la carpeta o el archivo de las notas que importar</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
      quillpad --export CARPETA [--format html|rtf|txt]
      quillpad --restore-list | --restore BACKUP [NOTE...]
+     quillpad --import [FORMATO] RUTA
 
   (sin opción)      inicia Quillpad o trae al frente la copia en ejecución
   --new [N]         crea una nota con la plantilla N (1 por omisión)
@@ -123,6 +142,11 @@ options reach the copy on the same folder.
                 que muestra --restore-list), con sus números
   --restore BACKUP NOTE...  devolver esas notas a sus notas, ocultas;
                 no se sobrescribe ninguna nota
+  --import [FORMATO] RUTA  traer las notas de otro programa desde su
+                carpeta o archivo: FORMATO es xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote o
+                tomboy (por defecto auto: según los archivos); las notas
+                ya importadas no se importan otra vez
   --help            muestra este texto
 
 También se aceptan las opciones estándar de Qt (-style NOMBRE,
@@ -132,14 +156,6 @@ Configurar o, si no, en $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Se ejecuta una copia por carpeta de notas, y las opciones llegan a la copia
 de la misma carpeta.
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore necesita el nombre de una copia (--restore-list las muestra)</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore toma números de notas (como los muestra --restore %1), no %2</translation>
     </message>
 </context>
 <context>
@@ -316,6 +332,31 @@ de la misma carpeta.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>Esta nota se puede tirar: «Enviar a la papelera» en su menú, o Ctrl+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>1 nota importada de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>%n nota importada de %1</numerusform>
+            <numerusform>%n notas importadas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation> (1 ya importada, se deja como está)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform> (%n ya importada, se deja como está)</numerusform>
+            <numerusform> (%n ya importadas, se dejan como están)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -652,6 +693,37 @@ de la misma carpeta.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>La copia %1 no tiene la nota %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>Formato de importación desconocido %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy o auto)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>No se importó nada: %1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>No se pudo crear la carpeta de notas %1</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>Otro programa tiene bloqueada la tabla de notas %1; no se importó nada. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>No se pudieron escribir las notas en %1: %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>; no se importó nada.</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>; algunas de las notas importadas no se pudieron quitar y siguen entre las notas, ocultas o visibles.</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1490,98 @@ de la misma carpeta.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>Importar notas</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>Traiga las notas de otro programa de notas. Cada nota conserva su texto, título, color, lugar y tamaño; los archivos del otro programa no se tocan, y las notas ya importadas no se importan otra vez.</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>Encontradas en este &amp;equipo:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>No se encontraron notas de xpad, Sticky Notes, Indicator Stickynotes, los applets de notas, Gnote ni Tomboy en sus lugares habituales.</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>Según los archivos</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>Carpeta o archivo que importar</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>&amp;Carpeta...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>Arc&amp;hivo...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>Importar &amp;desde:</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>For&amp;mato:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>Importar notas de una carpeta</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>Importar notas de un archivo</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>1 nota importada de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>%n nota importada de %1.</numerusform>
+            <numerusform>%n notas importadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>1 nota ya se había importado y se deja como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>%n nota ya se había importado y se deja como está.</numerusform>
+            <numerusform>%n notas ya se habían importado y se dejan como están.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1552,6 +1716,14 @@ de la misma carpeta.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Restaurar desde una &amp;copia...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>&amp;Importar notas...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>Trae las notas de xpad, Sticky Notes, Gnote, Tomboy y otros programas de notas</translation>
     </message>
 </context>
 <context>
@@ -1880,6 +2052,29 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Más en Notas y recordatorios...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>1 nota de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%n nota de %1</numerusform>
+            <numerusform>%n notas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad encontró en este equipo notas de otro programa de notas:
+
+%1
+
+¿Importarlas como notas de Quillpad? Los archivos del otro programa no se tocan.</translation>
     </message>
 </context>
 <context>

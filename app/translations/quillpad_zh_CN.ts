@@ -81,9 +81,22 @@
         <translation>%1 需要一个值</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore 需要备份的名称（--restore-list 会列出它们）</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore 需要便笺编号（如 --restore %1 所列），而不是 %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import 需要要导入的便笺所在的文件夹或文件</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>用法：quillpad [--new [N] | --hide-all | --manager | --quit | --help]
       quillpad --export 文件夹 [--format html|rtf|txt]
       quillpad --restore-list | --restore BACKUP [NOTE...]
+      quillpad --import [格式] 路径
 
   （无选项）       启动 Quillpad，或将正在运行的副本调到前台
   --new [N]        用模板 N 新建便笺（默认为 1）
@@ -122,6 +141,9 @@ options reach the copy on the same folder.
                 中的便笺及其编号
   --restore BACKUP NOTE...  将这些便笺以隐藏状态恢复到您的便笺中；
                 不会覆盖任何便笺
+  --import [格式] 路径  从其他便笺程序的文件夹或文件导入便笺：格式为 xpad、
+                sticky、indicator-stickynotes、stickynotes-applet、gnote
+                或 tomboy（默认 auto：根据文件判断）；已导入的便笺不会再次导入
   --help           显示本帮助
 
 也接受 Qt 的标准选项（-style 名称、-platform 名称、-reverse……）。
@@ -129,14 +151,6 @@ options reach the copy on the same folder.
 再否则保存在 $XDG_DATA_HOME/Quillpad（~/.local/share/Quillpad）。
 每个便笺文件夹运行一个副本，命令行选项会发送给使用同一文件夹的副本。
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore 需要备份的名称（--restore-list 会列出它们）</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore 需要便笺编号（如 --restore %1 所列），而不是 %2</translation>
     </message>
 </context>
 <context>
@@ -312,6 +326,29 @@ options reach the copy on the same folder.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>这条便笺可以丢弃：使用其菜单中的“移到回收站”，或按 Ctrl+T。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>已从 %1 导入 1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>已从 %1 导入 %n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation>（1 条此前已导入，保持不变）</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform>（%n 条此前已导入，保持不变）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,6 +683,37 @@ options reach the copy on the same folder.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>备份 %1 中没有便笺 %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>未知的导入格式 %1（xpad、sticky、indicator-stickynotes、stickynotes-applet、gnote、tomboy 或 auto）</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>未导入任何便笺：%1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>无法创建便笺文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>便笺表 %1 被其他程序锁定；未导入任何便笺。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>无法将便笺写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>；未导入任何便笺。</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>；部分已导入的便笺无法撤回，仍留在便笺中（隐藏或显示）。</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1477,95 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>导入便笺</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>导入其他便笺程序的便笺。每条便笺保留其文本、标题、颜色、位置和大小；其他程序的文件保持不变，已导入的便笺不会再次导入。</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>在此计算机上找到(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>在常用位置未找到 xpad、Sticky Notes、Indicator Stickynotes、便笺小程序、Gnote 或 Tomboy 的便笺。</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>根据文件判断</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>要导入的文件夹或文件</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>文件夹(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>文件(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>导入来源(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>格式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>从文件夹导入便笺</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>从文件导入便笺</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>已从 %1 导入 1 条便笺。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>已从 %1 导入 %n 条便笺。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>有 1 条便笺此前已导入，保持不变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>有 %n 条便笺此前已导入，保持不变。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1541,6 +1698,14 @@ options reach the copy on the same folder.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>从备份恢复(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>导入便笺(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>导入 xpad、Sticky Notes、Gnote、Tomboy 等便笺程序的便笺</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +2034,28 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>在“便笺与提醒”中查看更多...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>%1 的 1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%1 的 %n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad 在此计算机上找到了其他便笺程序的便笺：
+
+%1
+
+要将它们导入为 Quillpad 便笺吗？其他程序的文件保持不变。</translation>
     </message>
 </context>
 <context>
