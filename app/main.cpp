@@ -175,6 +175,9 @@ int main(int argc, char** argv) {
   // Listen at once, so a command sent while this copy starts is not lost;
   // it is handled when the event loop runs.
   qp::CommandServer commands(channel);
+  // Without them this copy still runs, but a later start would not find it.
+  if (guard.role() == TXbOnlyOne::Role::Failed) qWarning("%s", qPrintable(guard.errorString()));
+  if (!commands.listening()) qWarning("Commands for Quillpad cannot be received on %s", qPrintable(channel));
 
   const QString iconFile = contentFolder.isEmpty() ? QString() : contentFolder + "quillpad.svg";
   const bool haveIcon = !iconFile.isEmpty() && QFileInfo::exists(iconFile);

@@ -30,37 +30,23 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
-from quillpad_app import CAPTION_STRIP_Y, OPTIONS_BUTTON_X, Quillpad, settle, text_area_point  # noqa: E402
+from quillpad_app import CAPTION_STRIP_Y, OPTIONS_BUTTON_X, settle, text_area_point  # noqa: E402
+from quillpad_app import Scenario as QuillpadScenario  # noqa: E402
 
 TICKED = "\u2611"
 OPEN = "\u2610"
 
 
-class Scenario:
+class Scenario(QuillpadScenario):
     def __init__(self, x, options, work):
-        self.x = x
-        self.options = options
-        self.shots = os.path.join(options.out, "screenshots")
-        os.makedirs(self.shots, exist_ok=True)
+        super().__init__(x, options, work)
         self.home = os.path.join(work, "notes")
         os.makedirs(self.home)
         self.store = NotesFolder(self.home, options.xbtool)
-        self.runs = 0
         self.today = datetime.date.today().isoformat()
 
-    def step(self, text):
-        print(text, flush=True)
-
     def start(self):
-        self.runs += 1
-        app = Quillpad(self.x, self.options.quillpad, self.home, f"quillpad{self.runs}")
-        app.wait_until_started()
-        return app
-
-    def quit(self, app):
-        assert app.command("--quit") == 0, app.last_command_output
-        code = app.wait_for_exit()
-        assert code == 0, f"quillpad exited with {code}:\n{app.log()[-2000:]}"
+        return self.launch(self.home, "quillpad")
 
     def focus(self, note):
         self.x.click(*text_area_point(self.x.geometry(note)))

@@ -28,9 +28,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scenario_main  # noqa: E402
-import xsession  # noqa: E402
 from notes_files import NotesFolder, dbfread_rows  # noqa: E402
-from quillpad_app import Quillpad  # noqa: E402
+from quillpad_app import Scenario as QuillpadScenario  # noqa: E402
 
 NOTES = [("Groceries", "Milk, eggs, bread"), ("Dentist", "Tuesday at 9"), ("Long story", "x" * 3000)]
 
@@ -65,29 +64,13 @@ def can_mount():
     return os.geteuid() == 0 and shutil.which("mount") is not None
 
 
-class Scenario:
+class Scenario(QuillpadScenario):
     def __init__(self, x, options, work):
-        self.x = x
-        self.options = options
-        self.work = work
-        self.shots = os.path.join(options.out, "screenshots")
-        os.makedirs(self.shots, exist_ok=True)
-        self.runs = 0
+        super().__init__(x, options, work)
         self.seed = self.make_seed()
 
-    def step(self, text):
-        print(text, flush=True)
-
     def start(self, home):
-        self.runs += 1
-        app = Quillpad(self.x, self.options.quillpad, home, f"quillpad-mend{self.runs}")
-        app.wait_until_started()
-        return app
-
-    def quit(self, app):
-        assert app.command("--quit") == 0, app.last_command_output
-        code = app.wait_for_exit()
-        assert code == 0, f"quillpad exited with {code}:\n{app.log()[-2000:]}"
+        return self.launch(home, "quillpad-mend")
 
     def make_seed(self):
         """A notes folder as a first start leaves it, with three notes

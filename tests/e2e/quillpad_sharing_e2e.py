@@ -28,28 +28,21 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder, dbfread_rows  # noqa: E402
-from quillpad_app import Quillpad, text_area_point  # noqa: E402
+from quillpad_app import text_area_point  # noqa: E402
+from quillpad_app import Scenario as QuillpadScenario  # noqa: E402
 
 
-class Scenario:
+class Scenario(QuillpadScenario):
     def __init__(self, x, options, work):
-        self.x = x
-        self.options = options
-        self.work = work
-        self.shots = os.path.join(options.out, "screenshots")
-        os.makedirs(self.shots, exist_ok=True)
+        super().__init__(x, options, work)
         self.home = os.path.join(work, "notes")
         os.makedirs(self.home)
         self.store = NotesFolder(self.home, options.xbtool)
-        self.runs = 0
         self.runtimes = {}  # user name: XDG_RUNTIME_DIR
 
     def close(self):
         for runtime in self.runtimes.values():
             shutil.rmtree(runtime, ignore_errors=True)
-
-    def step(self, text):
-        print(text, flush=True)
 
     def user_env(self, name):
         """A home and runtime folder of their own: the single-instance guard
@@ -62,15 +55,7 @@ class Scenario:
                 "XDG_CACHE_HOME": os.path.join(root, "cache")}
 
     def start(self, user):
-        self.runs += 1
-        app = Quillpad(self.x, self.options.quillpad, self.home, f"quillpad-{user}{self.runs}", self.user_env(user))
-        app.wait_until_started()
-        return app
-
-    def quit(self, app):
-        assert app.command("--quit") == 0, app.last_command_output
-        code = app.wait_for_exit()
-        assert code == 0, f"quillpad exited with {code}:\n{app.log()[-2000:]}"
+        return self.launch(self.home, f"quillpad-{user}", self.user_env(user))
 
     def window(self, app, caption, timeout=10):
         return xsession.wait_until(f"the window of {caption!r}",
@@ -210,9 +195,7 @@ class Scenario:
         env["QUILLPAD_HOME"] = ""
         target = os.path.join(self.work, "moved notes")
         os.makedirs(target)
-        self.runs += 1
-        app = Quillpad(self.x, self.options.quillpad, self.home, f"quillpad-carl{self.runs}", env)
-        app.wait_until_started()
+        app = self.launch(self.home, "quillpad-carl", env)
         panel = self.x.geometry(self.x.wait_for_window("--classname", "tint2"))
         tray = self.x.geometry(app.tray_icon(panel))
         known = set(self.x.search("--pid", str(app.pid)))
