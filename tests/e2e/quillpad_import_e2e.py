@@ -23,7 +23,6 @@ What was stored is read with xbtool and dbfread, never with the program.
 Screenshots of the question, the dialog and the manager go to
 OUT/screenshots/. Exit status 77 means a program or an X tool is missing.
 """
-import hashlib
 import os
 import shutil
 import subprocess
@@ -37,8 +36,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "app", "import"))
 import import_real_programs as real  # noqa: E402
 import scenario_main  # noqa: E402
 import xsession  # noqa: E402
-from notes_files import NotesFolder  # noqa: E402
-from quillpad_app import Quillpad, settle  # noqa: E402
+from notes_files import NotesFolder, dbfread_rows, digest  # noqa: E402
+from quillpad_app import Scenario, settle  # noqa: E402
 
 
 def color_ref(r, g, b):
@@ -46,28 +45,10 @@ def color_ref(r, g, b):
     return r | (g << 8) | (b << 16)
 
 
-def folder_bytes(folder):
-    """Every file under `folder` with a hash of its bytes."""
-    found = {}
-    for root, _, names in os.walk(folder):
-        for name in names:
-            path = os.path.join(root, name)
-            with open(path, "rb") as f:
-                found[os.path.relpath(path, folder)] = hashlib.sha1(f.read()).hexdigest()
-    return found
-
-
-class Scenario:
+class Import(Scenario):
     def __init__(self, x, options, work):
-        self.x = x
-        self.options = options
-        self.work = work
-        self.shots = os.path.join(options.out, "screenshots")
-        os.makedirs(self.shots, exist_ok=True)
+        super().__init__(x, options, work)
         self.home = real.Home(work, x)
-
-    def step(self, text):
-        print(text, flush=True)
 
     def env(self, notes):
         """Quillpad's environment: the home holding the other programs'
@@ -83,15 +64,9 @@ class Scenario:
                               text=True, timeout=60)
         return done.returncode, done.stdout, done.stderr
 
-    def start(self, notes, name):
+    def start(self, notes):
         env = self.env(notes)
-        return Quillpad(self.x, self.options.quillpad, notes, name,
-                        extra_env={k: env[k] for k in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME")})
-
-    def quit(self, app):
-        assert app.command("--quit") == 0, app.last_command_output
-        code = app.wait_for_exit()
-        assert code == 0, f"quillpad exited with {code}:\n{app.log()[-2000:]}"
+        return self.launch(notes, "quillpad", {k: env[k] for k in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME")})
 
     def make_source_notes(self):
         self.step("xpad and Gnote make notes under Xvfb")
@@ -108,7 +83,7 @@ class Scenario:
     def first_start_yes(self):
         self.step("a first start offers to import them; Yes")
         notes = os.path.join(self.work, "notes-first")
-        app = self.start(notes, "quillpad-first")
+        app = self.start(notes)
         question = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Quillpad$", timeout=30)
         area = settle(self.x, question)
         time.sleep(0.3)
@@ -168,9 +143,7 @@ class Scenario:
         assert ok, f"xbtool check notes.dbf: {report}"
 
         # dbfread, a reader of its own, sees the same notes.
-        import dbfread
-        table = dbfread.DBF(store.path("notes.dbf"), encoding="cp437", char_decode_errors="replace")
-        read = {record["CHAR1"]: record for record in table}
+        read = {record["CHAR1"]: record for record in dbfread_rows(store.path("notes.dbf"))}
         assert sorted(read) == sorted(by_id), (sorted(read), sorted(by_id))
         assert read["xp:OWNPAD"]["COLOR"] == self.own_pad_color and read["xp:OWNPAD"]["SHOWING"] == "N"
         assert (read[new_pad["CHAR1"]]["LEFT"], read[new_pad["CHAR1"]]["TOP"]) == (left, top)
@@ -198,10 +171,10 @@ class Scenario:
             f.write('<?xml version="1.0"?>\n<note version="0.3" xmlns="http://beatniksoftware.com/tomboy">'
                     "<title>Cut short</title><text xml:space=\"preserve\"><note-content>Cut")
         # A note of its own beside it, so that the rest would have imported.
-        before = folder_bytes(self.notes)
+        before = digest(self.notes)
         code, out, err = self.quillpad(self.notes, "--import", "gnote", damaged)
         assert code == 1 and out == "" and f"quillpad: Nothing was imported: {broken}: " in err, (code, out, err)
-        assert folder_bytes(self.notes) == before, "the notes folder changed"
+        assert digest(self.notes) == before, "the notes folder changed"
 
     # --- 5. No, then the manager --------------------------------------------------------------
 
@@ -209,7 +182,7 @@ class Scenario:
         self.step("a first start answered No, then Import Notes... in the manager")
         notes = os.path.join(self.work, "notes-manager")
         store = NotesFolder(notes, self.options.xbtool)
-        app = self.start(notes, "quillpad-manager")
+        app = self.start(notes)
         question = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Quillpad$", timeout=30)
         settle(self.x, question)
         self.x.activate(question)
@@ -248,7 +221,7 @@ class Scenario:
 
 
 def steps(x, options, work):
-    scenario = Scenario(x, options, work)
+    scenario = Import(x, options, work)
     try:
         scenario.make_source_notes()
         scenario.first_start_yes()
