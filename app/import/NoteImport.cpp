@@ -70,6 +70,12 @@ std::optional<DetectedSource> DetectImportSource(const QString& path, QString* e
     *error = FileProblem(path, QStringLiteral("the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes"));
     return std::nullopt;
   }
+  // A pipe or a device is never a note program's file, and reading one
+  // might never end.
+  if (!info.isFile()) {
+    *error = FileProblem(path, QStringLiteral("not a regular file"));
+    return std::nullopt;
+  }
   const std::optional<ImportFormat> format = FormatOfFile(path);
   if (!format) {
     *error = FileProblem(path, QStringLiteral("not the notes of a program Quillpad imports from"));

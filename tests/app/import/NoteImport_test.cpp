@@ -287,6 +287,7 @@ TEST(ImportDetection, TheFilesTellTheFormatAndThePathToRead) {
       {picture, std::nullopt, picture + QStringLiteral(": not the notes")},
       {empty, std::nullopt, empty + QStringLiteral(": the folder holds no notes")},
       {dir.filePath(QStringLiteral("gone")), std::nullopt, dir.filePath(QStringLiteral("gone: there is no such"))},
+      {QStringLiteral("/dev/zero"), std::nullopt, QStringLiteral("/dev/zero: not a regular file")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(qPrintable(c.path));
