@@ -1,5 +1,6 @@
 #include "app/import/IndicatorStickynotesReader.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSet>
 #include <array>
@@ -51,7 +52,7 @@ std::optional<Look> CategoryLook(const QJsonObject& category, QString* cause) {
   if (!back.isUndefined()) {
     const auto hsv = Triple(back);
     if (!hsv) {
-      *cause = QStringLiteral("\"bgcolor_hsv\" is not three numbers from 0 to 1");
+      *cause = QCoreApplication::translate("ImportReader", "\"bgcolor_hsv\" is not three numbers from 0 to 1");
       return std::nullopt;
     }
     look.back = QColor::fromHsvF((*hsv)[0], (*hsv)[1], (*hsv)[2]).toRgb();
@@ -60,14 +61,14 @@ std::optional<Look> CategoryLook(const QJsonObject& category, QString* cause) {
   if (!text.isUndefined()) {
     const auto rgb = Triple(text);
     if (!rgb) {
-      *cause = QStringLiteral("\"textcolor\" is not three numbers from 0 to 1");
+      *cause = QCoreApplication::translate("ImportReader", "\"textcolor\" is not three numbers from 0 to 1");
       return std::nullopt;
     }
     look.text = QColor::fromRgbF((*rgb)[0], (*rgb)[1], (*rgb)[2]);
   }
   const std::optional<QString> font = JsonString(category[QStringLiteral("font")]);
   if (!font) {
-    *cause = QStringLiteral("\"font\" is not text");
+    *cause = QCoreApplication::translate("ImportReader", "\"font\" is not text");
     return std::nullopt;
   }
   if (!font->isEmpty()) look.font = ParsePangoFont(*font, look.font);
@@ -83,7 +84,7 @@ ImportResult ParseIndicatorStickynotes(const QByteArray& json, const QString& pa
   const QJsonValue notesValue = (*root)[QStringLiteral("notes")];
   if (!notesValue.isArray())
     return ImportResult::Failed(FileProblem(
-        path, QStringLiteral("no \"notes\" list: not an indicator-stickynotes data file")));
+        path, QCoreApplication::translate("ImportReader", "no \"notes\" list: not an indicator-stickynotes data file")));
   const QJsonObject categories = (*root)[QStringLiteral("categories")].toObject();
   const QJsonObject properties = (*root)[QStringLiteral("properties")].toObject();
   const QJsonValue allVisible = properties[QStringLiteral("all_visible")];
@@ -94,7 +95,7 @@ ImportResult ParseIndicatorStickynotes(const QByteArray& json, const QString& pa
     const std::optional<Look> look = CategoryLook(c.value().toObject(), &cause);
     if (!look)
       return ImportResult::Failed(
-          FileProblem(path, QStringLiteral("category %1: %2").arg(c.key(), cause)));
+          FileProblem(path, QCoreApplication::translate("ImportReader", "category %1: %2").arg(c.key(), cause)));
     looks.insert(c.key(), *look);
   }
 
@@ -105,22 +106,22 @@ ImportResult ParseIndicatorStickynotes(const QByteArray& json, const QString& pa
   for (qsizetype i = 0; i < notes.size(); ++i) {
     const auto bad = [&](const QString& what) {
       return ImportResult::Failed(
-          FileProblem(path, QStringLiteral("note %1: %2").arg(i + 1).arg(what)));
+          FileProblem(path, QCoreApplication::translate("ImportReader", "note %1: %2").arg(i + 1).arg(what)));
     };
-    if (!notes[i].isObject()) return bad(QStringLiteral("not a note"));
+    if (!notes[i].isObject()) return bad(QCoreApplication::translate("ImportReader", "not a note"));
     const QJsonObject n = notes[i].toObject();
     const std::optional<QString> body = JsonString(n[QStringLiteral("body")]);
     const std::optional<QString> uuid = JsonString(n[QStringLiteral("uuid")]);
     const std::optional<QString> category = JsonString(n[QStringLiteral("category")]);
     const std::optional<QString> modified = JsonString(n[QStringLiteral("last_modified")]);
     if (!body || !uuid || !category || !modified)
-      return bad(QStringLiteral("a body, uuid, category or time that is not text"));
+      return bad(QCoreApplication::translate("ImportReader", "a body, uuid, category or time that is not text"));
     const QJsonObject props = n[QStringLiteral("properties")].toObject();
     std::optional<std::pair<int, int>> position, size;
     if (!Pair(props[QStringLiteral("position")], position))
-      return bad(QStringLiteral("\"position\" is not two whole numbers"));
+      return bad(QCoreApplication::translate("ImportReader", "\"position\" is not two whole numbers"));
     if (!Pair(props[QStringLiteral("size")], size))
-      return bad(QStringLiteral("\"size\" is not two whole numbers"));
+      return bad(QCoreApplication::translate("ImportReader", "\"size\" is not two whole numbers"));
 
     ImportedNote note;
     // A note without a uuid of its own, or with one an earlier note has

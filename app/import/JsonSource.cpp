@@ -1,5 +1,6 @@
 #include "app/import/JsonSource.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <cmath>
@@ -12,11 +13,11 @@ std::optional<QJsonObject> ParseJsonObject(const QByteArray& bytes, QString* cau
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
     *cause =
-        QStringLiteral("not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        QCoreApplication::translate("ImportReader", "not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
     return std::nullopt;
   }
   if (!document.isObject()) {
-    *cause = QStringLiteral("JSON, but not an object of notes");
+    *cause = QCoreApplication::translate("ImportReader", "JSON, but not an object of notes");
     return std::nullopt;
   }
   return document.object();

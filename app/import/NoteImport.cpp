@@ -1,5 +1,6 @@
 #include "app/import/NoteImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ std::optional<ImportFormat> FormatOfFile(const QString& path) {
 std::optional<DetectedSource> DetectImportSource(const QString& path, QString* error) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    *error = FileProblem(path, QStringLiteral("there is no such file or folder"));
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "there is no such file or folder"));
     return std::nullopt;
   }
   if (info.isDir()) {
@@ -67,18 +68,18 @@ std::optional<DetectedSource> DetectImportSource(const QString& path, QString* e
     if (!dir.entryList({QStringLiteral("*.note")}, QDir::Files).isEmpty()) return DetectedSource{ImportFormat::Tomboy, path};
     if (dir.exists(QStringLiteral("notes.json")))
       return DetectedSource{ImportFormat::Sticky, dir.filePath(QStringLiteral("notes.json"))};
-    *error = FileProblem(path, QStringLiteral("the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes"));
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes"));
     return std::nullopt;
   }
   // A pipe or a device is never a note program's file, and reading one
   // might never end.
   if (!info.isFile()) {
-    *error = FileProblem(path, QStringLiteral("not a regular file"));
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "not a regular file"));
     return std::nullopt;
   }
   const std::optional<ImportFormat> format = FormatOfFile(path);
   if (!format) {
-    *error = FileProblem(path, QStringLiteral("not the notes of a program Quillpad imports from"));
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "not the notes of a program Quillpad imports from"));
     return std::nullopt;
   }
   if (*format == ImportFormat::Xpad) return DetectedSource{*format, info.absolutePath()};
@@ -98,7 +99,7 @@ ImportResult ReadImportSource(ImportFormat format, const QString& path) {
     case ImportFormat::Tomboy:
       return ReadTomboyNotes(path);
   }
-  return ImportResult::Failed(path + QStringLiteral(": unknown format"));
+  return ImportResult::Failed(path + QCoreApplication::translate("ImportReader", ": unknown format"));
 }
 
 QString ImportFormatName(ImportFormat format) {

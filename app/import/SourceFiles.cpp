@@ -1,5 +1,6 @@
 #include "app/import/SourceFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -13,32 +14,32 @@ QString FileProblem(const QString& path, const QString& cause) {
 std::optional<QByteArray> ReadSourceFile(const QString& path, QString* error) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    *error = FileProblem(path, QStringLiteral("the file does not exist"));
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "the file does not exist"));
     return std::nullopt;
   }
   if (info.isDir()) {
-    *error = FileProblem(path, QStringLiteral("a folder, not a file"));
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "a folder, not a file"));
     return std::nullopt;
   }
   // A device or a pipe would never end, or end nowhere a note program wrote.
   if (!info.isFile()) {
-    *error = FileProblem(path, QStringLiteral("not a regular file"));
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "not a regular file"));
     return std::nullopt;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = FileProblem(path, QStringLiteral("cannot be opened: ") + file.errorString());
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "cannot be opened: ") + file.errorString());
     return std::nullopt;
   }
   // One byte more than allowed tells a file too large from one just large
   // enough, whatever size the file system reports.
   QByteArray bytes = file.read(kMaxSourceFileBytes + 1);
   if (file.error() != QFileDevice::NoError) {
-    *error = FileProblem(path, QStringLiteral("cannot be read: ") + file.errorString());
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "cannot be read: ") + file.errorString());
     return std::nullopt;
   }
   if (bytes.size() > kMaxSourceFileBytes) {
-    *error = FileProblem(path, QStringLiteral("too large for a notes file (over %1 MB)")
+    *error = FileProblem(path, QCoreApplication::translate("ImportReader", "too large for a notes file (over %1 MB)")
                                    .arg(kMaxSourceFileBytes / (1024 * 1024)));
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #include "app/import/StickyReader.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -96,25 +97,25 @@ ImportResult ParseStickyNotes(const QByteArray& json, const QString& path) {
     const QString group = g.key();
     if (!g.value().isArray())
       return ImportResult::Failed(
-          FileProblem(path, QStringLiteral("the group \"%1\" is not a list of notes").arg(group)));
+          FileProblem(path, QCoreApplication::translate("ImportReader", "the group \"%1\" is not a list of notes").arg(group)));
     const QJsonArray notes = g.value().toArray();
     for (qsizetype i = 0; i < notes.size(); ++i) {
       const auto bad = [&](const QString& what) {
         return ImportResult::Failed(FileProblem(
-            path, QStringLiteral("note %1 of the group \"%2\": %3").arg(i + 1).arg(group, what)));
+            path, QCoreApplication::translate("ImportReader", "note %1 of the group \"%2\": %3").arg(i + 1).arg(group, what)));
       };
-      if (!notes[i].isObject()) return bad(QStringLiteral("not a note"));
+      if (!notes[i].isObject()) return bad(QCoreApplication::translate("ImportReader", "not a note"));
       const QJsonObject n = notes[i].toObject();
       const std::optional<QString> title = JsonString(n[QStringLiteral("title")]);
       const std::optional<QString> text = JsonString(n[QStringLiteral("text")]);
       const std::optional<QString> color = JsonString(n[QStringLiteral("color")]);
       if (!title || !text || !color)
-        return bad(QStringLiteral("a title, text or colour that is not text"));
+        return bad(QCoreApplication::translate("ImportReader", "a title, text or colour that is not text"));
       ImportedNote note;
       for (const char* key : {"x", "y", "width", "height"}) {
         const QJsonValue v = n[QLatin1String(key)];
         if (!v.isUndefined() && !JsonInt(v))
-          return bad(QStringLiteral("\"%1\" is not a whole number").arg(QLatin1String(key)));
+          return bad(QCoreApplication::translate("ImportReader", "\"%1\" is not a whole number").arg(QLatin1String(key)));
       }
       const std::optional<int> x = JsonInt(n[QStringLiteral("x")]);
       const std::optional<int> y = JsonInt(n[QStringLiteral("y")]);

@@ -1,5 +1,6 @@
 #include "app/import/StickynotesAppletReader.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include "app/import/GtkStyleText.h"
@@ -30,7 +31,7 @@ std::optional<AppletNote> ReadAttributes(const QXmlStreamAttributes& a, QString*
     if (!a.hasAttribute(name)) continue;
     const std::optional<QColor> c = ParseGtkColor(a.value(name));
     if (!c) {
-      *cause = QStringLiteral("%1=\"%2\" is not a colour").arg(name, a.value(name));
+      *cause = QCoreApplication::translate("ImportReader", "%1=\"%2\" is not a colour").arg(name, a.value(name));
       return std::nullopt;
     }
     *target = *c;
@@ -45,7 +46,7 @@ std::optional<AppletNote> ReadAttributes(const QXmlStreamAttributes& a, QString*
     bool ok = false;
     numbers[i] = a.value(names[i]).toInt(&ok);
     if (!ok) {
-      *cause = QStringLiteral("%1=\"%2\" is not a number").arg(names[i], a.value(names[i]));
+      *cause = QCoreApplication::translate("ImportReader", "%1=\"%2\" is not a number").arg(names[i], a.value(names[i]));
       return std::nullopt;
     }
   }
@@ -75,7 +76,7 @@ ImportResult ParseStickynotesApplet(const QByteArray& xml, const QString& path) 
     std::optional<AppletNote> n = ReadAttributes(reader.attributes(), &cause);
     if (!n)
       return ImportResult::Failed(
-          FileProblem(path, QStringLiteral("note %1: %2").arg(count).arg(cause)));
+          FileProblem(path, QCoreApplication::translate("ImportReader", "note %1: %2").arg(count).arg(cause)));
     n->body = reader.readElementText(QXmlStreamReader::IncludeChildElements);
     ImportedNote note;
     note.sourceId = ids.next({n->title, n->body});

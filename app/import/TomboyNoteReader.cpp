@@ -1,5 +1,6 @@
 #include "app/import/TomboyNoteReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -85,7 +86,7 @@ ImportResult ParseTomboyNote(const QByteArray& xml, const QString& path) {
       const int number = value.trimmed().toInt(&ok);
       if (!ok && !reader.hasError())
         return ImportResult::Failed(
-            FileProblem(path, QStringLiteral("<%1> is not a number: %2").arg(n, value)));
+            FileProblem(path, QCoreApplication::translate("ImportReader", "<%1> is not a number: %2").arg(n, value)));
       (n == u"width" ? f.width : n == u"height" ? f.height : n == u"x" ? f.x : f.y) = number;
     } else if (name == u"title") {
       f.title = reader.readElementText();
@@ -103,7 +104,7 @@ ImportResult ParseTomboyNote(const QByteArray& xml, const QString& path) {
   if (reader.hasError() || !ReadToEnd(reader))
     return ImportResult::Failed(FileProblem(path, XmlProblem(reader)));
   if (!f.hasContent)
-    return ImportResult::Failed(FileProblem(path, QStringLiteral("a note without <note-content>")));
+    return ImportResult::Failed(FileProblem(path, QCoreApplication::translate("ImportReader", "a note without <note-content>")));
   if (f.isTemplate) return {};
 
   ImportedNote note;
@@ -125,7 +126,7 @@ ImportResult ReadTomboyNotes(const QString& path) {
   QStringList files;
   if (info.isDir()) {
     if (!info.isReadable())
-      return ImportResult::Failed(FileProblem(path, QStringLiteral("the folder cannot be read")));
+      return ImportResult::Failed(FileProblem(path, QCoreApplication::translate("ImportReader", "the folder cannot be read")));
     const QDir dir(path);
     for (const QString& name : dir.entryList({QStringLiteral("*.note")}, QDir::Files, QDir::Name))
       files.append(dir.filePath(name));

@@ -1,19 +1,21 @@
 #include "app/import/XmlSource.h"
 
+#include <QCoreApplication>
+
 namespace qp {
 
 bool ReadRootElement(QXmlStreamReader& reader, QStringView name, QStringView namespaceUri) {
   if (!reader.readNextStartElement()) {
-    if (!reader.hasError()) reader.raiseError(QStringLiteral("the file holds no XML element"));
+    if (!reader.hasError()) reader.raiseError(QCoreApplication::translate("ImportReader", "the file holds no XML element"));
     return false;
   }
   if (reader.name() != name) {
-    reader.raiseError(QStringLiteral("XML of another kind: its top element is <%1>, not <%2>")
+    reader.raiseError(QCoreApplication::translate("ImportReader", "XML of another kind: its top element is <%1>, not <%2>")
                           .arg(reader.qualifiedName(), name));
     return false;
   }
   if (!namespaceUri.isEmpty() && reader.namespaceUri() != namespaceUri) {
-    reader.raiseError(QStringLiteral("XML of another kind: its <%1> is outside the namespace %2")
+    reader.raiseError(QCoreApplication::translate("ImportReader", "XML of another kind: its <%1> is outside the namespace %2")
                           .arg(reader.qualifiedName(), namespaceUri));
     return false;
   }
@@ -27,7 +29,7 @@ bool ReadToEnd(QXmlStreamReader& reader) {
 
 QString XmlProblem(const QXmlStreamReader& reader) {
   if (reader.error() == QXmlStreamReader::CustomError) return reader.errorString();
-  return QStringLiteral("not well-formed XML (line %1, column %2: %3)")
+  return QCoreApplication::translate("ImportReader", "not well-formed XML (line %1, column %2: %3)")
       .arg(reader.lineNumber())
       .arg(reader.columnNumber())
       .arg(reader.errorString());

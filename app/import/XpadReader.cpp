@@ -1,5 +1,6 @@
 #include "app/import/XpadReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -26,7 +27,7 @@ std::optional<int> IntSetting(const Settings& s, const QString& key, QString* ca
   if (!s.contains(key)) return std::nullopt;
   bool ok = false;
   const int value = s[key].toInt(&ok);
-  if (!ok) *cause = QStringLiteral("the setting \"%1\" is not a number: %2").arg(key, s[key]);
+  if (!ok) *cause = QCoreApplication::translate("ImportReader", "the setting \"%1\" is not a number: %2").arg(key, s[key]);
   return ok ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -36,7 +37,7 @@ bool BoolSetting(const Settings& s, const QString& key, bool absent, QString* ca
   const QString v = s[key].toLower();
   if (v == u"1" || v == u"true") return true;
   if (v != u"0" && v != u"false")
-    *cause = QStringLiteral("the setting \"%1\" is neither 1 nor 0: %2").arg(key, s[key]);
+    *cause = QCoreApplication::translate("ImportReader", "the setting \"%1\" is neither 1 nor 0: %2").arg(key, s[key]);
   return false;
 }
 
@@ -47,7 +48,7 @@ void ColorSetting(const Settings& s, const QString& key, QColor& color, QString*
   if (parsed)
     color = *parsed;
   else
-    *cause = QStringLiteral("the setting \"%1\" is not a colour: %2").arg(key, s[key]);
+    *cause = QCoreApplication::translate("ImportReader", "the setting \"%1\" is not a colour: %2").arg(key, s[key]);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void ColorSetting(const Settings& s, const QString& key, QColor& color, QString*
 std::optional<Settings> ParseXpadSettings(const QByteArray& bytes, QString* cause) {
   const std::optional<QString> text = DecodeUtf8(bytes);
   if (!text) {
-    *cause = QStringLiteral("not UTF-8 text");
+    *cause = QCoreApplication::translate("ImportReader", "not UTF-8 text");
     return std::nullopt;
   }
   static const QRegularExpression kLine(QStringLiteral("^([a-z_]+)(?: (.*))?$"));
@@ -66,7 +67,7 @@ std::optional<Settings> ParseXpadSettings(const QByteArray& bytes, QString* caus
     if (line.trimmed().isEmpty()) continue;
     const QRegularExpressionMatch m = kLine.match(line);
     if (!m.hasMatch()) {
-      *cause = QStringLiteral("line %1 is not an xpad setting").arg(i + 1);
+      *cause = QCoreApplication::translate("ImportReader", "line %1 is not an xpad setting").arg(i + 1);
       return std::nullopt;
     }
     settings.insert(m.captured(1), m.captured(2));
@@ -105,14 +106,14 @@ std::optional<XpadPad> ParseXpadInfo(const QByteArray& bytes, const XpadStyle& s
   XpadPad pad;
   pad.contentFile = s->value(QStringLiteral("content"));
   if (pad.contentFile.isEmpty()) {
-    *cause = QStringLiteral("names no content file");
+    *cause = QCoreApplication::translate("ImportReader", "names no content file");
     return std::nullopt;
   }
   // Only a file beside the info file: a name with a path in it would make
   // the import read whatever file it pointed at.
   if (!PadFileName().match(pad.contentFile).hasMatch() ||
       !pad.contentFile.startsWith(QStringLiteral("content-"))) {
-    *cause = QStringLiteral("names a content file xpad does not make: ") + pad.contentFile;
+    *cause = QCoreApplication::translate("ImportReader", "names a content file xpad does not make: ") + pad.contentFile;
     return std::nullopt;
   }
 
@@ -149,9 +150,9 @@ std::optional<XpadPad> ParseXpadInfo(const QByteArray& bytes, const XpadStyle& s
 ImportResult ReadXpadFolder(const QString& folder) {
   const QDir dir(folder);
   if (!dir.exists())
-    return ImportResult::Failed(FileProblem(folder, QStringLiteral("the folder does not exist")));
+    return ImportResult::Failed(FileProblem(folder, QCoreApplication::translate("ImportReader", "the folder does not exist")));
   if (!QFileInfo(folder).isReadable())
-    return ImportResult::Failed(FileProblem(folder, QStringLiteral("the folder cannot be read")));
+    return ImportResult::Failed(FileProblem(folder, QCoreApplication::translate("ImportReader", "the folder cannot be read")));
 
   QString error;
   XpadStyle style = DefaultXpadStyle();
@@ -182,7 +183,7 @@ ImportResult ReadXpadFolder(const QString& folder) {
     if (!content) return ImportResult::Failed(error);
     const std::optional<QString> text = DecodeUtf8(*content);
     if (!text)
-      return ImportResult::Failed(FileProblem(contentPath, QStringLiteral("not UTF-8 text")));
+      return ImportResult::Failed(FileProblem(contentPath, QCoreApplication::translate("ImportReader", "not UTF-8 text")));
 
     ImportedNote& note = pad->note;
     note.sourceId = OwnSourceId(u"xp:", QStringView(name).mid(5));

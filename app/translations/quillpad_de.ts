@@ -360,6 +360,181 @@ auf demselben Ordner.
     </message>
 </context>
 <context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>„bgcolor_hsv“ sind nicht drei Zahlen von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>„textcolor“ sind nicht drei Zahlen von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>„font“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>keine Liste „notes“: keine Datendatei von indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>Kategorie %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>Notiz %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>keine Notiz</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>ein body, uuid, category oder eine Zeit, die kein Text ist</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>„position“ sind nicht zwei ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>„size“ sind nicht zwei ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>kein gültiges JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, aber kein Objekt mit Notizen</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>diese Datei oder dieser Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>der Ordner enthält keine Notizen von xpad, Gnote, Tomboy oder Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>nicht die Notizen eines Programms, aus dem Quillpad übernimmt</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: unbekanntes Format</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>zu groß für eine Notizendatei (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>die Gruppe „%1“ ist keine Liste von Notizen</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>Notiz %1 der Gruppe „%2“: %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>ein title, text oder colour, der kein Text ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1="%2" ist keine Farbe</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1="%2" ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>eine Notiz ohne &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>die Datei enthält kein XML-Element</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML anderer Art: sein oberstes Element ist &lt;%1&gt;, nicht &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML anderer Art: sein &lt;%1&gt; liegt außerhalb des Namensraums %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>kein wohlgeformtes XML (Zeile %1, Spalte %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>die Einstellung „%1“ ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>die Einstellung „%1“ ist weder 1 noch 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>die Einstellung „%1“ ist keine Farbe: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>Zeile %1 ist keine Einstellung von xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>nennt keine Inhaltsdatei</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nennt eine Inhaltsdatei, die xpad nicht anlegt: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>

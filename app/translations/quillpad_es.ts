@@ -360,6 +360,181 @@ de la misma carpeta.
     </message>
 </context>
 <context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>"bgcolor_hsv" no son tres números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>"textcolor" no son tres números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>"font" no es texto</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>sin lista "notes": no es un archivo de datos de indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>categoría %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>nota %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>no es una nota</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>un body, uuid, category u hora que no es texto</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>"position" no son dos números enteros</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>"size" no son dos números enteros</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>JSON no válido (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, pero no un objeto de notas</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>la carpeta no contiene notas de xpad, Gnote, Tomboy ni Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>no son notas de un programa del que Quillpad importa</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: formato desconocido</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>no se puede abrir: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>no se puede leer: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>demasiado grande para un archivo de notas (más de %1 MB)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>el grupo "%1" no es una lista de notas</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>nota %1 del grupo "%2": %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>un title, text o colour que no es texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>"%1" no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1="%2" no es un color</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1="%2" no es un número</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; no es un número: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>una nota sin &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>no se puede leer la carpeta</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>el archivo no contiene ningún elemento XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML de otro tipo: su elemento raíz es &lt;%1&gt;, no &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML de otro tipo: su &lt;%1&gt; está fuera del espacio de nombres %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML mal formado (línea %1, columna %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>el ajuste "%1" no es un número: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>el ajuste "%1" no es ni 1 ni 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>el ajuste "%1" no es un color: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>la línea %1 no es un ajuste de xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>no nombra ningún archivo de contenido</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nombra un archivo de contenido que xpad no crea: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -360,6 +360,181 @@ du même dossier.
     </message>
 </context>
 <context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>« bgcolor_hsv » n'est pas trois nombres de 0 à 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>« textcolor » n'est pas trois nombres de 0 à 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>« font » n'est pas du texte</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>pas de liste « notes » : pas un fichier de données d'indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>catégorie %1 : %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>note %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>pas une note</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>un body, uuid, category ou une heure qui n'est pas du texte</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>« position » n'est pas deux nombres entiers</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>« size » n'est pas deux nombres entiers</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>JSON invalide (%1 à l'octet %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>du JSON, mais pas un objet de notes</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>ce fichier ou dossier n'existe pas</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>le dossier ne contient aucune note de xpad, Gnote, Tomboy ou Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>pas les notes d'un programme depuis lequel Quillpad importe</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation> : format inconnu</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n'existe pas</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>ne peut pas être ouvert : </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>ne peut pas être lu : </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>trop grand pour un fichier de notes (plus de %1 Mo)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>le groupe « %1 » n'est pas une liste de notes</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>note %1 du groupe « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>un title, text ou colour qui n'est pas du texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>« %1 » n'est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1="%2" n'est pas une couleur</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1="%2" n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; n'est pas un nombre : %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>une note sans &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>le dossier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>le fichier ne contient aucun élément XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML d'un autre type : son élément racine est &lt;%1&gt;, pas &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML d'un autre type : son &lt;%1&gt; est hors de l'espace de noms %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML mal formé (ligne %1, colonne %2 : %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>le réglage « %1 » n'est pas un nombre : %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>le réglage « %1 » ne vaut ni 1 ni 0 : %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>le réglage « %1 » n'est pas une couleur : %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>la ligne %1 n'est pas un réglage de xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>ne nomme aucun fichier de contenu</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nomme un fichier de contenu que xpad ne crée pas : </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n'existe pas</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -360,6 +360,181 @@ pasta.
     </message>
 </context>
 <context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>"bgcolor_hsv" não são três números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>"textcolor" não são três números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>"font" não é texto</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>sem lista "notes": não é um arquivo de dados do indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>categoria %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>nota %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>não é uma nota</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>um body, uuid, category ou horário que não é texto</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>"position" não são dois números inteiros</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>"size" não são dois números inteiros</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>JSON inválido (%1 no byte %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, mas não um objeto de notas</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>esse arquivo ou pasta não existe</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>a pasta não contém notas de xpad, Gnote, Tomboy ou Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>não são notas de um programa do qual o Quillpad importa</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: formato desconhecido</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>não pode ser aberto: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>não pode ser lido: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>grande demais para um arquivo de notas (mais de %1 MB)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>o grupo "%1" não é uma lista de notas</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>nota %1 do grupo "%2": %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>um title, text ou colour que não é texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>"%1" não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1="%2" não é uma cor</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1="%2" não é um número</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; não é um número: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>uma nota sem &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>a pasta não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>o arquivo não contém elemento XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML de outro tipo: seu elemento raiz é &lt;%1&gt;, não &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML de outro tipo: seu &lt;%1&gt; está fora do espaço de nomes %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML malformado (linha %1, coluna %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>a configuração "%1" não é um número: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>a configuração "%1" não é 1 nem 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>a configuração "%1" não é uma cor: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>a linha %1 não é uma configuração do xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>não nomeia arquivo de conteúdo</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nomeia um arquivo de conteúdo que o xpad não cria: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -363,6 +363,181 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>«bgcolor_hsv» — не три числа от 0 до 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>«textcolor» — не три числа от 0 до 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>«font» — не текст</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>нет списка «notes»: это не файл данных indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>категория %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>заметка %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>не заметка</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>body, uuid, category или время — не текст</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>«position» — не два целых числа</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>«size» — не два целых числа</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>недопустимый JSON (%1 в байте %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, но не объект с заметками</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>такого файла или папки нет</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>в папке нет заметок xpad, Gnote, Tomboy или Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>не заметки программы, из которой Quillpad умеет переносить</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: неизвестный формат</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файла нет</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>папка, а не файл</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>не открывается: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>не читается: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>слишком велик для файла заметок (больше %1 МБ)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>группа «%1» — не список заметок</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>заметка %1 группы «%2»: %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>title, text или colour — не текст</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1="%2" — не цвет</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1="%2" — не число</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; — не число: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>заметка без &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>папка не читается</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>в файле нет элемента XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML другого вида: его корневой элемент &lt;%1&gt;, а не &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML другого вида: его &lt;%1&gt; вне пространства имён %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>некорректный XML (строка %1, столбец %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>настройка «%1» — не число: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>настройка «%1» не равна ни 1, ни 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>настройка «%1» — не цвет: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>строка %1 — не настройка xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>не указывает файл содержимого</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>указывает файл содержимого, какого xpad не создаёт: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>папки нет</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>

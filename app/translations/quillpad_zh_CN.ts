@@ -352,6 +352,181 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>“bgcolor_hsv”不是三个 0 到 1 之间的数字</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>“textcolor”不是三个 0 到 1 之间的数字</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>“font”不是文本</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>没有“notes”列表：不是 indicator-stickynotes 的数据文件</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>类别 %1：%2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>第 %1 条便笺：%2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>不是便笺</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>body、uuid、category 或时间不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>“position”不是两个整数</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>“size”不是两个整数</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>不是有效的 JSON（第 %2 字节处：%1）</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>是 JSON，但不是便笺对象</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>该文件夹中没有 xpad、Gnote、Tomboy 或 Sticky Notes 的便笺</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>不是 Quillpad 可以导入的程序的便笺</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>：未知格式</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>无法打开：</translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>无法读取：</translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>作为便笺文件过大（超过 %1 MB）</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>组“%1”不是便笺列表</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>组“%2”的第 %1 条便笺：%3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>title、text 或 colour 不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1="%2" 不是颜色</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1="%2" 不是数字</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; 不是数字：%2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>没有 &lt;note-content&gt; 的便笺</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>无法读取该文件夹</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>文件不包含任何 XML 元素</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>其他类型的 XML：其顶层元素是 &lt;%1&gt;，而不是 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>其他类型的 XML：其 &lt;%1&gt; 不在命名空间 %2 中</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML 格式不正确（第 %1 行第 %2 列：%3）</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>设置“%1”不是数字：%2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>设置“%1”既不是 1 也不是 0：%2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>设置“%1”不是颜色：%2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>第 %1 行不是 xpad 设置</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>未指定内容文件</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>指定了 xpad 不会创建的内容文件：</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>文件夹不存在</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Cannot read %1: %2</source>
