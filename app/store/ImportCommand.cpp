@@ -5,18 +5,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app/store/CommandOutput.h"
 #include "app/store/XbImportStore.h"
 
 namespace qp {
-
-namespace {
-
-void PrintError(const QString& text) {
-  for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
-    std::fprintf(stderr, "quillpad: %s\n", qPrintable(line));
-}
-
-}  // namespace
 
 int RunImportCommand(const QString& programFolder, const QString& format, const QString& path) {
   // Without a display (the offscreen platform) there are no screens to fit
@@ -24,7 +16,7 @@ int RunImportCommand(const QString& programFolder, const QString& format, const 
   XbImportStore store(programFolder, QGuiApplication::platformName() != QStringLiteral("offscreen"));
   const ImportDone done = store.importFrom(format, path);
   if (!done.ok()) {
-    PrintError(done.error);
+    PrintCommandError(done.error);
     return 1;
   }
   const QString from = QDir::toNativeSeparators(path);
