@@ -114,6 +114,12 @@ void TFrmMaintainNotes::formCreate() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   QToolButton* exportButton = buildSearchBar(*layout);
+  // Wide enough at first for the search field's hint to show whole beside
+  // the buttons, in any language. Not a minimum: the user may make it
+  // narrower, and a style that widens the buttons later takes the room
+  // from the field instead of moving the window.
+  const int hint = search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 2 * search_->sizeHint().height();
+  resize(std::max(width(), layout->minimumSize().width() - search_->minimumSizeHint().width() + hint), height());
   QWidget* trashPage = buildPages(*layout);
   buildGrids(*trashPage);
   buildMenus(*exportButton);
@@ -132,10 +138,6 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   search_->setAccessibleName(tr("Search"));
   search_->setAccessibleDescription(tr("Shows only the notes whose caption or text holds every word typed here"));
   search_->setClearButtonEnabled(true);
-  // Its hint stays readable beside the buttons, in any language: the
-  // window is made wide enough rather than the field cut short.
-  search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) +
-                           2 * search_->sizeHint().height());
   bar->addWidget(search_, 1);
   auto* exportButton = new QToolButton(this);
   exportButton->setObjectName("BtnExport");
