@@ -27,6 +27,8 @@ packages=(
   # ... in German and Russian (locale-gen below), and read by a screen
   # reader's interface (the AT-SPI bus under its own D-Bus session)
   locales at-spi2-core python3-pyatspi dbus
+  # the import tests make notes with these note programs (and Gnote's bus)
+  xpad gnote dbus-daemon
   # checks the desktop entry
   desktop-file-utils
   # the .deb: CPack's dependency scan and file checks, then the checks of

@@ -11,6 +11,7 @@
 #include "app/model/Autosave.h"
 #include "app/model/Clock.h"
 #include "app/model/NoteExport.h"
+#include "app/model/NoteImportStore.h"
 #include "app/model/NoteRecord.h"
 #include "app/model/Preferences.h"
 
@@ -91,6 +92,9 @@ struct AppServices {
   std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
   // The dated backups, for the manager's "Restore from Backup...".
   std::function<std::unique_ptr<BackupStore>()> backupStore = {};
+  // The notes of other note programs, for "Import Notes..." and the first
+  // start's question.
+  std::function<std::unique_ptr<NoteImportStore>()> importStore = {};
 };
 
 // The desktop implementations.
