@@ -14,12 +14,14 @@
 
 #include "app/store/EngineUiHooks.h"
 #include "app/store/ExportCommand.h"
+#include "app/store/ImportCommand.h"
 #include "app/store/RestoreCommand.h"
 #include "app/store/NoteTextIndex.h"
 #include "app/store/NotesFolderMove.h"
 #include "app/model/NotesFolderChoice.h"
 #include "app/model/ProgramFolder.h"
 #include "app/store/XbBackupStore.h"
+#include "app/store/XbImportStore.h"
 #include "app/store/XbManagerStore.h"
 #include "app/store/XbNoteStore.h"
 #include "app/model/status.h"
@@ -131,6 +133,18 @@ int main(int argc, char** argv) {
     if (command.kind == Kind::RestoreList) return qp::RunRestoreListCommand(qp::ProgramFolderPath());
     return qp::RunRestoreCommand(qp::ProgramFolderPath(), command.generation, command.notes);
   }
+  if (command.kind == Kind::Import) {
+    // No window opens, but with a display the imported places are fitted
+    // onto its screens; without one (or where it cannot be reached) the
+    // notes are fitted when they are shown.
+    PreferX11UnderWayland();
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!display || !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", display ? "xcb;wayland;offscreen" : "offscreen");
+    QGuiApplication app(argc, argv);
+    qp::InstallTranslations(app, qp::ContentFolderPath(QCoreApplication::applicationDirPath()));
+    return qp::RunImportCommand(qp::ProgramFolderPath(), command.importFormat, command.folder);
+  }
 
   PreferX11UnderWayland();
   QApplication app(argc, argv);
@@ -221,6 +235,7 @@ int main(int argc, char** argv) {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());
   };
   services.backupStore = [&store] { return std::make_unique<qp::XbBackupStore>(store.programFolder()); };
+  services.importStore = [&store] { return std::make_unique<qp::XbImportStore>(store.programFolder(), true); };
   services.preferences = qp::LoadPreferences(qp::ConfigFileIn(store.programFolder()), contentFolder);
   qp::Checklist::SetStrikeTicked(services.preferences.strikeTicked);
   qp::GlobalShortcut shortcut;
@@ -248,7 +263,12 @@ int main(int argc, char** argv) {
 
   // On the session bus once the notes are up, so that every call finds
   // them; a command sent earlier comes through the channel.
-  qp::DBusService bus(store, controller, busName);
+  // Open: another program's notes handed to the running copy (a file
+  // manager's "Open with", a launcher), imported as --import would.
+  qp::DBusService bus(store, controller, busName, [&store](const QString& path) {
+    const qp::ImportDone done = qp::ImportOpenedPath(store.programFolder(), path);
+    return done.ok() ? QString() : done.error;
+  });
   QObject::connect(&controller, &qp::TFrmNotesMain::ready, &bus, [&bus] {
     QString error;
     if (!bus.start(&error) && !error.isEmpty()) qWarning("Quillpad: not on the session bus: %s", qPrintable(error));

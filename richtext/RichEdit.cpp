@@ -252,13 +252,15 @@ void RichEdit::setColor(const QColor& color) {
   // Text without a colour of its own is drawn in the palette's text colour:
   // it follows the background, not the desktop's scheme.
   QPalette pal = palette();
+  const QColor link = LinkColorOn(color);
+  const bool linkChanged = pal.color(QPalette::Link) != link;
   pal.setColor(QPalette::Base, color);
   pal.setColor(QPalette::Window, color);
   pal.setColor(QPalette::Text, TextColorOn(color));
-  pal.setColor(QPalette::Link, LinkColorOn(color));
+  pal.setColor(QPalette::Link, link);
   setPalette(pal);
   viewport()->setAutoFillBackground(true);
-  if (autoUrlDetect()) {
+  if (autoUrlDetect() && linkChanged) {
     // The links are laid out again in the new link colour.
     setAutoUrlDetect(false);
     setAutoUrlDetect(true);

@@ -33,6 +33,8 @@ packages=(
   # the desktop's selection for quillpad --new --selection; gdbus calls the
   # running copy on the bus
   xclip libglib2.0-bin
+  # the import tests make notes with these note programs (and Gnote's bus)
+  xpad gnote dbus-daemon
   # checks the desktop entry
   desktop-file-utils
   # the .deb: CPack's dependency scan and file checks, then the checks of

@@ -98,6 +98,8 @@ class NoteStore {
   // tables are open read-only and every write is refused saying this);
   // empty when they can.
   virtual QString readOnly() const { return {}; }
+  // True when open() made the notes table: a first start on this folder.
+  virtual bool isNewNotesFolder() const { return false; }
   // After another copy's unclean stop: rebuilds the indexes once no other
   // copy runs and the tables can be had alone; until then it does nothing
   // (call it now and then; it is cheap).

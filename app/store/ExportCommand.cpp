@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/model/ProgramFolder.h"
+#include "app/store/CommandOutput.h"
 #include "app/store/XbManagerStore.h"
 
 namespace qp {
@@ -14,18 +15,17 @@ int RunExportCommand(const QString& programFolder, const QString& folder, Export
   // folder that had none.
   const QString notes = fileIn(programFolder, "notes.dbf");
   if (!QFileInfo::exists(notes)) {
-    std::fprintf(stderr, "quillpad: %s\n",
-                 qPrintable(QCoreApplication::translate("ExportCommand", "there are no notes in %1").arg(programFolder)));
+    PrintCommandError(QCoreApplication::translate("ExportCommand", "there are no notes in %1").arg(programFolder));
     return 1;
   }
   XbManagerStore tables(programFolder);
   if (!tables.open()) {
-    std::fprintf(stderr, "quillpad: %s\n", qPrintable(tables.lastError()));
+    PrintCommandError(tables.lastError());
     return 1;
   }
   const ExportResult result = ExportNotes(tables.notesForExport({}), folder, format);
   if (!result.ok()) {
-    std::fprintf(stderr, "quillpad: %s\n", qPrintable(result.error));
+    PrintCommandError(result.error);
     return 1;
   }
   const QString done = result.written == 1

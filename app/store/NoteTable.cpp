@@ -7,6 +7,7 @@
 #include "app/store/NoteExtras.h"
 #include "app/store/NoteFuncs.h"
 #include "app/store/NoteTextIndex.h"
+#include "app/store/notes_fields.h"
 #include "components/TableCodec.h"
 #include "engine/dataset/field.h"
 #include "engine/dataset/uxbfds.h"
@@ -261,6 +262,16 @@ void PutReminderFired(xb::TXbDbf& t, const QDate& today) {
   t.PutFieldStr(field::kDateAlmAct, DateToTableText(today));
   // The time as ALARMTIME holds it, so a new time makes it due again.
   t.PutField(field::kTimeAlmAct, t.GetField(field::kAlarmTime));
+}
+
+std::unique_ptr<xb::TXbDbf> MakeNotesTable(const char* name, const QString& path, bool readOnly) {
+  static int opened = 0;
+  auto table = std::make_unique<xb::TXbDbf>(name + std::to_string(++opened));
+  xb::ConfigureNotesTable(*table);
+  xb::DeclareNotesFields(*table);
+  table->SetReadOnly(readOnly);
+  table->SetDbfFileName(path.toStdString());
+  return table;
 }
 
 QString WithEngineError(const QString& what) {

@@ -8,6 +8,7 @@
 // field name or converts a field.
 #include <QString>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "app/model/NoteFields.h"
@@ -52,6 +53,11 @@ inline constexpr char kExpireTrsh[] = "EXPIRETRSH";
 inline constexpr char kCapFontNam[] = "CAPFONTNAM";
 inline constexpr char kCapFontSiz[] = "CAPFONTSIZ";
 inline constexpr char kCapFontCol[] = "CAPFONTCOL";
+// Where an imported note came from: its program's prefix and the id it has
+// there ("xp:1700000000-12345", "tb:GUID"), so a later import leaves it
+// alone; blank for the program's own notes. A field other dBASE programs
+// copy with the record and otherwise leave alone.
+inline constexpr char kSourceId[] = "CHAR1";
 }  // namespace field
 
 // The tags of the notes and trash tables' index.
@@ -67,6 +73,11 @@ inline constexpr char kExpireAct[] = "EXPIREACT";
 // this many characters.
 inline constexpr int kCaptionLength = 50;
 inline constexpr int kFontNameLength = 50;
+
+// A notes or trash table component on the file `path`, not yet open, its
+// fields declared; `name` starts its alias, which is made unique in the
+// process, as several stores (a dialog, a command, a test) open their own.
+std::unique_ptr<xb::TXbDbf> MakeNotesTable(const char* name, const QString& path, bool readOnly);
 
 // The decoded, trimmed text of a character field; a logical field as a flag
 // ("Y" is on).

@@ -5,19 +5,10 @@
 #include <cstdio>
 
 #include "app/model/ProgramFolder.h"
+#include "app/store/CommandOutput.h"
 #include "app/store/XbBackupStore.h"
 
 namespace qp {
-
-namespace {
-
-
-void PrintError(const QString& text) {
-  for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
-    std::fprintf(stderr, "quillpad: %s\n", qPrintable(line));
-}
-
-}  // namespace
 
 int RunRestoreListCommand(const QString& programFolder) {
   XbBackupStore backups(programFolder);
@@ -41,7 +32,7 @@ int RunRestoreCommand(const QString& programFolder, const QString& generation, c
   if (notes.isEmpty()) {
     const std::optional<QList<BackupNote>> list = backups.notes(generation);
     if (!list) {
-      PrintError(backups.lastError());
+      PrintCommandError(backups.lastError());
       return 1;
     }
     for (const BackupNote& n : *list) {
@@ -61,7 +52,7 @@ int RunRestoreCommand(const QString& programFolder, const QString& generation, c
     std::printf("%s\n", qPrintable(done.arg(generation)));
   }
   if (restored == notes.size()) return 0;
-  PrintError(backups.lastError());
+  PrintCommandError(backups.lastError());
   return 1;
 }
 

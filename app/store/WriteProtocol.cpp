@@ -59,6 +59,51 @@ WriteOutcome AppendWithLock(xb::TXbDbf& table) {
   return outcome;
 }
 
+BatchAppend AppendBatchWithLock(xb::TXbDbf& table, const std::function<int()>& prepare,
+                                const std::function<void(int)>& put) {
+  BatchAppend batch;
+  if (!table.ALock()) {
+    DropPendingEdit(table);
+    batch.outcome = WriteOutcome::LockRefused;
+    return batch;
+  }
+  std::vector<int> appended;
+  xb::ClearErrorCode();
+  TellBefore(table);
+  try {
+    const int count = prepare();
+    for (int i = 0; i < count && batch.outcome == WriteOutcome::Written; ++i) {
+      put(i);
+      if (xb::ErrorCode() == 0) table.AppendRec();
+      if (xb::ErrorCode() != 0) {
+        batch.outcome = WriteOutcome::Failed;
+        batch.cause = xb::ErrorText();
+      } else {
+        appended.push_back(table.RecNo());
+      }
+    }
+  } catch (const std::exception& e) {
+    batch.outcome = WriteOutcome::Failed;
+    batch.cause = xb::ErrorCode() != 0 ? xb::ErrorText() : std::string(e.what());
+  }
+  table.UnLock();
+  DropPendingEdit(table);
+  for (int recNo : appended) TellAfter(table, recNo, WriteOutcome::Written);
+  if (batch.outcome == WriteOutcome::Written) {
+    batch.recNos = std::move(appended);
+    return batch;
+  }
+  for (int recNo : appended) {
+    try {
+      table.Go(recNo);
+      if (table.RecNo() != recNo || DeleteWithLock(table) != WriteOutcome::Written) batch.undone = false;
+    } catch (const std::exception&) {
+      batch.undone = false;
+    }
+  }
+  return batch;
+}
+
 WriteOutcome RewriteWithLock(xb::TXbDbf& table, const std::function<bool()>& put) {
   // Puts made before the lock would be dropped by the read below.
   DropPendingEdit(table);

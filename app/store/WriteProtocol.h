@@ -8,6 +8,8 @@
 // fields it means to change, so a field another program wrote since the
 // record was last read keeps that program's value.
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace xb {
 class TXbDbf;
@@ -24,6 +26,22 @@ enum class WriteOutcome {
 
 // The record buffer is filled; append it under the append lock.
 WriteOutcome AppendWithLock(xb::TXbDbf& table);
+// Appends a batch as one: once the append lock is held, `prepare` says how
+// many records to append (it may read the table as it is then, which no
+// other append can change until the lock goes), and `put(i)` fills the
+// record buffer with record i (from StartNewRecord on). Either every record
+// is appended, or none stays: on a refused lock nothing is written, and a
+// write that fails midway has the records this call appended before it
+// deleted again under their record locks once the append lock is released
+// (`undone` is false only when such a delete failed as well).
+struct BatchAppend {
+  WriteOutcome outcome = WriteOutcome::Written;
+  std::vector<int> recNos;  // the records appended, when Written
+  std::string cause;        // the engine's words for a failed write
+  bool undone = true;
+};
+BatchAppend AppendBatchWithLock(xb::TXbDbf& table, const std::function<int()>& prepare,
+                                const std::function<void(int)>& put);
 // Rewrites the current record under its lock: once the lock is held the
 // record is read again and `put` puts the fields to change into it; only
 // those change. `put` may look at the record as it is then, and returns

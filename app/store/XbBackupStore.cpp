@@ -15,22 +15,6 @@
 
 namespace qp {
 
-namespace {
-
-// Each open table needs an alias of its own in the process: several
-// stores (a dialog, a test) may be open at once.
-std::unique_ptr<xb::TXbDbf> NotesTable(const char* name, const QString& path, bool readOnly) {
-  static int opened = 0;
-  auto table = std::make_unique<xb::TXbDbf>(name + std::to_string(++opened));
-  xb::ConfigureNotesTable(*table);
-  xb::DeclareNotesFields(*table);
-  table->SetReadOnly(readOnly);
-  table->SetDbfFileName(path.toStdString());
-  return table;
-}
-
-}  // namespace
-
 XbBackupStore::XbBackupStore(QString programFolder) : folder_(std::move(programFolder)) {
   if (!folder_.endsWith('/')) folder_ += '/';
   xb::DatasetLayerInit();
@@ -61,7 +45,7 @@ std::unique_ptr<xb::TXbDbf> XbBackupStore::openGeneration(const QString& generat
     last_error_ = tr("The backup %1 holds no notes table").arg(generation);
     return nullptr;
   }
-  auto table = NotesTable("XbBackupNotes", path, true);
+  auto table = MakeNotesTable("XbBackupNotes", path, true);
   try {
     xb::ClearErrorCode();
     table->Open();
@@ -128,7 +112,7 @@ bool XbBackupStore::openNotes() {
     last_error_ = tr("There are no notes in %1 to restore into").arg(folder_);
     return false;
   }
-  notes_ = NotesTable("XbRestoreNotes", path, false);
+  notes_ = MakeNotesTable("XbRestoreNotes", path, false);
   try {
     xb::ClearErrorCode();
     notes_->Open();

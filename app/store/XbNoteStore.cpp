@@ -236,6 +236,7 @@ bool XbNoteStore::openTable(size_t n) {
     startup_notes_.append(note);
   }
   xb::ClearErrorCode();
+  if (n == 0 && !existed[0]) new_folder_ = true;
   if (n == 0 && !existed[0] && welcome_scale_ > 0 && read_only_.isEmpty()) {
     // A new notes folder: only a note to read, so a failure to add it is
     // no reason to stop the start.

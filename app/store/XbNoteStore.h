@@ -50,6 +50,7 @@ class XbNoteStore : public NoteStore {
   bool isOpen() const override;
   QStringList startupNotes() const override { return startup_notes_; }
   QString readOnly() const override { return read_only_; }
+  bool isNewNotesFolder() const override { return new_folder_; }
   void recoverWhenAlone() override;
   QList<NoteRecord> showingNotes() override;
   std::optional<NoteRecord> readNote(int recNo, StoreResult* result = nullptr) override;
@@ -138,6 +139,7 @@ class XbNoteStore : public NoteStore {
   bool busy_ = false;
   GenerationSchedule generation_schedule_;
   double welcome_scale_ = 0;
+  bool new_folder_ = false;  // open() made the notes table
 };
 
 }  // namespace qp

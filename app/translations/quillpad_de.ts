@@ -81,9 +81,22 @@
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore braucht den Namen einer Sicherung (--restore-list zeigt sie)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore nimmt Notiznummern (wie --restore %1 sie zeigt), nicht %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import braucht den Ordner oder die Datei der zu übernehmenden Notizen</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>Aufruf: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
         quillpad --export ORDNER [--format html|rtf|txt]
         quillpad --restore-list | --restore BACKUP [NOTE...]
+        quillpad --import [FORMAT] PFAD
 
   (keine Option)   Quillpad starten oder die laufende Instanz nach vorn holen
   --new [N]        neue Notiz aus Vorlage N (Standard 1)
@@ -123,6 +142,11 @@ options reach the copy on the same folder.
                 --restore-list sie zeigt) mit ihren Nummern zeigen
   --restore BACKUP NOTE...  diese Notizen ausgeblendet zu Ihren Notizen
                 zurückholen; keine Notiz wird überschrieben
+  --import [FORMAT] PFAD  die Notizen eines anderen Programms aus seinem
+                Ordner oder seiner Datei übernehmen: FORMAT ist xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote oder
+                tomboy (Standard auto: an den Dateien erkannt); schon
+                übernommene Notizen werden nicht noch einmal übernommen
   --help           diesen Text anzeigen
 
 Die üblichen Qt-Optionen (-style NAME, -platform NAME, -reverse …) werden
@@ -132,14 +156,6 @@ Ordner, sonst in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Je Notizordner läuft eine Instanz; die Optionen erreichen die Instanz
 auf demselben Ordner.
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore braucht den Namen einer Sicherung (--restore-list zeigt sie)</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore nimmt Notiznummern (wie --restore %1 sie zeigt), nicht %2</translation>
     </message>
     <message>
         <source>no text is selected on the desktop, and the clipboard holds none</source>
@@ -346,6 +362,206 @@ auf demselben Ordner.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>Diese Notiz können Sie wegwerfen: „In den Papierkorb“ in ihrem Menü, oder Strg+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>1 Notiz aus %1 übernommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>%n Notiz aus %1 übernommen</numerusform>
+            <numerusform>%n Notizen aus %1 übernommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation> (1 schon früher übernommen, unverändert gelassen)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform> (%n schon früher übernommen, unverändert gelassen)</numerusform>
+            <numerusform> (%n schon früher übernommen, unverändert gelassen)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>„bgcolor_hsv“ sind nicht drei Zahlen von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>„textcolor“ sind nicht drei Zahlen von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>„font“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>keine Liste „notes“: keine Datendatei von indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>Kategorie %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>Notiz %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>keine Notiz</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>ein body, uuid, category oder eine Zeit, die kein Text ist</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>„position“ sind nicht zwei ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>„size“ sind nicht zwei ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>kein gültiges JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, aber kein Objekt mit Notizen</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>diese Datei oder dieser Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>der Ordner enthält keine Notizen von xpad, Gnote, Tomboy oder Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>nicht die Notizen eines Programms, aus dem Quillpad übernimmt</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: unbekanntes Format</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>zu groß für eine Notizendatei (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>die Gruppe „%1“ ist keine Liste von Notizen</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>Notiz %1 der Gruppe „%2“: %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>ein title, text oder colour, der kein Text ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1=&quot;%2&quot; ist keine Farbe</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1=&quot;%2&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>eine Notiz ohne &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>die Datei enthält kein XML-Element</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML anderer Art: sein oberstes Element ist &lt;%1&gt;, nicht &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML anderer Art: sein &lt;%1&gt; liegt außerhalb des Namensraums %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>kein wohlgeformtes XML (Zeile %1, Spalte %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>die Einstellung „%1“ ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>die Einstellung „%1“ ist weder 1 noch 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>die Einstellung „%1“ ist keine Farbe: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>Zeile %1 ist keine Einstellung von xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>nennt keine Inhaltsdatei</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nennt eine Inhaltsdatei, die xpad nicht anlegt: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -682,6 +898,37 @@ auf demselben Ordner.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>Die Sicherung %1 hat keine Notiz %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>Unbekanntes Importformat %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy oder auto)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Es wurde nichts übernommen: %1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>Der Notizenordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>Die Notizentabelle %1 ist von einem anderen Programm gesperrt; es wurde nichts übernommen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>Die Notizen konnten nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>; es wurde nichts übernommen.</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>; einige der übernommenen Notizen konnten nicht wieder entfernt werden und sind unter den Notizen, ausgeblendet oder angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1022,8 +1269,8 @@ auf demselben Ordner.
         <translation>Quillpad hat keine Aktion namens „%1“.</translation>
     </message>
     <message>
-        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
-        <translation>Quillpad kann noch keine Dateien öffnen: Der Import von Notizen aus anderen Programmen gehört nicht zu dieser Version.</translation>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad öffnet nur Dateien auf diesem Computer, nicht %1.</translation>
     </message>
     <message>
         <source>Quillpad is starting or shutting down.</source>
@@ -1056,10 +1303,6 @@ auf demselben Ordner.
     <message>
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>Der Name %1 auf dem Sitzungsbus gehört einem anderen Programm.</translation>
-    </message>
-    <message>
-        <source>Quillpad opens only files on this computer, not %1.</source>
-        <translation>Quillpad öffnet nur Dateien auf diesem Computer, nicht %1.</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1781,98 @@ auf demselben Ordner.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>Notizen übernehmen</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>Übernehmen Sie die Notizen eines anderen Notizprogramms. Jede Notiz behält Text, Titel, Farbe, Position und Größe; die Dateien des anderen Programms bleiben unverändert, und schon übernommene Notizen werden nicht noch einmal übernommen.</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>Auf diesem &amp;Computer gefunden:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Notiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n Notiz</numerusform>
+            <numerusform>%n Notizen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>An den üblichen Orten wurden keine Notizen von xpad, Sticky Notes, Indicator Stickynotes, den Haftnotiz-Applets, Gnote oder Tomboy gefunden.</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>An den Dateien erkennen</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>Zu übernehmender Ordner oder Datei</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>Or&amp;dner...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>&amp;Datei...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>Übernehmen &amp;aus:</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>For&amp;mat:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>Notizen aus einem Ordner übernehmen</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>Notizen aus einer Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>1 Notiz aus %1 übernommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>%n Notiz aus %1 übernommen.</numerusform>
+            <numerusform>%n Notizen aus %1 übernommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>1 Notiz war schon übernommen und blieb unverändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>%n Notiz war schon übernommen und blieb unverändert.</numerusform>
+            <numerusform>%n Notizen waren schon übernommen und blieben unverändert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1672,6 +2007,14 @@ auf demselben Ordner.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Aus &amp;Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>Notizen ü&amp;bernehmen...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>Übernimmt die Notizen von xpad, Sticky Notes, Gnote, Tomboy und anderen Notizprogrammen</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2343,29 @@ Sie bleibt geöffnet, damit nichts verloren geht; versuchen Sie es gleich noch e
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Mehr unter Notizen &amp;&amp; Erinnerungen...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>1 Notiz von %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%n Notiz von %1</numerusform>
+            <numerusform>%n Notizen von %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad hat auf diesem Computer Notizen eines anderen Notizprogramms gefunden:
+
+%1
+
+Als Quillpad-Notizen übernehmen? Die Dateien des anderen Programms bleiben unverändert.</translation>
     </message>
 </context>
 <context>

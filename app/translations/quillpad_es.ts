@@ -81,9 +81,22 @@
         <translation>%1 necesita un valor</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore necesita el nombre de una copia (--restore-list las muestra)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore toma números de notas (como los muestra --restore %1), no %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import necesita la carpeta o el archivo de las notas que importar</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
      quillpad --export CARPETA [--format html|rtf|txt]
      quillpad --restore-list | --restore BACKUP [NOTE...]
+     quillpad --import [FORMATO] RUTA
 
   (sin opción)      inicia Quillpad o trae al frente la copia en ejecución
   --new [N]         crea una nota con la plantilla N (1 por omisión)
@@ -123,6 +142,11 @@ options reach the copy on the same folder.
                 que muestra --restore-list), con sus números
   --restore BACKUP NOTE...  devolver esas notas a sus notas, ocultas;
                 no se sobrescribe ninguna nota
+  --import [FORMATO] RUTA  traer las notas de otro programa desde su
+                carpeta o archivo: FORMATO es xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote o
+                tomboy (por defecto auto: según los archivos); las notas
+                ya importadas no se importan otra vez
   --help            muestra este texto
 
 También se aceptan las opciones estándar de Qt (-style NOMBRE,
@@ -132,14 +156,6 @@ Configurar o, si no, en $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Se ejecuta una copia por carpeta de notas, y las opciones llegan a la copia
 de la misma carpeta.
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore necesita el nombre de una copia (--restore-list las muestra)</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore toma números de notas (como los muestra --restore %1), no %2</translation>
     </message>
     <message>
         <source>no text is selected on the desktop, and the clipboard holds none</source>
@@ -346,6 +362,206 @@ de la misma carpeta.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>Esta nota se puede tirar: «Enviar a la papelera» en su menú, o Ctrl+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>1 nota importada de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>%n nota importada de %1</numerusform>
+            <numerusform>%n notas importadas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation> (1 ya importada, se deja como está)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform> (%n ya importada, se deja como está)</numerusform>
+            <numerusform> (%n ya importadas, se dejan como están)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>&quot;bgcolor_hsv&quot; no son tres números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>&quot;textcolor&quot; no son tres números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>&quot;font&quot; no es texto</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>sin lista &quot;notes&quot;: no es un archivo de datos de indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>categoría %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>nota %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>no es una nota</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>un body, uuid, category u hora que no es texto</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>&quot;position&quot; no son dos números enteros</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>&quot;size&quot; no son dos números enteros</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>JSON no válido (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, pero no un objeto de notas</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>la carpeta no contiene notas de xpad, Gnote, Tomboy ni Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>no son notas de un programa del que Quillpad importa</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: formato desconocido</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>no se puede abrir: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>no se puede leer: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>demasiado grande para un archivo de notas (más de %1 MB)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>el grupo &quot;%1&quot; no es una lista de notas</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>nota %1 del grupo &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>un title, text o colour que no es texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1=&quot;%2&quot; no es un color</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1=&quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; no es un número: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>una nota sin &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>no se puede leer la carpeta</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>el archivo no contiene ningún elemento XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML de otro tipo: su elemento raíz es &lt;%1&gt;, no &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML de otro tipo: su &lt;%1&gt; está fuera del espacio de nombres %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML mal formado (línea %1, columna %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>el ajuste &quot;%1&quot; no es un número: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>el ajuste &quot;%1&quot; no es ni 1 ni 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>el ajuste &quot;%1&quot; no es un color: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>la línea %1 no es un ajuste de xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>no nombra ningún archivo de contenido</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nombra un archivo de contenido que xpad no crea: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
     </message>
 </context>
 <context>
@@ -682,6 +898,37 @@ de la misma carpeta.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>La copia %1 no tiene la nota %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>Formato de importación desconocido %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy o auto)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>No se importó nada: %1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>No se pudo crear la carpeta de notas %1</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>Otro programa tiene bloqueada la tabla de notas %1; no se importó nada. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>No se pudieron escribir las notas en %1: %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>; no se importó nada.</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>; algunas de las notas importadas no se pudieron quitar y siguen entre las notas, ocultas o visibles.</translation>
     </message>
 </context>
 <context>
@@ -1022,8 +1269,8 @@ de la misma carpeta.
         <translation>Quillpad no tiene ninguna acción llamada «%1».</translation>
     </message>
     <message>
-        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
-        <translation>Quillpad aún no puede abrir archivos: importar notas de otros programas no forma parte de esta versión.</translation>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad solo abre archivos de este equipo, no %1.</translation>
     </message>
     <message>
         <source>Quillpad is starting or shutting down.</source>
@@ -1056,10 +1303,6 @@ de la misma carpeta.
     <message>
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>El nombre %1 del bus de sesión pertenece a otro programa.</translation>
-    </message>
-    <message>
-        <source>Quillpad opens only files on this computer, not %1.</source>
-        <translation>Quillpad solo abre archivos de este equipo, no %1.</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1781,98 @@ de la misma carpeta.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>Importar notas</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>Traiga las notas de otro programa de notas. Cada nota conserva su texto, título, color, lugar y tamaño; los archivos del otro programa no se tocan, y las notas ya importadas no se importan otra vez.</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>Encontradas en este &amp;equipo:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>No se encontraron notas de xpad, Sticky Notes, Indicator Stickynotes, los applets de notas, Gnote ni Tomboy en sus lugares habituales.</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>Según los archivos</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>Carpeta o archivo que importar</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>&amp;Carpeta...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>Arc&amp;hivo...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>Importar &amp;desde:</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>For&amp;mato:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>Importar notas de una carpeta</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>Importar notas de un archivo</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>1 nota importada de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>%n nota importada de %1.</numerusform>
+            <numerusform>%n notas importadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>1 nota ya se había importado y se deja como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>%n nota ya se había importado y se deja como está.</numerusform>
+            <numerusform>%n notas ya se habían importado y se dejan como están.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1672,6 +2007,14 @@ de la misma carpeta.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Restaurar desde una &amp;copia...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>&amp;Importar notas...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>Trae las notas de xpad, Sticky Notes, Gnote, Tomboy y otros programas de notas</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2343,29 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Más en Notas y recordatorios...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>1 nota de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%n nota de %1</numerusform>
+            <numerusform>%n notas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad encontró en este equipo notas de otro programa de notas:
+
+%1
+
+¿Importarlas como notas de Quillpad? Los archivos del otro programa no se tocan.</translation>
     </message>
 </context>
 <context>

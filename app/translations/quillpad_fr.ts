@@ -81,9 +81,22 @@
         <translation>%1 attend une valeur</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore a besoin du nom d&apos;une sauvegarde (--restore-list les affiche)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore prend des numéros de notes (tels que --restore %1 les affiche), pas %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import a besoin du dossier ou du fichier des notes à importer</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>Utilisation : quillpad [--new [N] | --hide-all | --manager | --quit | --help]
               quillpad --export DOSSIER [--format html|rtf|txt]
               quillpad --restore-list | --restore BACKUP [NOTE...]
+              quillpad --import [FORMAT] CHEMIN
 
   (sans option)     démarre Quillpad ou ramène au premier plan la copie en cours
   --new [N]         crée une note à partir du modèle N (1 par défaut)
@@ -123,6 +142,11 @@ options reach the copy on the same folder.
                 comme --restore-list l&apos;affiche), avec leurs numéros
   --restore BACKUP NOTE...  remettre ces notes parmi vos notes, masquées ;
                 aucune note n&apos;est écrasée
+  --import [FORMAT] CHEMIN  importer les notes d&apos;un autre programme depuis
+                son dossier ou son fichier : FORMAT vaut xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote ou
+                tomboy (par défaut auto : reconnu d&apos;après les fichiers) ;
+                les notes déjà importées ne le sont pas une seconde fois
   --help            affiche ce texte
 
 Les options habituelles de Qt (-style NOM, -platform NOM, -reverse…) sont
@@ -132,14 +156,6 @@ dans Configurer, sinon dans $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Une copie tourne par dossier de notes, et les options s’adressent à la copie
 du même dossier.
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore a besoin du nom d&apos;une sauvegarde (--restore-list les affiche)</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore prend des numéros de notes (tels que --restore %1 les affiche), pas %2</translation>
     </message>
     <message>
         <source>no text is selected on the desktop, and the clipboard holds none</source>
@@ -346,6 +362,206 @@ du même dossier.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>Cette note peut être jetée : « Mettre à la corbeille » dans son menu, ou Ctrl+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>1 note importée depuis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>%n note importée depuis %1</numerusform>
+            <numerusform>%n notes importées depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation> (1 déjà importée, laissée telle quelle)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform> (%n déjà importée, laissée telle quelle)</numerusform>
+            <numerusform> (%n déjà importées, laissées telles quelles)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>« bgcolor_hsv » n&apos;est pas trois nombres de 0 à 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>« textcolor » n&apos;est pas trois nombres de 0 à 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>« font » n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>pas de liste « notes » : pas un fichier de données d&apos;indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>catégorie %1 : %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>note %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>pas une note</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>un body, uuid, category ou une heure qui n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>« position » n&apos;est pas deux nombres entiers</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>« size » n&apos;est pas deux nombres entiers</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>JSON invalide (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>du JSON, mais pas un objet de notes</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>ce fichier ou dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>le dossier ne contient aucune note de xpad, Gnote, Tomboy ou Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>pas les notes d&apos;un programme depuis lequel Quillpad importe</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation> : format inconnu</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>ne peut pas être ouvert : </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>ne peut pas être lu : </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>trop grand pour un fichier de notes (plus de %1 Mo)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>le groupe « %1 » n&apos;est pas une liste de notes</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>note %1 du groupe « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>un title, text ou colour qui n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>« %1 » n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1=&quot;%2&quot; n&apos;est pas une couleur</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1=&quot;%2&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; n&apos;est pas un nombre : %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>une note sans &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>le dossier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>le fichier ne contient aucun élément XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML d&apos;un autre type : son élément racine est &lt;%1&gt;, pas &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML d&apos;un autre type : son &lt;%1&gt; est hors de l&apos;espace de noms %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML mal formé (ligne %1, colonne %2 : %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>le réglage « %1 » n&apos;est pas un nombre : %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>le réglage « %1 » ne vaut ni 1 ni 0 : %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>le réglage « %1 » n&apos;est pas une couleur : %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>la ligne %1 n&apos;est pas un réglage de xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>ne nomme aucun fichier de contenu</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nomme un fichier de contenu que xpad ne crée pas : </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -682,6 +898,37 @@ du même dossier.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>La sauvegarde %1 n&apos;a pas de note %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>Format d&apos;import inconnu %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy ou auto)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>Le dossier des notes %1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>La table des notes %1 est verrouillée par un autre programme ; rien n&apos;a été importé. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>Les notes n&apos;ont pas pu être écrites dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation> ; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation> ; certaines des notes importées n&apos;ont pas pu être retirées et restent parmi les notes, masquées ou affichées.</translation>
     </message>
 </context>
 <context>
@@ -1022,8 +1269,8 @@ du même dossier.
         <translation>Quillpad n&apos;a pas d&apos;action nommée « %1 ».</translation>
     </message>
     <message>
-        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
-        <translation>Quillpad ne sait pas encore ouvrir de fichiers : l&apos;import de notes d&apos;autres programmes ne fait pas partie de cette version.</translation>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad n&apos;ouvre que des fichiers de cet ordinateur, pas %1.</translation>
     </message>
     <message>
         <source>Quillpad is starting or shutting down.</source>
@@ -1056,10 +1303,6 @@ du même dossier.
     <message>
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>Le nom %1 sur le bus de session appartient à un autre programme.</translation>
-    </message>
-    <message>
-        <source>Quillpad opens only files on this computer, not %1.</source>
-        <translation>Quillpad n&apos;ouvre que des fichiers de cet ordinateur, pas %1.</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1781,98 @@ du même dossier.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>Importer des notes</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>Importez les notes d&apos;un autre programme de notes. Chaque note garde son texte, son titre, sa couleur, sa place et sa taille ; les fichiers de l&apos;autre programme restent tels quels, et les notes déjà importées ne le sont pas une seconde fois.</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>Trouvées sur cet &amp;ordinateur :</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 note</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>Aucune note de xpad, Sticky Notes, Indicator Stickynotes, des applets de notes, Gnote ou Tomboy n&apos;a été trouvée à leurs emplacements habituels.</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>D&apos;après les fichiers</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>Dossier ou fichier à importer</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>&amp;Dossier...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>&amp;Fichier...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>Importer &amp;depuis :</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>For&amp;mat :</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>Importer des notes depuis un dossier</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>Importer des notes depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>1 note importée depuis %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>%n note importée depuis %1.</numerusform>
+            <numerusform>%n notes importées depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>1 note avait déjà été importée et reste telle quelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>%n note avait déjà été importée et reste telle quelle.</numerusform>
+            <numerusform>%n notes avaient déjà été importées et restent telles quelles.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1672,6 +2007,14 @@ du même dossier.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Restaurer depuis une &amp;sauvegarde...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>&amp;Importer des notes...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>Importe les notes de xpad, Sticky Notes, Gnote, Tomboy et d&apos;autres programmes de notes</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2343,29 @@ Elle reste ouverte pour que rien de ce que vous avez écrit ne soit perdu ; rée
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Plus dans Notes et rappels...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>1 note de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%n note de %1</numerusform>
+            <numerusform>%n notes de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad a trouvé sur cet ordinateur des notes d&apos;un autre programme de notes :
+
+%1
+
+Les importer comme notes Quillpad ? Les fichiers de l&apos;autre programme restent tels quels.</translation>
     </message>
 </context>
 <context>

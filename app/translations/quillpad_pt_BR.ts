@@ -81,9 +81,22 @@
         <translation>%1 precisa de um valor</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore precisa do nome de um backup (--restore-list os mostra)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore recebe números de notas (como --restore %1 os mostra), não %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import precisa da pasta ou do arquivo das notas a importar</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>Uso: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
      quillpad --export PASTA [--format html|rtf|txt]
      quillpad --restore-list | --restore BACKUP [NOTE...]
+     quillpad --import [FORMATO] CAMINHO
 
   (sem opção)     inicia o Quillpad ou traz para a frente a cópia em execução
   --new [N]       cria uma nota a partir do modelo N (padrão 1)
@@ -123,6 +142,11 @@ options reach the copy on the same folder.
                 que --restore-list mostra), com seus números
   --restore BACKUP NOTE...  trazer essas notas de volta, ocultas;
                 nenhuma nota é sobrescrita
+  --import [FORMATO] CAMINHO  trazer as notas de outro programa da sua
+                pasta ou arquivo: FORMATO é xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote ou
+                tomboy (padrão auto: pelos arquivos); notas já
+                importadas não são importadas de novo
   --help          mostra este texto
 
 As opções padrão do Qt (-style NOME, -platform NOME, -reverse...) também
@@ -132,14 +156,6 @@ Configurar ou, por fim, em $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).
 Roda uma cópia por pasta de notas, e as opções chegam à cópia da mesma
 pasta.
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore precisa do nome de um backup (--restore-list os mostra)</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore recebe números de notas (como --restore %1 os mostra), não %2</translation>
     </message>
     <message>
         <source>no text is selected on the desktop, and the clipboard holds none</source>
@@ -346,6 +362,206 @@ pasta.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>Esta nota pode ser jogada fora: &quot;Mover para a lixeira&quot; no menu dela, ou Ctrl+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>1 nota importada de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>%n nota importada de %1</numerusform>
+            <numerusform>%n notas importadas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation> (1 já importada, deixada como está)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform> (%n já importada, deixada como está)</numerusform>
+            <numerusform> (%n já importadas, deixadas como estão)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>&quot;bgcolor_hsv&quot; não são três números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>&quot;textcolor&quot; não são três números de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>&quot;font&quot; não é texto</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>sem lista &quot;notes&quot;: não é um arquivo de dados do indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>categoria %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>nota %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>não é uma nota</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>um body, uuid, category ou horário que não é texto</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>&quot;position&quot; não são dois números inteiros</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>&quot;size&quot; não são dois números inteiros</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>JSON inválido (%1 no byte %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, mas não um objeto de notas</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>esse arquivo ou pasta não existe</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>a pasta não contém notas de xpad, Gnote, Tomboy ou Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>não são notas de um programa do qual o Quillpad importa</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: formato desconhecido</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>não pode ser aberto: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>não pode ser lido: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>grande demais para um arquivo de notas (mais de %1 MB)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>o grupo &quot;%1&quot; não é uma lista de notas</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>nota %1 do grupo &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>um title, text ou colour que não é texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1=&quot;%2&quot; não é uma cor</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1=&quot;%2&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; não é um número: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>uma nota sem &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>a pasta não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>o arquivo não contém elemento XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML de outro tipo: seu elemento raiz é &lt;%1&gt;, não &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML de outro tipo: seu &lt;%1&gt; está fora do espaço de nomes %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML malformado (linha %1, coluna %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>a configuração &quot;%1&quot; não é um número: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>a configuração &quot;%1&quot; não é 1 nem 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>a configuração &quot;%1&quot; não é uma cor: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>a linha %1 não é uma configuração do xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>não nomeia arquivo de conteúdo</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>nomeia um arquivo de conteúdo que o xpad não cria: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
     </message>
 </context>
 <context>
@@ -682,6 +898,37 @@ pasta.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>O backup %1 não tem a nota %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>Formato de importação desconhecido %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy ou auto)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nada foi importado: %1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>A pasta de notas %1 não pôde ser criada</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>A tabela de notas %1 está bloqueada por outro programa; nada foi importado. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>As notas não puderam ser gravadas em %1: %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>; nada foi importado.</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>; algumas das notas importadas não puderam ser retiradas e continuam entre as notas, ocultas ou visíveis.</translation>
     </message>
 </context>
 <context>
@@ -1022,8 +1269,8 @@ pasta.
         <translation>O Quillpad não tem nenhuma ação chamada &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
-        <translation>O Quillpad ainda não abre arquivos: importar notas de outros programas não faz parte desta versão.</translation>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>O Quillpad abre apenas arquivos deste computador, não %1.</translation>
     </message>
     <message>
         <source>Quillpad is starting or shutting down.</source>
@@ -1056,10 +1303,6 @@ pasta.
     <message>
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>O nome %1 no barramento da sessão pertence a outro programa.</translation>
-    </message>
-    <message>
-        <source>Quillpad opens only files on this computer, not %1.</source>
-        <translation>O Quillpad abre apenas arquivos deste computador, não %1.</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1781,98 @@ pasta.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>Importar notas</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>Traga as notas de outro programa de notas. Cada nota mantém texto, título, cor, posição e tamanho; os arquivos do outro programa ficam como estão, e notas já importadas não são importadas de novo.</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>Encontradas neste &amp;computador:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>Nenhuma nota de xpad, Sticky Notes, Indicator Stickynotes, dos applets de notas, Gnote ou Tomboy foi encontrada nos lugares de costume.</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>Pelos arquivos</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>Pasta ou arquivo a importar</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>&amp;Pasta...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>Ar&amp;quivo...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>Importar &amp;de:</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>For&amp;mato:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>Importar notas de uma pasta</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>Importar notas de um arquivo</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>1 nota importada de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>%n nota importada de %1.</numerusform>
+            <numerusform>%n notas importadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>1 nota já tinha sido importada e ficou como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>%n nota já tinha sido importada e ficou como está.</numerusform>
+            <numerusform>%n notas já tinham sido importadas e ficaram como estão.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1672,6 +2007,14 @@ pasta.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Restaurar do &amp;backup...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>&amp;Importar notas...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>Traz as notas de xpad, Sticky Notes, Gnote, Tomboy e outros programas de notas</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2343,29 @@ Ela continua aberta para que nada do que você escreveu se perca; tente de novo 
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Mais em Notas e lembretes...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>1 nota de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%n nota de %1</numerusform>
+            <numerusform>%n notas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>O Quillpad encontrou neste computador notas de outro programa de notas:
+
+%1
+
+Importá-las como notas do Quillpad? Os arquivos do outro programa ficam como estão.</translation>
     </message>
 </context>
 <context>

@@ -81,9 +81,22 @@
         <translation>для %1 нужно значение</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>для --restore нужно имя копии (их показывает --restore-list)</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore принимает номера заметок (как их показывает --restore %1), а не %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>для --import нужна папка или файл с заметками</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>Использование: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
                quillpad --export ПАПКА [--format html|rtf|txt]
                quillpad --restore-list | --restore BACKUP [NOTE...]
+               quillpad --import [ФОРМАТ] ПУТЬ
 
   (без параметров)  запустить Quillpad или вывести на передний план уже запущенную копию
   --new [N]         создать заметку по шаблону N (по умолчанию 1)
@@ -123,6 +142,11 @@ options reach the copy on the same folder.
                 его показывает --restore-list) с их номерами
   --restore BACKUP NOTE...  вернуть эти заметки к вашим, скрытыми;
                 ни одна заметка не перезаписывается
+  --import [ФОРМАТ] ПУТЬ  перенести заметки другой программы из её
+                папки или файла: ФОРМАТ — xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote или
+                tomboy (по умолчанию auto: по самим файлам); уже
+                перенесённые заметки второй раз не переносятся
   --help            показать эту справку
 
 Также принимаются стандартные параметры Qt (-style ИМЯ, -platform ИМЯ,
@@ -132,14 +156,6 @@ options reach the copy on the same folder.
 Для каждой папки заметок работает одна копия, и параметры передаются
 копии, работающей с той же папкой.
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>для --restore нужно имя копии (их показывает --restore-list)</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore принимает номера заметок (как их показывает --restore %1), а не %2</translation>
     </message>
     <message>
         <source>no text is selected on the desktop, and the clipboard holds none</source>
@@ -347,6 +363,208 @@ options reach the copy on the same folder.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>Эту заметку можно выбросить: «В корзину» в её меню или Ctrl+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>Перенесена 1 заметка из %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>Перенесена %n заметка из %1</numerusform>
+            <numerusform>Перенесено %n заметки из %1</numerusform>
+            <numerusform>Перенесено %n заметок из %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation> (1 перенесена раньше, оставлена как есть)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform> (%n перенесена раньше, оставлена как есть)</numerusform>
+            <numerusform> (%n перенесены раньше, оставлены как есть)</numerusform>
+            <numerusform> (%n перенесено раньше, оставлены как есть)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>«bgcolor_hsv» — не три числа от 0 до 1</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>«textcolor» — не три числа от 0 до 1</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>«font» — не текст</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>нет списка «notes»: это не файл данных indicator-stickynotes</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>категория %1: %2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>заметка %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>не заметка</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>body, uuid, category или время — не текст</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>«position» — не два целых числа</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>«size» — не два целых числа</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>недопустимый JSON (%1 в байте %2)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>JSON, но не объект с заметками</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>такого файла или папки нет</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>в папке нет заметок xpad, Gnote, Tomboy или Sticky Notes</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>не заметки программы, из которой Quillpad умеет переносить</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>: неизвестный формат</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файла нет</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>папка, а не файл</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>не открывается: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>не читается: </translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>слишком велик для файла заметок (больше %1 МБ)</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>группа «%1» — не список заметок</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>заметка %1 группы «%2»: %3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>title, text или colour — не текст</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1=&quot;%2&quot; — не цвет</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1=&quot;%2&quot; — не число</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; — не число: %2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>заметка без &lt;note-content&gt;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>папка не читается</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>в файле нет элемента XML</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>XML другого вида: его корневой элемент &lt;%1&gt;, а не &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>XML другого вида: его &lt;%1&gt; вне пространства имён %2</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>некорректный XML (строка %1, столбец %2: %3)</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>настройка «%1» — не число: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>настройка «%1» не равна ни 1, ни 0: %2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>настройка «%1» — не цвет: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>строка %1 — не настройка xpad</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>не указывает файл содержимого</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>указывает файл содержимого, какого xpad не создаёт: </translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>папки нет</translation>
     </message>
 </context>
 <context>
@@ -685,6 +903,37 @@ options reach the copy on the same folder.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>В копии %1 нет заметки %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>Неизвестный формат %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy или auto)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Ничего не перенесено: %1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>Не удалось создать папку заметок %1</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>Таблица заметок %1 заблокирована другой программой; ничего не перенесено. Попробуйте чуть позже.</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>Не удалось записать заметки в %1: %2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>; ничего не перенесено.</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>; некоторые перенесённые заметки не удалось убрать, они остались среди заметок, скрытыми или показанными.</translation>
     </message>
 </context>
 <context>
@@ -1027,8 +1276,8 @@ options reach the copy on the same folder.
         <translation>У Quillpad нет действия «%1».</translation>
     </message>
     <message>
-        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
-        <translation>Quillpad пока не умеет открывать файлы: импорт заметок из других программ не входит в эту версию.</translation>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad открывает только файлы на этом компьютере, а не %1.</translation>
     </message>
     <message>
         <source>Quillpad is starting or shutting down.</source>
@@ -1061,10 +1310,6 @@ options reach the copy on the same folder.
     <message>
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>Имя %1 на шине сеанса принадлежит другой программе.</translation>
-    </message>
-    <message>
-        <source>Quillpad opens only files on this computer, not %1.</source>
-        <translation>Quillpad открывает только файлы на этом компьютере, а не %1.</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1789,101 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>Перенос заметок</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>Перенесите заметки другой программы. Каждая заметка сохраняет текст, заголовок, цвет, место и размер; файлы другой программы не меняются, а уже перенесённые заметки второй раз не переносятся.</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>Найдено на этом &amp;компьютере:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 заметка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n заметка</numerusform>
+            <numerusform>%n заметки</numerusform>
+            <numerusform>%n заметок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>Заметок xpad, Sticky Notes, Indicator Stickynotes, апплетов заметок, Gnote или Tomboy в обычных местах не найдено.</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>По самим файлам</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>Папка или файл для переноса</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>&amp;Папка...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>&amp;Файл...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>&amp;Откуда:</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>Фор&amp;мат:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Перенести</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>Перенести заметки из папки</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>Перенести заметки из файла</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>Перенесена 1 заметка из %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>Перенесена %n заметка из %1.</numerusform>
+            <numerusform>Перенесено %n заметки из %1.</numerusform>
+            <numerusform>Перенесено %n заметок из %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>1 заметка уже была перенесена и оставлена как есть.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>%n заметка уже была перенесена и оставлена как есть.</numerusform>
+            <numerusform>%n заметки уже были перенесены и оставлены как есть.</numerusform>
+            <numerusform>%n заметок уже были перенесены и оставлены как есть.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1680,6 +2020,14 @@ options reach the copy on the same folder.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Восстановить из &amp;копии...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>&amp;Перенести заметки...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>Переносит заметки xpad, Sticky Notes, Gnote, Tomboy и других программ</translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2356,30 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>Ещё в «Заметки и напоминания»...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>1 заметка %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%n заметка %1</numerusform>
+            <numerusform>%n заметки %1</numerusform>
+            <numerusform>%n заметок %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad нашёл на этом компьютере заметки другой программы:
+
+%1
+
+Перенести их в Quillpad? Файлы другой программы не изменятся.</translation>
     </message>
 </context>
 <context>

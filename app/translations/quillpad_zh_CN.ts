@@ -81,9 +81,22 @@
         <translation>%1 需要一个值</translation>
     </message>
     <message>
+        <source>--restore needs the name of a backup (--restore-list shows them)</source>
+        <translation>--restore 需要备份的名称（--restore-list 会列出它们）</translation>
+    </message>
+    <message>
+        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
+        <translation>--restore 需要便笺编号（如 --restore %1 所列），而不是 %2</translation>
+    </message>
+    <message>
+        <source>--import needs the folder or file of the notes to import</source>
+        <translation>--import 需要要导入的便笺所在的文件夹或文件</translation>
+    </message>
+    <message>
         <source>Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]
        quillpad --export DIR [--format html|rtf|txt]
        quillpad --restore-list | --restore BACKUP [NOTE...]
+       quillpad --import [FORMAT] PATH
 
   (no option)   start Quillpad, or bring the running copy forward
   --new [N]     make a new note from template N (default 1)
@@ -97,6 +110,11 @@
                 --restore-list shows it), with their numbers
   --restore BACKUP NOTE...  copy those notes back among your notes,
                 hidden; no note is overwritten
+  --import [FORMAT] PATH  bring in the notes of another program from
+                its folder or file: FORMAT is xpad, sticky,
+                indicator-stickynotes, stickynotes-applet, gnote or
+                tomboy (default auto: told by the files); notes
+                imported before are not imported again
   --help        show this text
 
 Qt&apos;s standard options (-style NAME, -platform NAME, -reverse...) are
@@ -109,6 +127,7 @@ options reach the copy on the same folder.
         <translation>用法：quillpad [--new [N] | --hide-all | --manager | --quit | --help]
       quillpad --export 文件夹 [--format html|rtf|txt]
       quillpad --restore-list | --restore BACKUP [NOTE...]
+      quillpad --import [格式] 路径
 
   （无选项）       启动 Quillpad，或将正在运行的副本调到前台
   --new [N]        用模板 N 新建便笺（默认为 1）
@@ -122,6 +141,9 @@ options reach the copy on the same folder.
                 中的便笺及其编号
   --restore BACKUP NOTE...  将这些便笺以隐藏状态恢复到您的便笺中；
                 不会覆盖任何便笺
+  --import [格式] 路径  从其他便笺程序的文件夹或文件导入便笺：格式为 xpad、
+                sticky、indicator-stickynotes、stickynotes-applet、gnote
+                或 tomboy（默认 auto：根据文件判断）；已导入的便笺不会再次导入
   --help           显示本帮助
 
 也接受 Qt 的标准选项（-style 名称、-platform 名称、-reverse……）。
@@ -129,14 +151,6 @@ options reach the copy on the same folder.
 再否则保存在 $XDG_DATA_HOME/Quillpad（~/.local/share/Quillpad）。
 每个便笺文件夹运行一个副本，命令行选项会发送给使用同一文件夹的副本。
 </translation>
-    </message>
-    <message>
-        <source>--restore needs the name of a backup (--restore-list shows them)</source>
-        <translation>--restore 需要备份的名称（--restore-list 会列出它们）</translation>
-    </message>
-    <message>
-        <source>--restore takes note numbers (as --restore %1 lists them), not %2</source>
-        <translation>--restore 需要便笺编号（如 --restore %1 所列），而不是 %2</translation>
     </message>
     <message>
         <source>no text is selected on the desktop, and the clipboard holds none</source>
@@ -342,6 +356,204 @@ options reach the copy on the same folder.
     <message>
         <source>This note can be thrown away: Trash Note in its menu, or Ctrl+T.</source>
         <translation>这条便笺可以丢弃：使用其菜单中的“移到回收站”，或按 Ctrl+T。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Imported 1 note from %1</source>
+        <translation>已从 %1 导入 1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1</source>
+        <translation>
+            <numerusform>已从 %1 导入 %n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (1 imported before, left as it is)</source>
+        <translation>（1 条此前已导入，保持不变）</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n imported before, left as they are)</source>
+        <translation>
+            <numerusform>（%n 条此前已导入，保持不变）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
+        <translation>“bgcolor_hsv”不是三个 0 到 1 之间的数字</translation>
+    </message>
+    <message>
+        <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
+        <translation>“textcolor”不是三个 0 到 1 之间的数字</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; is not text</source>
+        <translation>“font”不是文本</translation>
+    </message>
+    <message>
+        <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
+        <translation>没有“notes”列表：不是 indicator-stickynotes 的数据文件</translation>
+    </message>
+    <message>
+        <source>category %1: %2</source>
+        <translation>类别 %1：%2</translation>
+    </message>
+    <message>
+        <source>note %1: %2</source>
+        <translation>第 %1 条便笺：%2</translation>
+    </message>
+    <message>
+        <source>not a note</source>
+        <translation>不是便笺</translation>
+    </message>
+    <message>
+        <source>a body, uuid, category or time that is not text</source>
+        <translation>body、uuid、category 或时间不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; is not two whole numbers</source>
+        <translation>“position”不是两个整数</translation>
+    </message>
+    <message>
+        <source>&quot;size&quot; is not two whole numbers</source>
+        <translation>“size”不是两个整数</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <translation>不是有效的 JSON（第 %2 字节处：%1）</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object of notes</source>
+        <translation>是 JSON，但不是便笺对象</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
+        <translation>该文件夹中没有 xpad、Gnote、Tomboy 或 Sticky Notes 的便笺</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>not the notes of a program Quillpad imports from</source>
+        <translation>不是 Quillpad 可以导入的程序的便笺</translation>
+    </message>
+    <message>
+        <source>: unknown format</source>
+        <translation>：未知格式</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>无法打开：</translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>无法读取：</translation>
+    </message>
+    <message>
+        <source>too large for a notes file (over %1 MB)</source>
+        <translation>作为便笺文件过大（超过 %1 MB）</translation>
+    </message>
+    <message>
+        <source>the group &quot;%1&quot; is not a list of notes</source>
+        <translation>组“%1”不是便笺列表</translation>
+    </message>
+    <message>
+        <source>note %1 of the group &quot;%2&quot;: %3</source>
+        <translation>组“%2”的第 %1 条便笺：%3</translation>
+    </message>
+    <message>
+        <source>a title, text or colour that is not text</source>
+        <translation>title、text 或 colour 不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a colour</source>
+        <translation>%1=&quot;%2&quot; 不是颜色</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; is not a number</source>
+        <translation>%1=&quot;%2&quot; 不是数字</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not a number: %2</source>
+        <translation>&lt;%1&gt; 不是数字：%2</translation>
+    </message>
+    <message>
+        <source>a note without &lt;note-content&gt;</source>
+        <translation>没有 &lt;note-content&gt; 的便笺</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>无法读取该文件夹</translation>
+    </message>
+    <message>
+        <source>the file holds no XML element</source>
+        <translation>文件不包含任何 XML 元素</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>其他类型的 XML：其顶层元素是 &lt;%1&gt;，而不是 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
+        <translation>其他类型的 XML：其 &lt;%1&gt; 不在命名空间 %2 中</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1, column %2: %3)</source>
+        <translation>XML 格式不正确（第 %1 行第 %2 列：%3）</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a number: %2</source>
+        <translation>设置“%1”不是数字：%2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
+        <translation>设置“%1”既不是 1 也不是 0：%2</translation>
+    </message>
+    <message>
+        <source>the setting &quot;%1&quot; is not a colour: %2</source>
+        <translation>设置“%1”不是颜色：%2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>line %1 is not an xpad setting</source>
+        <translation>第 %1 行不是 xpad 设置</translation>
+    </message>
+    <message>
+        <source>names no content file</source>
+        <translation>未指定内容文件</translation>
+    </message>
+    <message>
+        <source>names a content file xpad does not make: </source>
+        <translation>指定了 xpad 不会创建的内容文件：</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>文件夹不存在</translation>
     </message>
 </context>
 <context>
@@ -676,6 +888,37 @@ options reach the copy on the same folder.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>备份 %1 中没有便笺 %2</translation>
+    </message>
+</context>
+<context>
+    <name>XbImportStore</name>
+    <message>
+        <source>Unknown import format %1 (xpad, sticky, indicator-stickynotes, stickynotes-applet, gnote, tomboy or auto)</source>
+        <translation>未知的导入格式 %1（xpad、sticky、indicator-stickynotes、stickynotes-applet、gnote、tomboy 或 auto）</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>未导入任何便笺：%1</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 could not be made</source>
+        <translation>无法创建便笺文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The notes table %1 is locked by another program; nothing was imported. Try again in a moment.</source>
+        <translation>便笺表 %1 被其他程序锁定；未导入任何便笺。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The notes could not be written to %1: %2</source>
+        <translation>无法将便笺写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>; nothing was imported.</source>
+        <translation>；未导入任何便笺。</translation>
+    </message>
+    <message>
+        <source>; some of the imported notes could not be taken out again and are in the notes, hidden or shown.</source>
+        <translation>；部分已导入的便笺无法撤回，仍留在便笺中（隐藏或显示）。</translation>
     </message>
 </context>
 <context>
@@ -1014,8 +1257,8 @@ options reach the copy on the same folder.
         <translation>Quillpad 没有名为“%1”的操作。</translation>
     </message>
     <message>
-        <source>Quillpad cannot open files yet: importing notes from other programs is not part of this version.</source>
-        <translation>Quillpad 还不能打开文件：从其他程序导入便笺不属于此版本。</translation>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad 只打开本机上的文件，不能打开 %1。</translation>
     </message>
     <message>
         <source>Quillpad is starting or shutting down.</source>
@@ -1048,10 +1291,6 @@ options reach the copy on the same folder.
     <message>
         <source>The name %1 on the session bus belongs to another program.</source>
         <translation>会话总线上的名称 %1 属于另一个程序。</translation>
-    </message>
-    <message>
-        <source>Quillpad opens only files on this computer, not %1.</source>
-        <translation>Quillpad 只打开本机上的文件，不能打开 %1。</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1768,95 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>qp::TFrmImport</name>
+    <message>
+        <source>Import Notes</source>
+        <translation>导入便笺</translation>
+    </message>
+    <message>
+        <source>Bring in the notes of another note program. Each note keeps its text, caption, colour, place and size; the other program&apos;s files are left as they are, and notes imported before are not imported again.</source>
+        <translation>导入其他便笺程序的便笺。每条便笺保留其文本、标题、颜色、位置和大小；其他程序的文件保持不变，已导入的便笺不会再次导入。</translation>
+    </message>
+    <message>
+        <source>Found on this &amp;computer:</source>
+        <translation>在此计算机上找到(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No notes of xpad, Sticky Notes, Indicator Stickynotes, the sticky-notes applets, Gnote or Tomboy were found in their usual places.</source>
+        <translation>在常用位置未找到 xpad、Sticky Notes、Indicator Stickynotes、便笺小程序、Gnote 或 Tomboy 的便笺。</translation>
+    </message>
+    <message>
+        <source>Told by the files</source>
+        <translation>根据文件判断</translation>
+    </message>
+    <message>
+        <source>Folder or file to import</source>
+        <translation>要导入的文件夹或文件</translation>
+    </message>
+    <message>
+        <source>Fol&amp;der...</source>
+        <translation>文件夹(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;le...</source>
+        <translation>文件(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Import f&amp;rom:</source>
+        <translation>导入来源(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>格式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Import Notes from a Folder</source>
+        <translation>从文件夹导入便笺</translation>
+    </message>
+    <message>
+        <source>Import Notes from a File</source>
+        <translation>从文件导入便笺</translation>
+    </message>
+    <message>
+        <source>Imported 1 note from %1.</source>
+        <translation>已从 %1 导入 1 条便笺。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n notes from %1.</source>
+        <translation>
+            <numerusform>已从 %1 导入 %n 条便笺。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note was imported before and was left as it is.</source>
+        <translation>有 1 条便笺此前已导入，保持不变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes were imported before and were left as they are.</source>
+        <translation>
+            <numerusform>有 %n 条便笺此前已导入，保持不变。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qp::TFrmMaintainNotes</name>
     <message>
         <source>Notes &amp; Reminders</source>
@@ -1661,6 +1989,14 @@ options reach the copy on the same folder.
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>从备份恢复(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Notes...</source>
+        <translation>导入便笺(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs</source>
+        <translation>导入 xpad、Sticky Notes、Gnote、Tomboy 等便笺程序的便笺</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2325,28 @@ It stays open so that nothing you wrote is lost; try again in a moment.</source>
     <message>
         <source>More in Notes &amp;&amp; Reminders...</source>
         <translation>在“便笺与提醒”中查看更多...</translation>
+    </message>
+    <message>
+        <source>1 note of %1</source>
+        <translation>%1 的 1 条便笺</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes of %1</source>
+        <translation>
+            <numerusform>%1 的 %n 条便笺</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quillpad found notes of another note program on this computer:
+
+%1
+
+Import them as Quillpad notes? The other program&apos;s files are left as they are.</source>
+        <translation>Quillpad 在此计算机上找到了其他便笺程序的便笺：
+
+%1
+
+要将它们导入为 Quillpad 便笺吗？其他程序的文件保持不变。</translation>
     </message>
 </context>
 <context>

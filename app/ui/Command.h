@@ -23,6 +23,7 @@ struct Command {
     Export,    // write every note to folder as format, headless
     RestoreList,  // list the dated backups, headless
     Restore,      // list a dated backup's notes, or restore `notes` of it, headless
+    Import,       // bring in another program's notes from `folder` (a folder or file), headless
   };
   Kind kind = Kind::None;
   int templateNumber = 1;
@@ -36,6 +37,7 @@ struct Command {
   QString text = {};
   bool fromSelection = false;
   QString caption = {};
+  QString importFormat = {};  // the format's name; "" or "auto": told by the files
 
   bool operator==(const Command&) const = default;
 };

@@ -35,9 +35,10 @@ QString CommandText(const Command& command) {
     case Command::Kind::Quit: return QStringLiteral("quit");
     case Command::Kind::Export:
       return QStringLiteral("export %1 %2").arg(ExportExtension(command.format), command.folder);
-    // Restores run headless in their own process, never sent.
+    // Restores and imports run headless in their own process, never sent.
     case Command::Kind::RestoreList:
-    case Command::Kind::Restore: return QString();
+    case Command::Kind::Restore:
+    case Command::Kind::Import: return QString();
   }
   return QString();
 }

@@ -112,6 +112,16 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
         command.notes.append(n);
         ++i;
       }
+    } else if (arg == "--import") {
+      // --import [FORMAT] PATH: of two words, the first is the format.
+      const auto isValue = [&](int at) { return at < args.size() && !args[at].startsWith("--"); };
+      if (!isValue(i + 1)) {
+        error = QCoreApplication::translate("CommandLine", "--import needs the folder or file of the notes to import");
+        return false;
+      }
+      command = {Command::Kind::Import};
+      if (isValue(i + 2)) command.importFormat = args[++i];
+      command.folder = args[++i];
     } else if (arg == "--format") {
       if (i + 1 >= args.size()) {
         error = QCoreApplication::translate("CommandLine", "--format needs html, rtf or txt");
@@ -160,6 +170,7 @@ QString CommandLineUsage() {
                                      "Usage: quillpad [--new [N] | --hide-all | --manager | --quit | --help]\n"
                                      "       quillpad --export DIR [--format html|rtf|txt]\n"
                                      "       quillpad --restore-list | --restore BACKUP [NOTE...]\n"
+                                     "       quillpad --import [FORMAT] PATH\n"
                                      "\n"
                                      "  (no option)   start Quillpad, or bring the running copy forward\n"
                                      "  --new [N]     make a new note from template N (default 1)\n"
@@ -173,6 +184,11 @@ QString CommandLineUsage() {
                                      "                --restore-list shows it), with their numbers\n"
                                      "  --restore BACKUP NOTE...  copy those notes back among your notes,\n"
                                      "                hidden; no note is overwritten\n"
+                                     "  --import [FORMAT] PATH  bring in the notes of another program from\n"
+                                     "                its folder or file: FORMAT is xpad, sticky,\n"
+                                     "                indicator-stickynotes, stickynotes-applet, gnote or\n"
+                                     "                tomboy (default auto: told by the files); notes\n"
+                                     "                imported before are not imported again\n"
                                      "  --help        show this text\n"
                                      "\n"
                                      "Qt's standard options (-style NAME, -platform NAME, -reverse...) are\n"

@@ -85,12 +85,6 @@ void DBusService::activateAction(const QString& name, const QVariantList& parame
 }
 
 void DBusService::open(const QStringList& uris) {
-  if (!import_path_) {
-    sendErrorReply(kErrorPrefix + QStringLiteral("NotSupported"),
-                   tr("Quillpad cannot open files yet: importing notes from other programs is not part of this "
-                      "version."));
-    return;
-  }
   if (!ready()) return;
   QStringList failures;
   for (const QString& uri : uris) {
@@ -246,8 +240,13 @@ void DBusService::setReminder(int number, const QString& when, int repeat) {
 
 // --- the service -----------------------------------------------------------
 
-DBusService::DBusService(NoteStore& store, TFrmNotesMain& controller, QString serviceName, QObject* parent)
-    : QObject(parent), store_(store), controller_(controller), name_(std::move(serviceName)) {
+DBusService::DBusService(NoteStore& store, TFrmNotesMain& controller, QString serviceName, ImportPath importPath,
+                         QObject* parent)
+    : QObject(parent),
+      store_(store),
+      controller_(controller),
+      name_(std::move(serviceName)),
+      import_path_(std::move(importPath)) {
   new ApplicationAdaptor(this);
   new NotesAdaptor(this);
   qDBusRegisterMetaType<NoteListing>();

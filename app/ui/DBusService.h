@@ -49,16 +49,16 @@ struct NoteListing {
 class DBusService : public QObject, protected QDBusContext {
   Q_OBJECT
  public:
-  DBusService(NoteStore& store, TFrmNotesMain& controller, QString serviceName, QObject* parent = nullptr);
+  // Imports a local file or folder of another note program for Open; the
+  // cause in words when it fails, "" when it was imported.
+  using ImportPath = std::function<QString(const QString& path)>;
+
+  DBusService(NoteStore& store, TFrmNotesMain& controller, QString serviceName, ImportPath importPath,
+              QObject* parent = nullptr);
   ~DBusService() override;
   // Registers the object and asks for the name; false when there is no
   // session bus, and, with `error` set, when the name cannot be had.
   bool start(QString* error);
-  // Imports a local file or folder of another note program for Open; the
-  // cause in words when it fails, "" when it was imported. Without one,
-  // Open answers that it is not supported.
-  using ImportPath = std::function<QString(const QString& path)>;
-  void setImportPath(ImportPath importPath) { import_path_ = std::move(importPath); }
 
   // org.freedesktop.Application
   void activate();

@@ -82,7 +82,7 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
   connect(saver_, &NoteSaver::recordMoved, this, [this](int recNo) { record_.recNo = recNo; });
   fold_ = new NoteFold(*this);
   buildWindow();
-  buildMenu();
+  buildShortcuts();
   drag_ = std::make_unique<NoteDrag>(*this, *panel_);
 }
 
@@ -150,8 +150,9 @@ void TFrmNote::buildWindow() {
   column->addWidget(text_, 1);
 
   connect(btnMenu_, &QToolButton::clicked, this, [this] {
+    QMenu* menu = optionsMenu();
     refreshTemplateMenu();
-    menu_->popup(btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height())));
+    menu->popup(btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height())));
   });
   connect(btnCollapse_, &QToolButton::clicked, this, &TFrmNote::collapse);
   connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
@@ -165,23 +166,62 @@ void TFrmNote::buildWindow() {
   connect(text_, &RichEdit::zoomRequested, this, &TFrmNote::zoomBy);
   panel_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(panel_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = optionsMenu();
     refreshTemplateMenu();
-    menu_->popup(panel_->mapToGlobal(at));
+    menu->popup(panel_->mapToGlobal(at));
   });
 }
 
-void TFrmNote::buildMenu() {
+void TFrmNote::buildShortcuts() {
+  // The keys of the note work from the start, wherever the focus is in the
+  // note; the menu that lists some of them is made when first opened.
+  auto key = [this](const char* name, const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(this);
+    if (name) action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+  };
+  props_ = key("NoteProperties1", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+               [this] { editProperties(TFrmNoteProps::Page::Settings); });
+  props_->setText(tr("Note &Properties..."));
+  edit_ = key("EditNote2", {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { text_->openEditorDialog(); });
+  edit_->setText(tr("&Edit Note..."));
+  hide_ = key("HideNote1", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TFrmNote::hideNote);
+  hide_->setText(tr("&Hide Note"));
+  trash_ = key("DeleteNote1", {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TFrmNote::trashNote);
+  trash_->setText(tr("&Trash Note"));
+  // Keys of the note that the menu does not list.
+  key(nullptr, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1); });
+  key(nullptr, {QKeySequence::ZoomOut}, [this] { zoomBy(-1); });
+  key(nullptr, {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TFrmNote::resetZoom);
+  key(nullptr, {QKeySequence(Qt::Key_F2)}, &TFrmNote::editCaption);
+}
+
+QMenu* TFrmNote::optionsMenu() {
+  if (menu_) return menu_;
+  // Made on first use: a menu and its two dozen items cost each note
+  // window more memory than the rest of its controls, and most notes
+  // never open theirs.
   menu_ = new QMenu(this);
   menu_->setObjectName("PupMenu");
-  QAction* props = AddItem(menu_, tr("Note &Properties..."), "NoteProperties1", QKeySequence(Qt::CTRL | Qt::Key_P));
-  QAction* edit = AddItem(menu_, tr("&Edit Note..."), "EditNote2", QKeySequence(Qt::CTRL | Qt::Key_E));
+  // The note's keys belong to the menu that lists them, as its other items do.
+  for (QAction* action : {props_, edit_}) {
+    action->setParent(menu_);
+    menu_->addAction(action);
+  }
   QAction* reminder = AddItem(menu_, tr("Set Reminder..."), "SetReminder1");
-  QAction* hide = AddItem(menu_, tr("&Hide Note"), "HideNote1", QKeySequence(Qt::CTRL | Qt::Key_H));
-  QAction* trash = AddItem(menu_, tr("&Trash Note"), "DeleteNote1", QKeySequence(Qt::CTRL | Qt::Key_T));
+  for (QAction* action : {hide_, trash_}) {
+    action->setParent(menu_);
+    menu_->addAction(action);
+  }
   QAction* email = AddItem(menu_, tr("Email Note..."), "EmailNote1");
   QAction* print = AddItem(menu_, tr("Print..."), "PrintNote1");
-  stayOnTop_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
-  stayOnTop_->setCheckable(true);
+  stayOnTopItem_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
+  stayOnTopItem_->setCheckable(true);
+  stayOnTopItem_->setChecked(stayOnTop_);
   menu_->addSeparator();
   newNoteMenu_ = menu_->addMenu(tr("New Note..."));
   newNoteMenu_->setObjectName("NewNote1");
@@ -200,37 +240,17 @@ void TFrmNote::buildMenu() {
   QAction* config = AddItem(menu_, tr("Configure..."), "Config1");
   connect(config, &QAction::triggered, this, [this] { host_.configureQuillpad(); });
 
-  // Keys of the note that the menu does not list.
-  auto key = [this](const QList<QKeySequence>& keys, auto slot) {
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
-  };
-  QAction* zoomIn = key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1); });
-  QAction* zoomOut = key({QKeySequence::ZoomOut}, [this] { zoomBy(-1); });
-  QAction* zoomReset = key({QKeySequence(Qt::CTRL | Qt::Key_0)}, &TFrmNote::resetZoom);
-  QAction* rename = key({QKeySequence(Qt::Key_F2)}, &TFrmNote::editCaption);
-
-  // The shortcuts work wherever the focus is in the note.
-  for (QAction* a : {props, edit, hide, trash, zoomIn, zoomOut, zoomReset, rename}) {
-    a->setShortcutContext(Qt::WindowShortcut);
-    addAction(a);
-  }
-  connect(props, &QAction::triggered, this, [this] { editProperties(TFrmNoteProps::Page::Settings); });
   connect(reminder, &QAction::triggered, this, [this] { editProperties(TFrmNoteProps::Page::Reminder); });
-  connect(edit, &QAction::triggered, text_, &RichEdit::openEditorDialog);
-  connect(hide, &QAction::triggered, this, &TFrmNote::hideNote);
-  connect(trash, &QAction::triggered, this, &TFrmNote::trashNote);
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
   connect(print, &QAction::triggered, this, [this] {
     drag_->stop();
     text_->print();
   });
-  connect(stayOnTop_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
+  connect(stayOnTopItem_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
     services_.help.show(kHelpContext);
   });
+  return menu_;
 }
 
 void TFrmNote::refreshTemplateMenu() {
@@ -246,7 +266,7 @@ void TFrmNote::refreshTemplateMenu() {
   }
 }
 
-bool TFrmNote::isStayOnTop() const { return stayOnTop_->isChecked(); }
+bool TFrmNote::isStayOnTop() const { return stayOnTop_; }
 QString TFrmNote::caption() const { return caption_->text(); }
 QString TFrmNote::plainText() const { return text_->toPlainText(); }
 
@@ -314,14 +334,17 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
   building_ = true;
   record_ = note;
   record_.handle = id_;
-  stayOnTop_->setChecked(note.stayOnTop);
+  stayOnTop_ = note.stayOnTop;
+  if (stayOnTopItem_) stayOnTopItem_->setChecked(stayOnTop_);
   setWindowFlag(Qt::WindowStaysOnTopHint, note.stayOnTop);
   place(note.geometry, note.collapsed);
+  // The colours first: the links are then laid out once, in their colour,
+  // as the text loads.
+  applyColors();
   setCaption(note.caption);
   text_->setAutoUrlDetect(services_.preferences.enableUrl);
   showText(note);
   text_->setZoomPercent(ZoomPercentOf(note.zoom));
-  applyColors();
   building_ = false;
 }
 
@@ -468,7 +491,7 @@ NoteRecord TFrmNote::snapshot() const {
   r.rtf = text_->rtf();
   r.collapsed = collapsed_;
   r.geometry = storedGeometry();
-  r.stayOnTop = stayOnTop_->isChecked();
+  r.stayOnTop = stayOnTop_;
   return r;
 }
 
@@ -553,7 +576,8 @@ void TFrmNote::emailNote() {
 }
 
 void TFrmNote::setStayOnTop(bool on) {
-  stayOnTop_->setChecked(on);
+  stayOnTop_ = on;
+  if (stayOnTopItem_) stayOnTopItem_->setChecked(on);
   const QRect keep = geometry();
   const bool visible = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, on);

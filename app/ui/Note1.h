@@ -75,6 +75,8 @@ class TFrmNote : public QWidget {
   QString caption() const;
   QString plainText() const;
   RichEdit* textArea() const { return text_; }
+  // The Options menu (the strip's menu button, a right click on the strip).
+  QMenu* optionsMenu();
 
   // Builds the window from a stored note (reopened at start or shown again).
   void showRecord(const NoteRecord& note);
@@ -130,7 +132,8 @@ class TFrmNote : public QWidget {
 
  private:
   void buildWindow();
-  void buildMenu();
+  // The note's keys, with the actions the menu lists for them.
+  void buildShortcuts();
   void applyRecord(const NoteRecord& note);
   // Puts `fields` of the record into the window, as another program left
   // them; the saver's apply.
@@ -171,9 +174,14 @@ class TFrmNote : public QWidget {
   GlyphButton* btnExpand_ = nullptr;
   GlyphButton* btnExit_ = nullptr;
   RichEdit* text_ = nullptr;
-  QMenu* menu_ = nullptr;
+  QAction* props_ = nullptr;
+  QAction* edit_ = nullptr;
+  QAction* hide_ = nullptr;
+  QAction* trash_ = nullptr;
+  QMenu* menu_ = nullptr;  // made by optionsMenu()
   QMenu* newNoteMenu_ = nullptr;
-  QAction* stayOnTop_ = nullptr;
+  QAction* stayOnTopItem_ = nullptr;
+  bool stayOnTop_ = false;
   NoteSaver* saver_ = nullptr;
   NoteFold* fold_ = nullptr;
   std::unique_ptr<NoteDrag> drag_;

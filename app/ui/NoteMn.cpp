@@ -299,6 +299,9 @@ void TFrmNotesMain::timerInitialize() {
   // it ready.
   timer_search_.start(0);
   emit ready();
+  // Asked once the notes are up, like the messages below.
+  if (store_.isNewNotesFolder() && store_.readOnly().isEmpty() && services_.importStore)
+    QTimer::singleShot(0, this, [this] { offerImportAtFirstStart(); });
   // Told once the notes are up, so that the message holds up nothing.
   if (!notes.isEmpty())
     QTimer::singleShot(0, this, [this, notes] {
@@ -314,6 +317,32 @@ void TFrmNotesMain::timerInitialize() {
   pending_new_notes_.clear();
   for (const Command& c : pending) newNote(c.templateNumber, c.caption, c.text);
   if (hide_all_pending_) hideAllNotes();
+}
+
+void TFrmNotesMain::offerImportAtFirstStart() {
+  if (shut_down_) return;
+  std::unique_ptr<NoteImportStore> imports = services_.importStore();
+  QList<ImportOffer> offers;
+  for (const ImportOffer& offer : imports->findSources())
+    if (offer.error.isEmpty() && offer.notes > 0) offers.append(offer);
+  if (offers.isEmpty()) return;
+  QStringList found;
+  for (const ImportOffer& offer : offers)
+    found.append(offer.notes == 1 ? tr("1 note of %1").arg(offer.program)
+                                  : tr("%n notes of %1", nullptr, offer.notes).arg(offer.program));
+  const QString question =
+      tr("Quillpad found notes of another note program on this computer:\n\n%1\n\nImport them as Quillpad "
+         "notes? The other program's files are left as they are.")
+          .arg(found.join('\n'));
+  if (services_.ask.question(nullptr, QStringLiteral("Quillpad"), question) != Ask::Answer::Yes) return;
+  QStringList failures;
+  for (const ImportOffer& offer : offers) {
+    const ImportDone done = imports->importFrom(offer.format, offer.path);
+    if (!done.ok()) failures.append(done.error);
+  }
+  // The notes that were showing in their program open with the next look
+  // at the tables, as notes another program adds do.
+  if (!failures.isEmpty()) services_.ask.warning(nullptr, QStringLiteral("Quillpad"), failures.join("\n\n"));
 }
 
 TFrmNote* TFrmNotesMain::createNoteWindow(int id) {
@@ -345,8 +374,23 @@ void TFrmNotesMain::displayOpenNotes() {
     made.append(note);
   }
   if (shut_down_) return;
-  for (const QPointer<TFrmNote>& note : made)
-    if (note) note->show();
+  // A window manager that gives each new window the focus would otherwise
+  // activate every note in turn, and each activation walks every window
+  // and paints the note twice; only the last note shown takes the focus,
+  // as it did when each took it in turn.
+  for (qsizetype i = 0; i < made.size(); ++i) {
+    TFrmNote* note = made[i];
+    if (!note) continue;
+    const bool last = i + 1 == made.size();
+    note->setAttribute(Qt::WA_ShowWithoutActivating, !last);
+    note->show();
+    note->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+  // Every widget shown posts itself a request to be updated later. Taken
+  // now, before the windows are exposed, they only mark the windows to be
+  // painted, and each window is painted once, when it is exposed; left in
+  // the queue until after, each would paint every window a second time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   reportStartup(QStringLiteral("notes %1").arg(showing.size()));
 }
 
@@ -572,7 +616,8 @@ void TFrmNotesMain::runCommand(const Command& command) {
     case Command::Kind::None:
     case Command::Kind::Export:
     case Command::Kind::RestoreList:
-    case Command::Kind::Restore: break;
+    case Command::Kind::Restore:
+    case Command::Kind::Import: break;
   }
 }
 

@@ -78,6 +78,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool hideNoteWindow(int recNo) override;
   void editNoteProperties(int recNo) override;
   std::unique_ptr<BackupStore> backupStore() override;
+  std::unique_ptr<NoteImportStore> importStore() override;
 
   void hideAllNotes();
   // Shows every hidden note and brings the showing ones forward.
@@ -132,6 +133,9 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // The note window runs its properties dialog.
   void runNoteProperties(TFrmNote* note);
   void displayOpenNotes();
+  // A first start finds notes of other note programs: one question offers
+  // to import them all.
+  void offerImportAtFirstStart();
   void refreshTemplateItems(QMenu* menu);
   void refreshNotesMenu();
   QMenu* buildTemplateMenu(const QString& title, const char* name);

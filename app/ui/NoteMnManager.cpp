@@ -41,6 +41,10 @@ std::unique_ptr<BackupStore> TFrmNotesMain::backupStore() {
   return services_.backupStore ? services_.backupStore() : nullptr;
 }
 
+std::unique_ptr<NoteImportStore> TFrmNotesMain::importStore() {
+  return services_.importStore ? services_.importStore() : nullptr;
+}
+
 TFrmNote* TFrmNotesMain::windowOfNote(int recNo) const {
   for (TFrmNote* note : noteWindows())
     if (note->tag() == recNo) return note;

@@ -19,6 +19,7 @@
 #include "app/model/ColorRef.h"
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
+#include "app/ui/ImportDialog.h"
 #include "app/ui/RestoreDialog.h"
 #include "app/ui/Seams.h"
 #include "components/FormPlace.h"
@@ -113,6 +114,12 @@ void TFrmMaintainNotes::formCreate() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   QToolButton* exportButton = buildSearchBar(*layout);
+  // Wide enough at first for the search field's hint to show whole beside
+  // the buttons, in any language. Not a minimum: the user may make it
+  // narrower, and a style that widens the buttons later takes the room
+  // from the field instead of moving the window.
+  const int hint = search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 2 * search_->sizeHint().height();
+  resize(std::max(width(), layout->minimumSize().width() - search_->minimumSizeHint().width() + hint), height());
   QWidget* trashPage = buildPages(*layout);
   buildGrids(*trashPage);
   buildMenus(*exportButton);
@@ -148,6 +155,12 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   restoreButton->setText(tr("Restore from &Backup..."));
   connect(restoreButton, &QToolButton::clicked, this, &TFrmMaintainNotes::restoreFromBackup);
   bar->addWidget(restoreButton);
+  auto* importButton = new QToolButton(this);
+  importButton->setObjectName("BtnImportNotes");
+  importButton->setText(tr("&Import Notes..."));
+  importButton->setAccessibleDescription(tr("Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs"));
+  connect(importButton, &QToolButton::clicked, this, &TFrmMaintainNotes::importNotes);
+  bar->addWidget(importButton);
   layout.addLayout(bar);
   return exportButton;
 }
@@ -576,6 +589,14 @@ void TFrmMaintainNotes::restoreFromBackup() {
   TFrmRestore dialog(*backups, ask_, this);
   dialog.exec();
   if (dialog.restored() > 0) refreshTables();
+}
+
+void TFrmMaintainNotes::importNotes() {
+  std::unique_ptr<NoteImportStore> imports = host_.importStore();
+  if (!imports) return;
+  TFrmImport dialog(*imports, ask_, this);
+  dialog.exec();
+  if (dialog.imported() > 0) refreshTables();
 }
 
 void TFrmMaintainNotes::exportNotes(bool selectedOnly) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/model/BackupStore.h"
+#include "app/model/NoteImportStore.h"
 #include "app/model/NoteExport.h"
 #include "app/model/NoteRecord.h"
 
@@ -46,6 +47,8 @@ class ManagerHost {
   virtual void editNoteProperties(int recNo) = 0;
   // The dated backups for "Restore from Backup..."; nullptr: none to offer.
   virtual std::unique_ptr<BackupStore> backupStore() { return nullptr; }
+  // The import for "Import Notes..."; nullptr: none to offer.
+  virtual std::unique_ptr<NoteImportStore> importStore() { return nullptr; }
 };
 
 class TFrmMaintainNotes : public QDialog {
@@ -71,6 +74,7 @@ class TFrmMaintainNotes : public QDialog {
   // "Restore from Backup...": the dated backups' dialog, then the grids
   // read again to show what came back.
   void restoreFromBackup();
+  void importNotes();
   // Exports the selected notes (or all of them) where the user says.
   void exportNotes(bool selectedOnly);
 

@@ -11,6 +11,7 @@
 #include "app/model/Autosave.h"
 #include "app/model/Clock.h"
 #include "app/model/NoteExport.h"
+#include "app/model/NoteImportStore.h"
 #include "app/model/NoteRecord.h"
 #include "app/model/Preferences.h"
 
@@ -95,6 +96,9 @@ struct AppServices {
   // The new note's key from anywhere on the desktop; null where none is
   // wanted (tests).
   GlobalShortcut* globalShortcut = nullptr;
+  // The notes of other note programs, for "Import Notes..." and the first
+  // start's question.
+  std::function<std::unique_ptr<NoteImportStore>()> importStore = {};
 };
 
 // The desktop implementations.

@@ -2,6 +2,7 @@
 than through the program, so a fault in the program's own reading cannot
 hide a fault in its writing."""
 import configparser
+import hashlib
 import csv
 import io
 import os
@@ -244,3 +245,14 @@ def dbfread_rows(path):
     for record in table:
         rows.append({name: (record.get(name) or "") for name in fields})
     return rows
+
+
+def digest(folder):
+    """Every file of the folder (subfolders too) with the hash of its bytes."""
+    found = {}
+    for root, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(root, name)
+            with open(path, "rb") as f:
+                found[os.path.relpath(path, folder)] = hashlib.sha256(f.read()).hexdigest()
+    return found

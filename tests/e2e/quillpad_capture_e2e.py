@@ -5,7 +5,8 @@ of its own (dbus-run-session):
   1. two copies, one on the usual notes folder and one on the folder
      QUILLPAD_HOME names, each own their name on the bus and answer every
      method of io.github.quillpad.quillpad.Notes and
-     org.freedesktop.Application called with gdbus: the replies are checked,
+     org.freedesktop.Application (Open imports a Gnote note) called with
+     gdbus: the replies are checked,
      and what the program stored is read back with xbtool
   2. quillpad --new --text and --new --selection (the primary selection
      set with xclip, and the clipboard when nothing is selected), through
@@ -67,6 +68,19 @@ x.XSync(d, 0)
 print("grabbed", flush=True)
 while True:
     time.sleep(60)
+"""
+
+
+# A note as Gnote writes it, for Open.
+GNOTE_NOTE = """<?xml version="1.0" encoding="utf-8"?>
+<note version="0.3" xmlns:link="http://beatniksoftware.com/tomboy/link" \
+xmlns:size="http://beatniksoftware.com/tomboy/size" xmlns="http://beatniksoftware.com/tomboy">
+<title>From Gnote</title><text xml:space="preserve"><note-content version="0.1">From Gnote
+
+Brought over by Open</note-content></text>
+<last-change-date>2026-12-01T10:00:00.0000000+00:00</last-change-date>
+<create-date>2026-12-01T09:00:00.0000000+00:00</create-date>
+<width>300</width><height>200</height><x>40</x><y>60</y><open-on-startup>False</open-on-startup></note>
 """
 
 
@@ -224,8 +238,23 @@ class Capture(Scenario):
         self.call(APP_ID, "Activate", "{}", interface=APPLICATION)
         self.call(APP_ID, "ActivateAction", "frobnicate", "[]", "{}", interface=APPLICATION,
                   expect_error="org.freedesktop.DBus.Error.InvalidArgs")
-        self.call(APP_ID, "Open", "['file:///tmp/notes.json']", "{}", interface=APPLICATION,
-                  expect_error=f"{APP_ID}.Error.NotSupported")
+        self.step("   Open: another program's notes imported, read back with xbtool")
+        gnote = os.path.join(self.work, "gnote")
+        os.makedirs(gnote)
+        with open(os.path.join(gnote, "5a1e.note"), "w") as f:
+            f.write(GNOTE_NOTE)
+        self.call(APP_ID, "Open", f"['file://{gnote}']", "{}", interface=APPLICATION)
+        row = self.wait_row(self.usual, "the opened note imported", lambda r: r["DESC"] == "From Gnote")
+        assert "Brought over by Open" in row.text, row
+        foreign = os.path.join(self.work, "not-notes.txt")
+        with open(foreign, "w") as f:
+            f.write("just some words\n")
+        message = self.call(APP_ID, "Open", f"['file://{foreign}']", "{}", interface=APPLICATION,
+                            expect_error=f"{APP_ID}.Error.Failed")
+        assert "not-notes.txt" in message, message
+        message = self.call(APP_ID, "Open", "['https://example.org/notes.json']", "{}", interface=APPLICATION,
+                            expect_error=f"{APP_ID}.Error.Failed")
+        assert "only files on this computer" in message, message
         self.call(other_name, "ActivateAction", "quit", "[]", "{}", interface=APPLICATION)
         assert self.other_app.wait_for_exit() == 0, self.other_app.log()[-2000:]
 

@@ -19,7 +19,6 @@ mount a small tmpfs, which needs root; elsewhere they are skipped with a
 message saying so (step 4 then uses a folder without write permission).
 Exit status 77 means the X tools are missing and the test was skipped.
 """
-import hashlib
 import os
 import shutil
 import subprocess
@@ -28,21 +27,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scenario_main  # noqa: E402
-from notes_files import NotesFolder, dbfread_rows  # noqa: E402
+from notes_files import NotesFolder, dbfread_rows, digest  # noqa: E402
 from quillpad_app import Scenario as QuillpadScenario  # noqa: E402
 
 NOTES = [("Groceries", "Milk, eggs, bread"), ("Dentist", "Tuesday at 9"), ("Long story", "x" * 3000)]
-
-
-def digest(folder):
-    """Every file of the folder (subfolders too) with the hash of its bytes."""
-    found = {}
-    for root, _, files in os.walk(folder):
-        for name in files:
-            path = os.path.join(root, name)
-            with open(path, "rb") as f:
-                found[os.path.relpath(path, folder)] = hashlib.sha256(f.read()).hexdigest()
-    return found
 
 
 class Mount:

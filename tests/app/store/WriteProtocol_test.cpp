@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTable.h"
 #include "app/store/WriteProtocol.h"
 #include "app/store/notes_fields.h"
 #include "engine/dataset/uxbfds.h"
@@ -141,6 +142,47 @@ TEST_F(WriteProtocolTest, ACopiedRecordKeepsWhenItsReminderLastFired) {
   EXPECT_EQ(Trimmed(trash.GetField("DESC")), "First");
   EXPECT_EQ(trash.FieldByName("MEMO")->AsString(), "{\\rtf1 first}");
   EXPECT_FALSE(store_->readNote(first_.recNo).has_value());
+}
+
+// A batch appends as one: all of it, or (a write failing midway, the lock
+// refused) none of it stays among the notes.
+TEST_F(WriteProtocolTest, ABatchAppendsWholeOrLeavesNoneOfItsRecords) {
+  xb::TXbDbf& notes = store_->notes();
+  const auto put = [&](const char* caption) {
+    StartNewRecord(notes);
+    PutFieldText(notes, field::kDesc, caption);
+  };
+  const auto live = [&] {
+    QStringList captions;
+    for (notes.GoTop(); !notes.IsEOF(); notes.Skip(1)) captions.append(FieldText(notes, field::kDesc));
+    return captions;
+  };
+  notes.SetOrderTo(0);
+  const char* const batch[] = {"one", "two", "three"};
+  BatchAppend all = AppendBatchWithLock(notes, [] { return 3; }, [&](int i) { put(batch[i]); });
+  EXPECT_EQ(all.outcome, WriteOutcome::Written);
+  EXPECT_EQ(all.recNos, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(live(), QStringList({"First", "one", "two", "three"}));
+
+  // The third record's write fails: the two before it are taken out again.
+  BatchAppend failed = AppendBatchWithLock(notes, [] { return 3; }, [&](int i) {
+    if (i == 2) throw std::runtime_error("Disk full");
+    put(batch[i]);
+  });
+  EXPECT_EQ(failed.outcome, WriteOutcome::Failed);
+  EXPECT_EQ(failed.cause, "Disk full");
+  EXPECT_TRUE(failed.undone);
+  EXPECT_TRUE(failed.recNos.empty());
+  EXPECT_EQ(live(), QStringList({"First", "one", "two", "three"}));
+
+  other_->GoTop();  // makes its work area the current one
+  ASSERT_TRUE(other_->ALock());
+  bool prepared = false;
+  BatchAppend locked = AppendBatchWithLock(notes, [&] { prepared = true; return 1; }, [&](int) { put("four"); });
+  other_->UnLock();
+  EXPECT_EQ(locked.outcome, WriteOutcome::LockRefused);
+  EXPECT_FALSE(prepared);
+  EXPECT_EQ(live(), QStringList({"First", "one", "two", "three"}));
 }
 
 }  // namespace

@@ -100,6 +100,37 @@ TEST(CommandLine, TheRestoreCommandsNameABackupAndItsNotes) {
   }
 }
 
+TEST(CommandLine, TheImportCommandTakesAPathAndMaybeAFormat) {
+  const struct {
+    QStringList args;
+    bool ok;
+    QString format;
+    QString path;
+  } cases[] = {
+      {{"--import", "/home/ann/.config/xpad"}, true, "", "/home/ann/.config/xpad"},
+      {{"--import", "gnote", "/home/ann/.local/share/gnote"}, true, "gnote", "/home/ann/.local/share/gnote"},
+      {{"--import", "auto", "notes.json"}, true, "auto", "notes.json"},
+      {{"--import"}, false, "", ""},
+      {{"--import", "--quit"}, false, "", ""},
+  };
+  for (const auto& c : cases) {
+    Command command;
+    bool help = false;
+    QString error;
+    const bool ok = ParseCommandLine(c.args, command, help, error);
+    EXPECT_EQ(ok, c.ok) << c.args.join(' ').toStdString();
+    if (!ok) {
+      EXPECT_TRUE(error.contains("--import")) << error.toStdString();
+      continue;
+    }
+    EXPECT_EQ(command.kind, Command::Kind::Import);
+    EXPECT_EQ(command.importFormat, c.format);
+    EXPECT_EQ(command.folder, c.path);
+    // Never carried to a running copy: it runs in its own process.
+    EXPECT_EQ(CommandText(command), "");
+  }
+}
+
 TEST(CommandChannel, ACommandReachesTheRunningCopy) {
   QTemporaryDir dir;
   const QString name = dir.filePath("channel");

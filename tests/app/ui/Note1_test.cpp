@@ -376,6 +376,43 @@ TEST_F(NoteWindowTest, WithoutATrayASmallWindowKeepsTheProgramReachable) {
   EXPECT_TRUE(controller_->shutDown());
 }
 
+TEST_F(NoteWindowTest, TheMenusKeysWorkBeforeTheMenuIsOpenedAndItShowsTheWindowsState) {
+  const NoteRecord stored = Stored("Keys", QRect(10, 10, 200, 180), true);
+  Start();
+  TFrmNote* note = OnlyNote();
+  // Stay on Top changed before the menu was ever opened: its item says so.
+  note->setStayOnTop(true);
+  QMenu* menu = note->optionsMenu();
+  QAction* onTop = menu->findChild<QAction*>("StayonTop1");
+  ASSERT_NE(onTop, nullptr);
+  EXPECT_TRUE(onTop->isChecked());
+  onTop->trigger();
+  EXPECT_FALSE(note->isStayOnTop());
+  EXPECT_FALSE(note->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // The menu lists the note's keys...
+  const std::pair<const char*, QKeySequence> keys[] = {{"NoteProperties1", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                                       {"EditNote2", QKeySequence(Qt::CTRL | Qt::Key_E)},
+                                                       {"HideNote1", QKeySequence(Qt::CTRL | Qt::Key_H)},
+                                                       {"DeleteNote1", QKeySequence(Qt::CTRL | Qt::Key_T)}};
+  for (const auto& [name, key] : keys) {
+    QAction* item = menu->findChild<QAction*>(name);
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->shortcut(), key) << name;
+    EXPECT_TRUE(menu->actions().contains(item)) << name;
+  }
+  note->shutdownNote();
+  EXPECT_FALSE(Record(stored.recNo).stayOnTop);
+
+  // ...and they work in a note whose menu was never made.
+  controller_.reset();
+  Start();
+  note = OnlyNote();
+  ASSERT_EQ(note->findChild<QMenu*>("PupMenu"), nullptr);
+  QTest::keyClick(note->textArea(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(controller_->noteWindows().isEmpty());
+  EXPECT_FALSE(Record(stored.recNo).showing);
+}
+
 TEST_F(NoteWindowTest, TheTextZoomIsKeptWithTheNoteAndNeverChangesItsText) {
   const NoteRecord stored = Stored("Zoomed", QRect(10, 10, 200, 180), true);
   Start();
