@@ -2,6 +2,7 @@
 // there is one, and otherwise wires the store, the seams and the
 // controller together and runs the event loop.
 #include <QApplication>
+#include <QClipboard>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -28,6 +29,9 @@
 #include "app/ui/Alarm.h"
 #include "app/ui/CommandChannel.h"
 #include "app/ui/CommandLine.h"
+#include "app/ui/DBusClient.h"
+#include "app/ui/DBusService.h"
+#include "app/ui/GlobalShortcut.h"
 #include "app/ui/DesktopScheme.h"
 #include "app/ui/NoteMn.h"
 #include "app/ui/Pickers.h"
@@ -80,6 +84,14 @@ bool ChangeNotesFolder(const qp::NotesFolderRequest& request, const QString& cur
     ask.warning(nullptr, "Quillpad", move.message);
   }
   return true;
+}
+
+// The text selected on the desktop (X's primary selection), else the
+// clipboard's, for --new --selection.
+QString DesktopSelectionText() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QString selected = clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+  return selected.isEmpty() ? clipboard->text(QClipboard::Clipboard) : selected;
 }
 
 }  // namespace
@@ -156,7 +168,25 @@ int main(int argc, char** argv) {
   const QString programFolder = qp::ProgramFolderPath();
   const QString title = qp::InstanceTitle(programFolder);
   const QString channel = qp::CommandChannelName(title);
+  if (command.fromSelection) {
+    command.text = DesktopSelectionText();
+    command.fromSelection = false;
+    if (command.text.isEmpty()) {
+      std::fprintf(stderr, "quillpad: %s\n",
+                   qPrintable(QCoreApplication::translate(
+                       "CommandLine", "no text is selected on the desktop, and the clipboard holds none")));
+      return 1;
+    }
+  }
   const bool asked = command.kind != Kind::None;
+  // The session bus first, where there is one; then the command channel.
+  const QString busName = qp::DBusServiceName(programFolder, qp::NotesFolderSetByEnvironment());
+  QString busError;
+  switch (qp::SendCommandOverDBus(busName, command, &busError)) {
+    case qp::DBusSent::Done: return 0;
+    case qp::DBusSent::Failed: std::fprintf(stderr, "quillpad: %s\n", qPrintable(busError)); return 1;
+    case qp::DBusSent::NoCopy: break;
+  }
   if (asked && qp::SendCommand(channel, command)) return 0;
   if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
 
@@ -208,6 +238,8 @@ int main(int argc, char** argv) {
   services.importStore = [&store] { return std::make_unique<qp::XbImportStore>(store.programFolder(), true); };
   services.preferences = qp::LoadPreferences(qp::ConfigFileIn(store.programFolder()), contentFolder);
   qp::Checklist::SetStrikeTicked(services.preferences.strikeTicked);
+  qp::GlobalShortcut shortcut;
+  services.globalShortcut = &shortcut;
 
   auto* tray = new TTrayNotifyIcon;
   if (haveIcon) tray->setIcon(QIcon(iconFile));
@@ -228,6 +260,19 @@ int main(int argc, char** argv) {
   qp::TerminationSignals signals_;
   QObject::connect(&signals_, &qp::TerminationSignals::terminate, &controller, &qp::TFrmNotesMain::shutdown);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &controller, &qp::TFrmNotesMain::shutdown);
+
+  // On the session bus once the notes are up, so that every call finds
+  // them; a command sent earlier comes through the channel.
+  // Open: another program's notes handed to the running copy (a file
+  // manager's "Open with", a launcher), imported as --import would.
+  qp::DBusService bus(store, controller, busName, [&store](const QString& path) {
+    const qp::ImportDone done = qp::ImportOpenedPath(store.programFolder(), path);
+    return done.ok() ? QString() : done.error;
+  });
+  QObject::connect(&controller, &qp::TFrmNotesMain::ready, &bus, [&bus] {
+    QString error;
+    if (!bus.start(&error) && !error.isEmpty()) qWarning("Quillpad: not on the session bus: %s", qPrintable(error));
+  });
 
   controller.start();
   if (asked) controller.runCommand(command);

@@ -17,8 +17,11 @@ packages=(
   python3 python3-dbf python3-dbfread
   # Qt draws the SVG application icon through these plugins
   libqt6svg6
-  # the task bar hints on X11 windows
-  libxcb1-dev
+  # the task bar hints on X11 windows, and the global shortcut's key grab
+  libxcb1-dev libxcb-keysyms1-dev
+  # the session bus: the running copy's name and interfaces, the shortcuts
+  # portal (Qt's D-Bus module, and the bus itself)
+  libqt6dbus6 dbus
   # end-to-end test: X server, window manager, tray host, input, screenshots;
   # a second X server whose screens (RandR monitors) can be added and taken
   # away while it runs, xrandr to do so, and pdftotext to read a printed note
@@ -27,6 +30,9 @@ packages=(
   # ... in German and Russian (locale-gen below), and read by a screen
   # reader's interface (the AT-SPI bus under its own D-Bus session)
   locales at-spi2-core python3-pyatspi dbus
+  # the desktop's selection for quillpad --new --selection; gdbus calls the
+  # running copy on the bus
+  xclip libglib2.0-bin
   # the import tests make notes with these note programs (and Gnote's bus)
   xpad gnote dbus-daemon
   # checks the desktop entry

@@ -27,6 +27,8 @@ Preferences LoadPreferences(const QString& configFile, const QString& contentFol
   p.enableUrl = ini.readBool(kConf, "EnableURL", true);
   p.strikeTicked = ini.readBool(kConf, "StrikeTickedItems", true);
   p.enableTaskbarIcon = ini.readBool(kConf, "EnableTaskbarIcon", true);
+  // Present and blank is off; absent is the default.
+  p.globalShortcut = ini.readString(kConf, "GlobalShortcut", kDefaultGlobalShortcut).trimmed();
   p.playSound = ini.readBool(kRem, "PlaySound", true);
   p.soundFile = ini.readString(kRem, "SoundFile", SoundFileIn(contentFolder, "Reminder.wav"));
   p.repeatInterval = ini.readInteger(kRem, "RepeatInterval", 10);
@@ -45,6 +47,7 @@ bool SavePreferences(const QString& configFile, const Preferences& p, QString* e
                   ini.writeBool(kConf, "EnableURL", p.enableUrl) &&
                   ini.writeBool(kConf, "StrikeTickedItems", p.strikeTicked) &&
                   ini.writeBool(kConf, "EnableTaskbarIcon", p.enableTaskbarIcon) &&
+                  ini.writeString(kConf, "GlobalShortcut", p.globalShortcut) &&
                   ini.writeBool(kRem, "PlaySound", p.playSound) && ini.writeString(kRem, "SoundFile", p.soundFile) &&
                   ini.writeInteger(kRem, "RepeatInterval", p.repeatInterval) &&
                   ini.writeInteger(kRem, "SnoozeInterval", p.snoozeInterval) &&

@@ -157,6 +157,36 @@ Je Notizordner läuft eine Instanz; die Optionen erreichen die Instanz
 auf demselben Ordner.
 </translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>auf dem Desktop ist kein Text ausgewählt, und die Zwischenablage enthält keinen</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>--text braucht den Text der neuen Notiz</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text und --selection gehören zu --new</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text und --selection gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text TEXT  die neue Notiz mit TEXT darin anlegen
+  --new [N] --selection  sie mit dem auf dem Desktop ausgewählten Text anlegen
+                (dem Text der Zwischenablage, wenn nichts ausgewählt ist)
+  --show-all    alle Notizen der laufenden Kopie zeigen
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -467,11 +497,11 @@ auf demselben Ordner.
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a colour</source>
-        <translation>%1="%2" ist keine Farbe</translation>
+        <translation>%1=&quot;%2&quot; ist keine Farbe</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a number</source>
-        <translation>%1="%2" ist keine Zahl</translation>
+        <translation>%1=&quot;%2&quot; ist keine Zahl</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not a number: %2</source>
@@ -1229,6 +1259,53 @@ auf demselben Ordner.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>Die Vorlagennummer muss 1 bis 10 sein.</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>Quillpad hat keine Aktion namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad öffnet nur Dateien auf diesem Computer, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>Quillpad startet gerade oder wird beendet.</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>Es gibt keine Notiz %1.</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>Notiz %1 ist von einem anderen Programm gesperrt; nichts wurde geändert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>Quillpad ist mitten in einer anderen Änderung der Notizen; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit wie 2026-12-24T09:00.</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>Die Wiederholung muss 0 (einmal) bis 5 (jedes Jahr) sein.</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>Das Objekt %1 auf dem Sitzungsbus ist belegt.</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>Der Name %1 auf dem Sitzungsbus gehört einem anderen Programm.</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1276,6 +1353,33 @@ auf demselben Ordner.
             <numerusform>%n Ersetzung</numerusform>
             <numerusform>%n Ersetzungen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>Der Desktop hat Quillpad %1 nicht überlassen: Vielleicht belegt es ein anderes Programm. Wählen Sie ein anderes Tastenkürzel, oder ändern Sie es in den Tastatureinstellungen des Desktops.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>„%1“ ist keine Tastenkombination.</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 ist schon von einem anderen Programm belegt. Wählen Sie ein anderes Tastenkürzel, oder lassen Sie das Feld für keines leer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>%1 ist nicht möglich: Diese Tastatur hat keine solche Taste.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>Dieser Desktop bietet keinen Weg, ein Tastenkürzel außerhalb der Fenster von Quillpad zu nutzen.</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1766,18 @@ auf demselben Ordner.
     <message>
         <source>Daily backups to keep:</source>
         <translation>Aufzubewahrende tägliche Sicherungen:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>Neue Notiz von überall:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Neue Notiz von überall</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Tastenkürzel löschen</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,36 @@ Se ejecuta una copia por carpeta de notas, y las opciones llegan a la copia
 de la misma carpeta.
 </translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>no hay texto seleccionado en el escritorio, y el portapapeles no tiene ninguno</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>--text necesita el texto de la nota nueva</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text y --selection van con --new</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text y --selection no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text TEXTO  crear la nota nueva con TEXTO dentro
+  --new [N] --selection  crearla con el texto seleccionado en el escritorio
+                (el texto del portapapeles cuando no hay nada seleccionado)
+  --show-all    mostrar todas las notas de la copia en marcha
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -363,19 +393,19 @@ de la misma carpeta.
     <name>ImportReader</name>
     <message>
         <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
-        <translation>"bgcolor_hsv" no son tres números de 0 a 1</translation>
+        <translation>&quot;bgcolor_hsv&quot; no son tres números de 0 a 1</translation>
     </message>
     <message>
         <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
-        <translation>"textcolor" no son tres números de 0 a 1</translation>
+        <translation>&quot;textcolor&quot; no son tres números de 0 a 1</translation>
     </message>
     <message>
         <source>&quot;font&quot; is not text</source>
-        <translation>"font" no es texto</translation>
+        <translation>&quot;font&quot; no es texto</translation>
     </message>
     <message>
         <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
-        <translation>sin lista "notes": no es un archivo de datos de indicator-stickynotes</translation>
+        <translation>sin lista &quot;notes&quot;: no es un archivo de datos de indicator-stickynotes</translation>
     </message>
     <message>
         <source>category %1: %2</source>
@@ -395,11 +425,11 @@ de la misma carpeta.
     </message>
     <message>
         <source>&quot;position&quot; is not two whole numbers</source>
-        <translation>"position" no son dos números enteros</translation>
+        <translation>&quot;position&quot; no son dos números enteros</translation>
     </message>
     <message>
         <source>&quot;size&quot; is not two whole numbers</source>
-        <translation>"size" no son dos números enteros</translation>
+        <translation>&quot;size&quot; no son dos números enteros</translation>
     </message>
     <message>
         <source>not valid JSON (%1 at byte %2)</source>
@@ -451,11 +481,11 @@ de la misma carpeta.
     </message>
     <message>
         <source>the group &quot;%1&quot; is not a list of notes</source>
-        <translation>el grupo "%1" no es una lista de notas</translation>
+        <translation>el grupo &quot;%1&quot; no es una lista de notas</translation>
     </message>
     <message>
         <source>note %1 of the group &quot;%2&quot;: %3</source>
-        <translation>nota %1 del grupo "%2": %3</translation>
+        <translation>nota %1 del grupo &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>a title, text or colour that is not text</source>
@@ -463,15 +493,15 @@ de la misma carpeta.
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number</source>
-        <translation>"%1" no es un número entero</translation>
+        <translation>&quot;%1&quot; no es un número entero</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a colour</source>
-        <translation>%1="%2" no es un color</translation>
+        <translation>%1=&quot;%2&quot; no es un color</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a number</source>
-        <translation>%1="%2" no es un número</translation>
+        <translation>%1=&quot;%2&quot; no es un número</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not a number: %2</source>
@@ -503,15 +533,15 @@ de la misma carpeta.
     </message>
     <message>
         <source>the setting &quot;%1&quot; is not a number: %2</source>
-        <translation>el ajuste "%1" no es un número: %2</translation>
+        <translation>el ajuste &quot;%1&quot; no es un número: %2</translation>
     </message>
     <message>
         <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
-        <translation>el ajuste "%1" no es ni 1 ni 0: %2</translation>
+        <translation>el ajuste &quot;%1&quot; no es ni 1 ni 0: %2</translation>
     </message>
     <message>
         <source>the setting &quot;%1&quot; is not a colour: %2</source>
-        <translation>el ajuste "%1" no es un color: %2</translation>
+        <translation>el ajuste &quot;%1&quot; no es un color: %2</translation>
     </message>
     <message>
         <source>not UTF-8 text</source>
@@ -1229,6 +1259,53 @@ de la misma carpeta.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>El número de plantilla debe ser de 1 a 10.</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>Quillpad no tiene ninguna acción llamada «%1».</translation>
+    </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad solo abre archivos de este equipo, no %1.</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>Quillpad se está iniciando o cerrando.</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>No hay ninguna nota %1.</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>La nota %1 está bloqueada por otro programa; no se cambió nada. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>Quillpad está en medio de otro cambio de las notas; vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>«%1» no es una fecha y hora como 2026-12-24T09:00.</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>La repetición debe ser de 0 (una vez) a 5 (cada año).</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>El objeto %1 del bus de sesión está ocupado.</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>El nombre %1 del bus de sesión pertenece a otro programa.</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1276,6 +1353,33 @@ de la misma carpeta.
             <numerusform>%n reemplazo</numerusform>
             <numerusform>%n reemplazos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>El escritorio no dejó %1 a Quillpad: quizá lo usa otro programa. Elija otro atajo, o cámbielo en los ajustes de teclado del escritorio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>«%1» no es una combinación de teclas.</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Nota nueva</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 ya lo usa otro programa. Elija otro atajo, o deje el campo en blanco para ninguno.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>%1 no se puede usar: este teclado no tiene esa tecla.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>Este escritorio no ofrece ninguna forma de usar un atajo fuera de las ventanas de Quillpad.</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1766,18 @@ de la misma carpeta.
     <message>
         <source>Daily backups to keep:</source>
         <translation>Copias diarias que conservar:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>Nota nueva desde cualquier sitio:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Nota nueva desde cualquier sitio</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Borrar el atajo</translation>
     </message>
 </context>
 <context>
@@ -2170,7 +2286,7 @@ Sigue abierta para que no se pierda nada de lo escrito; vuelva a intentarlo en u
     </message>
     <message>
         <source>New Note</source>
-        <translation>Nueva nota</translation>
+        <translation>Nota nueva</translation>
     </message>
     <message>
         <source>Notes &amp;&amp; Reminders...</source>

@@ -157,6 +157,36 @@ Une copie tourne par dossier de notes, et les options s’adressent à la copie
 du même dossier.
 </translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>aucun texte n&apos;est sélectionné sur le bureau, et le presse-papiers n&apos;en contient pas</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>--text demande le texte de la nouvelle note</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text et --selection vont avec --new</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text et --selection ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text TEXTE  créer la nouvelle note avec TEXTE dedans
+  --new [N] --selection  la créer avec le texte sélectionné sur le bureau
+                (le texte du presse-papiers quand rien n&apos;est sélectionné)
+  --show-all    afficher toutes les notes de la copie en cours
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -363,19 +393,19 @@ du même dossier.
     <name>ImportReader</name>
     <message>
         <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
-        <translation>« bgcolor_hsv » n'est pas trois nombres de 0 à 1</translation>
+        <translation>« bgcolor_hsv » n&apos;est pas trois nombres de 0 à 1</translation>
     </message>
     <message>
         <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
-        <translation>« textcolor » n'est pas trois nombres de 0 à 1</translation>
+        <translation>« textcolor » n&apos;est pas trois nombres de 0 à 1</translation>
     </message>
     <message>
         <source>&quot;font&quot; is not text</source>
-        <translation>« font » n'est pas du texte</translation>
+        <translation>« font » n&apos;est pas du texte</translation>
     </message>
     <message>
         <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
-        <translation>pas de liste « notes » : pas un fichier de données d'indicator-stickynotes</translation>
+        <translation>pas de liste « notes » : pas un fichier de données d&apos;indicator-stickynotes</translation>
     </message>
     <message>
         <source>category %1: %2</source>
@@ -391,19 +421,19 @@ du même dossier.
     </message>
     <message>
         <source>a body, uuid, category or time that is not text</source>
-        <translation>un body, uuid, category ou une heure qui n'est pas du texte</translation>
+        <translation>un body, uuid, category ou une heure qui n&apos;est pas du texte</translation>
     </message>
     <message>
         <source>&quot;position&quot; is not two whole numbers</source>
-        <translation>« position » n'est pas deux nombres entiers</translation>
+        <translation>« position » n&apos;est pas deux nombres entiers</translation>
     </message>
     <message>
         <source>&quot;size&quot; is not two whole numbers</source>
-        <translation>« size » n'est pas deux nombres entiers</translation>
+        <translation>« size » n&apos;est pas deux nombres entiers</translation>
     </message>
     <message>
         <source>not valid JSON (%1 at byte %2)</source>
-        <translation>JSON invalide (%1 à l'octet %2)</translation>
+        <translation>JSON invalide (%1 à l&apos;octet %2)</translation>
     </message>
     <message>
         <source>JSON, but not an object of notes</source>
@@ -411,7 +441,7 @@ du même dossier.
     </message>
     <message>
         <source>there is no such file or folder</source>
-        <translation>ce fichier ou dossier n'existe pas</translation>
+        <translation>ce fichier ou dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>the folder holds no notes of xpad, Gnote, Tomboy or Sticky Notes</source>
@@ -423,7 +453,7 @@ du même dossier.
     </message>
     <message>
         <source>not the notes of a program Quillpad imports from</source>
-        <translation>pas les notes d'un programme depuis lequel Quillpad importe</translation>
+        <translation>pas les notes d&apos;un programme depuis lequel Quillpad importe</translation>
     </message>
     <message>
         <source>: unknown format</source>
@@ -431,7 +461,7 @@ du même dossier.
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>a folder, not a file</source>
@@ -451,7 +481,7 @@ du même dossier.
     </message>
     <message>
         <source>the group &quot;%1&quot; is not a list of notes</source>
-        <translation>le groupe « %1 » n'est pas une liste de notes</translation>
+        <translation>le groupe « %1 » n&apos;est pas une liste de notes</translation>
     </message>
     <message>
         <source>note %1 of the group &quot;%2&quot;: %3</source>
@@ -459,23 +489,23 @@ du même dossier.
     </message>
     <message>
         <source>a title, text or colour that is not text</source>
-        <translation>un title, text ou colour qui n'est pas du texte</translation>
+        <translation>un title, text ou colour qui n&apos;est pas du texte</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number</source>
-        <translation>« %1 » n'est pas un nombre entier</translation>
+        <translation>« %1 » n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a colour</source>
-        <translation>%1="%2" n'est pas une couleur</translation>
+        <translation>%1=&quot;%2&quot; n&apos;est pas une couleur</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a number</source>
-        <translation>%1="%2" n'est pas un nombre</translation>
+        <translation>%1=&quot;%2&quot; n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not a number: %2</source>
-        <translation>&lt;%1&gt; n'est pas un nombre : %2</translation>
+        <translation>&lt;%1&gt; n&apos;est pas un nombre : %2</translation>
     </message>
     <message>
         <source>a note without &lt;note-content&gt;</source>
@@ -491,11 +521,11 @@ du même dossier.
     </message>
     <message>
         <source>XML of another kind: its top element is &lt;%1&gt;, not &lt;%2&gt;</source>
-        <translation>XML d'un autre type : son élément racine est &lt;%1&gt;, pas &lt;%2&gt;</translation>
+        <translation>XML d&apos;un autre type : son élément racine est &lt;%1&gt;, pas &lt;%2&gt;</translation>
     </message>
     <message>
         <source>XML of another kind: its &lt;%1&gt; is outside the namespace %2</source>
-        <translation>XML d'un autre type : son &lt;%1&gt; est hors de l'espace de noms %2</translation>
+        <translation>XML d&apos;un autre type : son &lt;%1&gt; est hors de l&apos;espace de noms %2</translation>
     </message>
     <message>
         <source>not well-formed XML (line %1, column %2: %3)</source>
@@ -503,7 +533,7 @@ du même dossier.
     </message>
     <message>
         <source>the setting &quot;%1&quot; is not a number: %2</source>
-        <translation>le réglage « %1 » n'est pas un nombre : %2</translation>
+        <translation>le réglage « %1 » n&apos;est pas un nombre : %2</translation>
     </message>
     <message>
         <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
@@ -511,7 +541,7 @@ du même dossier.
     </message>
     <message>
         <source>the setting &quot;%1&quot; is not a colour: %2</source>
-        <translation>le réglage « %1 » n'est pas une couleur : %2</translation>
+        <translation>le réglage « %1 » n&apos;est pas une couleur : %2</translation>
     </message>
     <message>
         <source>not UTF-8 text</source>
@@ -519,7 +549,7 @@ du même dossier.
     </message>
     <message>
         <source>line %1 is not an xpad setting</source>
-        <translation>la ligne %1 n'est pas un réglage de xpad</translation>
+        <translation>la ligne %1 n&apos;est pas un réglage de xpad</translation>
     </message>
     <message>
         <source>names no content file</source>
@@ -531,7 +561,7 @@ du même dossier.
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation>le dossier n'existe pas</translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1259,53 @@ du même dossier.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>Le numéro de modèle doit aller de 1 à 10.</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>Quillpad n&apos;a pas d&apos;action nommée « %1 ».</translation>
+    </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad n&apos;ouvre que des fichiers de cet ordinateur, pas %1.</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>Quillpad est en train de démarrer ou de s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>Il n&apos;y a pas de note %1.</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>La note %1 est verrouillée par un autre programme ; rien n&apos;a été modifié. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>Quillpad est au milieu d&apos;une autre modification des notes ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>« %1 » n&apos;est pas une date et une heure comme 2026-12-24T09:00.</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>La répétition doit aller de 0 (une fois) à 5 (chaque année).</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>L&apos;objet %1 sur le bus de session est pris.</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>Le nom %1 sur le bus de session appartient à un autre programme.</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1276,6 +1353,33 @@ du même dossier.
             <numerusform>%n remplacement</numerusform>
             <numerusform>%n remplacements</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>Le bureau n&apos;a pas laissé %1 à Quillpad : un autre programme l&apos;utilise peut-être. Choisissez un autre raccourci, ou changez-le dans les réglages du clavier du bureau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>« %1 » n&apos;est pas une combinaison de touches.</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Nouvelle note</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 est déjà pris par un autre programme. Choisissez un autre raccourci, ou laissez le champ vide pour aucun.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>%1 est impossible : ce clavier n&apos;a pas cette touche.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>Ce bureau n&apos;offre aucun moyen d&apos;utiliser un raccourci hors des fenêtres de Quillpad.</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1766,18 @@ du même dossier.
     <message>
         <source>Daily backups to keep:</source>
         <translation>Sauvegardes quotidiennes à conserver :</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>Nouvelle note de partout :</translation>
+    </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Nouvelle note de partout</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Effacer le raccourci</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,36 @@ Roda uma cópia por pasta de notas, e as opções chegam à cópia da mesma
 pasta.
 </translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>nenhum texto está selecionado na área de trabalho, e a área de transferência não tem nenhum</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>--text precisa do texto da nova nota</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text e --selection vão com --new</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text e --selection não podem ir juntos</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text TEXTO  criar a nova nota com TEXTO nela
+  --new [N] --selection  criá-la com o texto selecionado na área de trabalho
+                (o texto da área de transferência quando nada está selecionado)
+  --show-all    mostrar todas as notas da cópia em execução
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -363,19 +393,19 @@ pasta.
     <name>ImportReader</name>
     <message>
         <source>&quot;bgcolor_hsv&quot; is not three numbers from 0 to 1</source>
-        <translation>"bgcolor_hsv" não são três números de 0 a 1</translation>
+        <translation>&quot;bgcolor_hsv&quot; não são três números de 0 a 1</translation>
     </message>
     <message>
         <source>&quot;textcolor&quot; is not three numbers from 0 to 1</source>
-        <translation>"textcolor" não são três números de 0 a 1</translation>
+        <translation>&quot;textcolor&quot; não são três números de 0 a 1</translation>
     </message>
     <message>
         <source>&quot;font&quot; is not text</source>
-        <translation>"font" não é texto</translation>
+        <translation>&quot;font&quot; não é texto</translation>
     </message>
     <message>
         <source>no &quot;notes&quot; list: not an indicator-stickynotes data file</source>
-        <translation>sem lista "notes": não é um arquivo de dados do indicator-stickynotes</translation>
+        <translation>sem lista &quot;notes&quot;: não é um arquivo de dados do indicator-stickynotes</translation>
     </message>
     <message>
         <source>category %1: %2</source>
@@ -395,11 +425,11 @@ pasta.
     </message>
     <message>
         <source>&quot;position&quot; is not two whole numbers</source>
-        <translation>"position" não são dois números inteiros</translation>
+        <translation>&quot;position&quot; não são dois números inteiros</translation>
     </message>
     <message>
         <source>&quot;size&quot; is not two whole numbers</source>
-        <translation>"size" não são dois números inteiros</translation>
+        <translation>&quot;size&quot; não são dois números inteiros</translation>
     </message>
     <message>
         <source>not valid JSON (%1 at byte %2)</source>
@@ -451,11 +481,11 @@ pasta.
     </message>
     <message>
         <source>the group &quot;%1&quot; is not a list of notes</source>
-        <translation>o grupo "%1" não é uma lista de notas</translation>
+        <translation>o grupo &quot;%1&quot; não é uma lista de notas</translation>
     </message>
     <message>
         <source>note %1 of the group &quot;%2&quot;: %3</source>
-        <translation>nota %1 do grupo "%2": %3</translation>
+        <translation>nota %1 do grupo &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>a title, text or colour that is not text</source>
@@ -463,15 +493,15 @@ pasta.
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number</source>
-        <translation>"%1" não é um número inteiro</translation>
+        <translation>&quot;%1&quot; não é um número inteiro</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a colour</source>
-        <translation>%1="%2" não é uma cor</translation>
+        <translation>%1=&quot;%2&quot; não é uma cor</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a number</source>
-        <translation>%1="%2" não é um número</translation>
+        <translation>%1=&quot;%2&quot; não é um número</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not a number: %2</source>
@@ -503,15 +533,15 @@ pasta.
     </message>
     <message>
         <source>the setting &quot;%1&quot; is not a number: %2</source>
-        <translation>a configuração "%1" não é um número: %2</translation>
+        <translation>a configuração &quot;%1&quot; não é um número: %2</translation>
     </message>
     <message>
         <source>the setting &quot;%1&quot; is neither 1 nor 0: %2</source>
-        <translation>a configuração "%1" não é 1 nem 0: %2</translation>
+        <translation>a configuração &quot;%1&quot; não é 1 nem 0: %2</translation>
     </message>
     <message>
         <source>the setting &quot;%1&quot; is not a colour: %2</source>
-        <translation>a configuração "%1" não é uma cor: %2</translation>
+        <translation>a configuração &quot;%1&quot; não é uma cor: %2</translation>
     </message>
     <message>
         <source>not UTF-8 text</source>
@@ -1229,6 +1259,53 @@ pasta.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>O número do modelo deve ser de 1 a 10.</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>O Quillpad não tem nenhuma ação chamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>O Quillpad abre apenas arquivos deste computador, não %1.</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>O Quillpad está iniciando ou encerrando.</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>Não existe a nota %1.</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>A nota %1 está bloqueada por outro programa; nada foi alterado. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>O Quillpad está no meio de outra alteração das notas; tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>&quot;%1&quot; não é uma data e hora como 2026-12-24T09:00.</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>A repetição deve ser de 0 (uma vez) a 5 (todo ano).</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>O objeto %1 no barramento da sessão está ocupado.</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>O nome %1 no barramento da sessão pertence a outro programa.</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1276,6 +1353,33 @@ pasta.
             <numerusform>%n substituição</numerusform>
             <numerusform>%n substituições</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>A área de trabalho não deixou o Quillpad usar %1: talvez outro programa o use. Escolha outro atalho, ou altere-o nas configurações de teclado da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>&quot;%1&quot; não é uma combinação de teclas.</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Nova nota</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 já está em uso por outro programa. Escolha outro atalho, ou deixe o campo vazio para nenhum.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>%1 não pode ser usado: este teclado não tem essa tecla.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>Esta área de trabalho não oferece meio de usar um atalho fora das janelas do Quillpad.</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1766,18 @@ pasta.
     <message>
         <source>Daily backups to keep:</source>
         <translation>Backups diários a manter:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>Nova nota de qualquer lugar:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Nova nota de qualquer lugar</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Limpar o atalho</translation>
     </message>
 </context>
 <context>

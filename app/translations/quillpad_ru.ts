@@ -157,6 +157,36 @@ options reach the copy on the same folder.
 копии, работающей с той же папкой.
 </translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>на рабочем столе не выделен текст, и в буфере обмена его нет</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>для --text нужен текст новой заметки</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text и --selection используются с --new</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text и --selection нельзя указывать вместе</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text ТЕКСТ  создать новую заметку с ТЕКСТОМ
+  --new [N] --selection  создать её с текстом, выделенным на рабочем столе
+                (с текстом буфера обмена, если ничего не выделено)
+  --show-all    показать все заметки работающей копии
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -470,11 +500,11 @@ options reach the copy on the same folder.
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a colour</source>
-        <translation>%1="%2" — не цвет</translation>
+        <translation>%1=&quot;%2&quot; — не цвет</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a number</source>
-        <translation>%1="%2" — не число</translation>
+        <translation>%1=&quot;%2&quot; — не число</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not a number: %2</source>
@@ -1236,6 +1266,53 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>Номер шаблона должен быть от 1 до 10.</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>У Quillpad нет действия «%1».</translation>
+    </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad открывает только файлы на этом компьютере, а не %1.</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>Quillpad запускается или завершает работу.</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>Заметки %1 нет.</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>Заметка %1 заблокирована другой программой; ничего не изменено. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>Quillpad занят другим изменением заметок; повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>«%1» — не дата и время вида 2026-12-24T09:00.</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>Повтор должен быть от 0 (однократно) до 5 (каждый год).</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>Объект %1 на шине сеанса уже занят.</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>Имя %1 на шине сеанса принадлежит другой программе.</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1284,6 +1361,33 @@ options reach the copy on the same folder.
             <numerusform>%n замены</numerusform>
             <numerusform>%n замен</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>Рабочий стол не отдал Quillpad сочетание %1: возможно, его занимает другая программа. Выберите другое сочетание или измените его в настройках клавиатуры рабочего стола.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>«%1» — не сочетание клавиш.</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Новая заметка</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 уже занято другой программой. Выберите другое сочетание или оставьте поле пустым, чтобы его не было.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>%1 использовать нельзя: на этой клавиатуре нет такой клавиши.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>Этот рабочий стол не позволяет использовать сочетание клавиш вне окон Quillpad.</translation>
     </message>
 </context>
 <context>
@@ -1670,6 +1774,18 @@ options reach the copy on the same folder.
     <message>
         <source>Daily backups to keep:</source>
         <translation>Хранить ежедневных копий:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>Новая заметка отовсюду:</translation>
+    </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>Новая заметка отовсюду</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>Очистить сочетание клавиш</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,36 @@ options reach the copy on the same folder.
 每个便笺文件夹运行一个副本，命令行选项会发送给使用同一文件夹的副本。
 </translation>
     </message>
+    <message>
+        <source>no text is selected on the desktop, and the clipboard holds none</source>
+        <translation>桌面上没有选中的文字，剪贴板里也没有文字</translation>
+    </message>
+    <message>
+        <source>--text needs the text of the new note</source>
+        <translation>--text 需要新便笺的文字</translation>
+    </message>
+    <message>
+        <source>--text and --selection go with --new</source>
+        <translation>--text 和 --selection 需与 --new 一起使用</translation>
+    </message>
+    <message>
+        <source>--text and --selection cannot go together</source>
+        <translation>--text 和 --selection 不能同时使用</translation>
+    </message>
+    <message>
+        <source>
+  --new [N] --text TEXT  make the new note with TEXT in it
+  --new [N] --selection  make it with the text selected on the desktop
+                (the clipboard&apos;s text when nothing is selected)
+  --show-all    show every note of the running copy
+</source>
+        <translation>
+  --new [N] --text 文字  新建含有该文字的便笺
+  --new [N] --selection  用桌面上选中的文字新建便笺
+                （未选中文字时用剪贴板里的文字）
+  --show-all    显示正在运行的副本的全部便笺
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopAsk</name>
@@ -459,11 +489,11 @@ options reach the copy on the same folder.
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a colour</source>
-        <translation>%1="%2" 不是颜色</translation>
+        <translation>%1=&quot;%2&quot; 不是颜色</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; is not a number</source>
-        <translation>%1="%2" 不是数字</translation>
+        <translation>%1=&quot;%2&quot; 不是数字</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not a number: %2</source>
@@ -1217,6 +1247,53 @@ options reach the copy on the same folder.
     </message>
 </context>
 <context>
+    <name>qp::DBusService</name>
+    <message>
+        <source>The template number must be 1 to 10.</source>
+        <translation>模板编号必须为 1 到 10。</translation>
+    </message>
+    <message>
+        <source>Quillpad has no action called &quot;%1&quot;.</source>
+        <translation>Quillpad 没有名为“%1”的操作。</translation>
+    </message>
+    <message>
+        <source>Quillpad opens only files on this computer, not %1.</source>
+        <translation>Quillpad 只打开本机上的文件，不能打开 %1。</translation>
+    </message>
+    <message>
+        <source>Quillpad is starting or shutting down.</source>
+        <translation>Quillpad 正在启动或关闭。</translation>
+    </message>
+    <message>
+        <source>There is no note %1.</source>
+        <translation>没有便笺 %1。</translation>
+    </message>
+    <message>
+        <source>Note %1 is locked by another program; nothing was changed. Try again in a moment.</source>
+        <translation>便笺 %1 被另一个程序锁定，未作任何更改。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
+        <translation>Quillpad 正在进行另一项便笺更改，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time such as 2026-12-24T09:00.</source>
+        <translation>“%1”不是形如 2026-12-24T09:00 的日期和时间。</translation>
+    </message>
+    <message>
+        <source>The repeat must be 0 (once) to 5 (every year).</source>
+        <translation>重复方式必须为 0（一次）到 5（每年）。</translation>
+    </message>
+    <message>
+        <source>The object %1 on the session bus is taken.</source>
+        <translation>会话总线上的对象 %1 已被占用。</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus belongs to another program.</source>
+        <translation>会话总线上的名称 %1 属于另一个程序。</translation>
+    </message>
+</context>
+<context>
     <name>qp::FindReplaceDialog</name>
     <message>
         <source>Replace &amp;with:</source>
@@ -1263,6 +1340,33 @@ options reach the copy on the same folder.
         <translation>
             <numerusform>已替换 %n 处</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qp::GlobalShortcut</name>
+    <message>
+        <source>The desktop did not let Quillpad have %1: it may be taken by another program. Choose another shortcut, or change it in the desktop&apos;s own keyboard settings.</source>
+        <translation>桌面没有把 %1 交给 Quillpad：它可能已被另一个程序占用。请选择其他快捷键，或在桌面的键盘设置中更改。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key combination.</source>
+        <translation>“%1”不是组合键。</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>新建便笺</translation>
+    </message>
+    <message>
+        <source>%1 is already taken by another program. Choose another shortcut, or leave the field blank for none.</source>
+        <translation>%1 已被另一个程序占用。请选择其他快捷键，或留空表示不用快捷键。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: this keyboard has no such key.</source>
+        <translation>无法使用 %1：此键盘没有这个键。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to use a shortcut outside Quillpad&apos;s own windows.</source>
+        <translation>此桌面无法在 Quillpad 窗口之外使用快捷键。</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1753,18 @@ options reach the copy on the same folder.
     <message>
         <source>Daily backups to keep:</source>
         <translation>保留的每日备份数：</translation>
+    </message>
+    <message>
+        <source>New note from anywhere:</source>
+        <translation>随处新建便笺：</translation>
+    </message>
+    <message>
+        <source>New note from anywhere</source>
+        <translation>随处新建便笺</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <translation>清除快捷键</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,9 @@ struct Command {
   enum class Kind {
     None,      // just run (or bring the running copy forward)
     Activate,  // bring the running copy's windows forward
-    NewNote,   // a new note from templateNumber
+    NewNote,   // a new note from templateNumber, holding `caption` and `text` when given
     HideAll,
+    ShowAll,   // show every hidden note and bring the showing ones forward
     Manager,   // open the Notes & Reminders manager
     Quit,      // shut the running copy down in order
     Export,    // write every note to folder as format, headless
@@ -30,6 +31,12 @@ struct Command {
   ExportFormat format = ExportFormat::Html;
   QString generation = {};
   QList<int> notes = {};
+  // A new note's text (--new --text), or the desktop's selected text for
+  // it (--new --selection: read by the process started, which then sends
+  // it as `text`), and its caption (the D-Bus NewNote).
+  QString text = {};
+  bool fromSelection = false;
+  QString caption = {};
   QString importFormat = {};  // the format's name; "" or "auto": told by the files
 
   bool operator==(const Command&) const = default;

@@ -22,8 +22,15 @@ QString CommandText(const Command& command) {
   switch (command.kind) {
     case Command::Kind::None: return QString();
     case Command::Kind::Activate: return QStringLiteral("activate");
-    case Command::Kind::NewNote: return QStringLiteral("new %1").arg(command.templateNumber);
+    case Command::Kind::NewNote: {
+      QString line = QStringLiteral("new %1").arg(command.templateNumber);
+      // Any text, line breaks and all, as one word of the line; a copy
+      // that does not know the word still makes the note.
+      if (!command.text.isEmpty()) line += QStringLiteral(" text:") + QString::fromLatin1(command.text.toUtf8().toBase64());
+      return line;
+    }
     case Command::Kind::HideAll: return QStringLiteral("hide-all");
+    case Command::Kind::ShowAll: return QStringLiteral("show-all");
     case Command::Kind::Manager: return QStringLiteral("manager");
     case Command::Kind::Quit: return QStringLiteral("quit");
     case Command::Kind::Export:
@@ -40,8 +47,14 @@ std::optional<Command> CommandFromText(const QString& line) {
   const QStringList words = line.split(' ', Qt::SkipEmptyParts);
   if (words.isEmpty()) return std::nullopt;
   const QString& verb = words[0];
-  if (verb == "new") return Command{Command::Kind::NewNote, words.size() > 1 ? words[1].toInt() : 1};
+  if (verb == "new") {
+    Command command{Command::Kind::NewNote, words.size() > 1 ? words[1].toInt() : 1};
+    if (words.size() > 2 && words[2].startsWith(QLatin1String("text:")))
+      command.text = QString::fromUtf8(QByteArray::fromBase64(words[2].mid(5).toLatin1()));
+    return command;
+  }
   if (verb == "hide-all") return Command{Command::Kind::HideAll};
+  if (verb == "show-all") return Command{Command::Kind::ShowAll};
   if (verb == "manager") return Command{Command::Kind::Manager};
   if (verb == "quit") return Command{Command::Kind::Quit};
   if (verb == "activate") return Command{Command::Kind::Activate};

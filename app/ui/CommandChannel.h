@@ -3,7 +3,7 @@
 // single-instance guard only brings the running copy forward; this channel
 // carries what the user asked for beyond that. Both are per notes folder
 // (InstanceTitle). The channel is a local socket beside the guard's, readable only by the user, and a command crosses it as one
-// line of text: "new N", "hide-all", "manager", "quit", "activate",
+// line of text: "new N" (with " text:BASE64" for a note's text), "hide-all", "show-all", "manager", "quit", "activate",
 // "export FORMAT FOLDER". Only this channel turns a Command into text.
 #include <QObject>
 #include <QString>

@@ -39,6 +39,9 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
   help = false;
   QString exportFolder;
   QString format;
+  QString newText;
+  bool haveText = false;
+  bool fromSelection = false;
   for (int i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
     const QtOption qt = QtOptionOf(arg);
@@ -66,6 +69,17 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
         ++i;
       }
       command = {Command::Kind::NewNote, number};
+    } else if (arg == "--text") {
+      if (i + 1 >= args.size()) {
+        error = QCoreApplication::translate("CommandLine", "--text needs the text of the new note");
+        return false;
+      }
+      newText = args[++i];
+      haveText = true;
+    } else if (arg == "--selection") {
+      fromSelection = true;
+    } else if (arg == "--show-all") {
+      command = {Command::Kind::ShowAll};
     } else if (arg == "--hide-all") {
       command = {Command::Kind::HideAll};
     } else if (arg == "--quit") {
@@ -123,6 +137,18 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
       return false;
     }
   }
+  if (haveText || fromSelection) {
+    if (command.kind != Command::Kind::NewNote) {
+      error = QCoreApplication::translate("CommandLine", "--text and --selection go with --new");
+      return false;
+    }
+    if (haveText && fromSelection) {
+      error = QCoreApplication::translate("CommandLine", "--text and --selection cannot go together");
+      return false;
+    }
+    command.text = newText;
+    command.fromSelection = fromSelection;
+  }
   if (!format.isEmpty() && exportFolder.isEmpty()) {
     error = QCoreApplication::translate("CommandLine", "--format goes with --export");
     return false;
@@ -170,7 +196,13 @@ QString CommandLineUsage() {
                                      "Notes are kept in $QUILLPAD_HOME, or else in the folder chosen in\n"
                                      "Configure, or else in $XDG_DATA_HOME/Quillpad (~/.local/share/Quillpad).\n"
                                      "One copy runs per notes folder, and the\n"
-                                     "options reach the copy on the same folder.\n");
+                                     "options reach the copy on the same folder.\n") +
+         QCoreApplication::translate("CommandLine",
+                                     "\n"
+                                     "  --new [N] --text TEXT  make the new note with TEXT in it\n"
+                                     "  --new [N] --selection  make it with the text selected on the desktop\n"
+                                     "                (the clipboard's text when nothing is selected)\n"
+                                     "  --show-all    show every note of the running copy\n");
 }
 
 }  // namespace qp

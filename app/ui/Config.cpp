@@ -1,5 +1,6 @@
 #include "app/ui/Config.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include "app/model/NoteStore.h"
 #include "app/model/NotesFolderChoice.h"
 #include "app/ui/DialogParts.h"
+#include "app/ui/GlobalShortcut.h"
 #include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
 #include "app/ui/TemplateDialog.h"
@@ -97,8 +100,53 @@ QWidget* TFrmConfig::buildPreferencesPage() {
   url_ = check(tr("Enable URL && E-Mail addresses in Notes"), "CkBxURL");
   strikeTicked_ = check(tr("Strike Through Ticked Checklist Items"), "CkBxStrikeTicked");
   taskbar_ = check(tr("Display Quillpad Icon on Windows Taskbar"), "CkBxTaskbar");
+  buildShortcutRows(page, layout);
   layout->addStretch(1);
   return page;
+}
+
+void TFrmConfig::buildShortcutRows(QWidget* page, QBoxLayout* layout) {
+  shortcut_ = Named(new QKeySequenceEdit(page), "EdGlobalShortcut");
+  shortcut_->setClearButtonEnabled(true);
+  auto* label = Named(new QLabel(tr("New note from anywhere:"), page), "LblGlobalShortcut");
+  label->setBuddy(shortcut_);
+  // A screen reader reaches the line edit inside the field and its clear
+  // button, not the field: each gets a name of its own.
+  if (auto* edit = shortcut_->findChild<QLineEdit*>()) {
+    edit->setAccessibleName(tr("New note from anywhere"));
+    if (auto* clear = edit->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+      clear->setText(tr("Clear the shortcut"));
+  }
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(shortcut_, 1);
+  layout->addLayout(row);
+  // Room for two lines kept whether or not there is something to say: the
+  // dialog's size is fixed when it opens, and a message that came later
+  // would otherwise squeeze the page.
+  shortcut_problem_ = Named(new QLabel(page), "LblShortcutProblem");
+  shortcut_problem_->setWordWrap(true);
+  shortcut_problem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  shortcut_problem_->setMinimumHeight(shortcut_problem_->fontMetrics().lineSpacing() * 2);
+  layout->addWidget(shortcut_problem_);
+  // One combination is a shortcut; what is typed after it starts afresh.
+  connect(shortcut_, &QKeySequenceEdit::editingFinished, this, &TFrmConfig::tryShortcut);
+  connect(shortcut_, &QKeySequenceEdit::keySequenceChanged, this, [this](const QKeySequence& keys) {
+    if (keys.isEmpty()) tryShortcut();  // the clear button
+  });
+  if (GlobalShortcut* global = services_.globalShortcut) {
+    connect(global, &GlobalShortcut::problemChanged, shortcut_problem_, &QLabel::setText);
+  }
+}
+
+void TFrmConfig::tryShortcut() {
+  QKeySequence keys = shortcut_->keySequence();
+  if (keys.count() > 1) {
+    keys = QKeySequence(keys[0]);
+    shortcut_->setKeySequence(keys);
+  }
+  GlobalShortcut* global = services_.globalShortcut;
+  shortcut_problem_->setText(global ? global->set(keys.toString(QKeySequence::PortableText)) : QString());
 }
 
 QHBoxLayout* TFrmConfig::buildGenerationsRow(QWidget* page) {
@@ -247,6 +295,10 @@ void TFrmConfig::fill(const Preferences& p) {
   url_->setChecked(p.enableUrl);
   strikeTicked_->setChecked(p.strikeTicked);
   taskbar_->setChecked(p.enableTaskbarIcon);
+  shortcut_->setKeySequence(QKeySequence(p.globalShortcut, QKeySequence::PortableText));
+  // The combination in effect and what stands in its way: a taken one is
+  // kept, so the user sees it here and can change it.
+  shortcut_problem_->setText(services_.globalShortcut ? services_.globalShortcut->problem() : QString());
   playSound_->setChecked(p.playSound);
   soundFile_->setText(p.soundFile);
   test_->setEnabled(!p.soundFile.isEmpty());
@@ -274,6 +326,9 @@ Preferences TFrmConfig::values() const {
   p.enableUrl = url_->isChecked();
   p.strikeTicked = strikeTicked_->isChecked();
   p.enableTaskbarIcon = taskbar_->isChecked();
+  p.globalShortcut = shortcut_->keySequence().isEmpty()
+                         ? QString()
+                         : QKeySequence(shortcut_->keySequence()[0]).toString(QKeySequence::PortableText);
   p.playSound = playSound_->isChecked();
   p.soundFile = soundFile_->text();
   p.repeatInterval = RepeatMinutesFromText(repeat_->text());

@@ -10,9 +10,11 @@
 
 #include "app/model/Preferences.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QKeySequenceEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -60,6 +62,10 @@ class TFrmConfig : public QDialog {
  private:
   QWidget* buildPreferencesPage();
   QHBoxLayout* buildGenerationsRow(QWidget* page);
+  void buildShortcutRows(QWidget* page, QBoxLayout* layout);
+  // Tries the combination in the field at once, so the dialog says while
+  // it is open whether the combination works.
+  void tryShortcut();
   QWidget* buildRemindersPage();
   QWidget* buildTemplatesPage();
   QWidget* buildNotesFolderPage();
@@ -80,6 +86,8 @@ class TFrmConfig : public QDialog {
   QCheckBox* sounds_ = nullptr;
   QCheckBox* url_ = nullptr;
   QCheckBox* taskbar_ = nullptr;
+  QKeySequenceEdit* shortcut_ = nullptr;
+  QLabel* shortcut_problem_ = nullptr;
   QCheckBox* playSound_ = nullptr;
   QLineEdit* soundFile_ = nullptr;
   QPushButton* test_ = nullptr;

@@ -16,12 +16,14 @@
 #include "app/model/status.h"
 #include "app/model/WindowIds.h"
 #include "app/ui/Config.h"
+#include "app/ui/GlobalShortcut.h"
 #include "app/ui/MinuteLength.h"
 #include "app/ui/Seams.h"
 #include "app/ui/StatusWindow.h"
 #include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
 #include "richtext/Checklist.h"
+#include "richtext/RichEdit.h"
 
 namespace qp {
 
@@ -75,6 +77,9 @@ TFrmNotesMain::TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotif
       showNoTrayWindow(!available || force_no_tray_);
     });
   }
+  // The global shortcut opens a new note as the tray's double click does.
+  if (services_.globalShortcut)
+    connect(services_.globalShortcut, &GlobalShortcut::pressed, this, [this] { newNoteFromTemplate(1); });
   // A screen added, taken away or changed in size or scale: every window
   // comes back wholly onto a screen present now, out from under the panels.
   WatchScreens(this, [] { KeepWindowsOnScreens(); });
@@ -302,9 +307,15 @@ void TFrmNotesMain::timerInitialize() {
     QTimer::singleShot(0, this, [this, notes] {
       if (!shut_down_) services_.ask.warning(nullptr, "Quillpad", notes.join("\n\n"));
     });
-  const QList<int> pending = pending_new_notes_;
+  if (GlobalShortcut* global = services_.globalShortcut) {
+    // A combination another program holds stays the preference; Configure
+    // says what is wrong with it.
+    const QString problem = global->set(services_.preferences.globalShortcut);
+    if (!problem.isEmpty()) qWarning("Quillpad: %s", qPrintable(problem));
+  }
+  const QList<Command> pending = pending_new_notes_;
   pending_new_notes_.clear();
-  for (int n : pending) newNoteFromTemplate(n);
+  for (const Command& c : pending) newNote(c.templateNumber, c.caption, c.text);
   if (hide_all_pending_) hideAllNotes();
 }
 
@@ -385,11 +396,16 @@ void TFrmNotesMain::displayOpenNotes() {
 
 QList<TemplateEntry> TFrmNotesMain::templateEntries() { return store_.templates(); }
 
-void TFrmNotesMain::newNoteFromTemplate(int number) {
-  if (shut_down_) return;
+void TFrmNotesMain::newNoteFromTemplate(int number) { newNote(number, QString(), QString()); }
+
+TFrmNote* TFrmNotesMain::newNote(int number, const QString& caption, const QString& text) {
+  if (shut_down_) return nullptr;
   if (!started_) {
-    pending_new_notes_.append(number);
-    return;
+    Command later{Command::Kind::NewNote, number};
+    later.caption = caption;
+    later.text = text;
+    pending_new_notes_.append(later);
+    return nullptr;
   }
   TFrmNote* note = createNoteWindow();
   QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -408,6 +424,14 @@ void TFrmNotesMain::newNoteFromTemplate(int number) {
   place.moveTopLeft(FreeNotePlace(place.topLeft(), taken, place.size(), area));
   // Stored, like every place, in the screen's own pixels.
   note->showNew(record, ToDevicePixels(place));
+  if (record.recNo == 0 || (caption.isEmpty() && text.isEmpty())) return note;
+  // Typed in as the user would, at the template's caret; stored at once,
+  // so that whoever asked finds it in the table as soon as it is told the
+  // number.
+  if (!caption.isEmpty()) note->setCaption(caption);
+  if (!text.isEmpty()) note->textArea()->insertPlainText(text);
+  note->storeNote(Showing::Shown);
+  return note;
 }
 
 void TFrmNotesMain::noteClosed(int id) { notes_.remove(id); }
@@ -535,7 +559,16 @@ void TFrmNotesMain::configureQuillpad() {
   TFrmConfig dialog(store_, services_, configFile);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   configuring_ = false;
-  if (!accepted || shut_down_) return;
+  // The dialog tried the combinations typed into it; the one in force is
+  // again the one stored (unchanged by Cancel).
+  auto applyShortcut = [this] {
+    GlobalShortcut* global = services_.globalShortcut;
+    if (global && global->keys() != services_.preferences.globalShortcut) global->set(services_.preferences.globalShortcut);
+  };
+  if (!accepted || shut_down_) {
+    applyShortcut();
+    return;
+  }
   QString error;
   const bool saved = dialog.save(QCoreApplication::applicationFilePath(), &error);
   // What did reach Config.cfg is in force at once, even when the autostart
@@ -543,6 +576,7 @@ void TFrmNotesMain::configureQuillpad() {
   services_.preferences = LoadPreferences(configFile, services_.contentFolder);
   if (tray_) tray_->setHideTask(!services_.preferences.enableTaskbarIcon);
   Checklist::SetStrikeTicked(services_.preferences.strikeTicked);
+  applyShortcut();
   if (!saved)
     services_.ask.warning(nullptr, QStringLiteral("Quillpad"), tr("The configuration could not be saved: %1").arg(error));
   if (dialog.folderRequest().kind != NotesFolderRequest::Kind::None) {
@@ -572,8 +606,9 @@ void TFrmNotesMain::bringForward() {
 
 void TFrmNotesMain::runCommand(const Command& command) {
   switch (command.kind) {
-    case Command::Kind::NewNote: newNoteFromTemplate(command.templateNumber); break;
+    case Command::Kind::NewNote: newNote(command.templateNumber, command.caption, command.text); break;
     case Command::Kind::HideAll: hideAllNotes(); break;
+    case Command::Kind::ShowAll: showAllNotes(); break;
     case Command::Kind::Manager: openManager(); break;
     case Command::Kind::Quit: shutdown(); break;
     case Command::Kind::Activate: bringForward(); break;

@@ -60,6 +60,12 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // NoteHost
   QList<TemplateEntry> templateEntries() override;
   void newNoteFromTemplate(int number) override;
+  // A new note from template `number` with the caption and the text given
+  // (none: the template's), in front with the caret in it, and stored at
+  // once when either is given. Null before the tables are open (the note is
+  // made once they are) or after shutdown; a window whose note could not be
+  // appended has tag() 0.
+  TFrmNote* newNote(int number, const QString& caption, const QString& text);
   void noteClosed(int id) override;
   bool shuttingDown() const override { return shut_down_; }
 
@@ -104,6 +110,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   NotesFolderRequest folderRequest() const { return folder_request_; }
 
   TFrmNote* noteWindow(int id) const;
+  // The window showing the note of record `recNo`; null when none does.
+  TFrmNote* windowOfNote(int recNo) const;
   QList<TFrmNote*> noteWindows() const;
   QMenu* trayMenu() const { return popupMenu1_; }
   QMenu* templateMenu() const { return pupTemplate_; }
@@ -122,7 +130,6 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
 
  private:
   void timerInitialize();
-  TFrmNote* windowOfNote(int recNo) const;
   // The note window runs its properties dialog.
   void runNoteProperties(TFrmNote* note);
   void displayOpenNotes();
@@ -172,7 +179,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool started_ = false;
   bool search_prepared_ = false;
   bool shut_down_ = false;
-  QList<int> pending_new_notes_;
+  QList<Command> pending_new_notes_;  // asked for before the tables opened
   bool hide_all_pending_ = false;
   QPointer<TFrmMaintainNotes> manager_;
 };

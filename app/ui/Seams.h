@@ -20,6 +20,7 @@ class QWidget;
 namespace qp {
 
 class BackupStore;
+class GlobalShortcut;
 class NotesManagerStore;
 class Pickers;
 
@@ -92,6 +93,9 @@ struct AppServices {
   std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
   // The dated backups, for the manager's "Restore from Backup...".
   std::function<std::unique_ptr<BackupStore>()> backupStore = {};
+  // The new note's key from anywhere on the desktop; null where none is
+  // wanted (tests).
+  GlobalShortcut* globalShortcut = nullptr;
   // The notes of other note programs, for "Import Notes..." and the first
   // start's question.
   std::function<std::unique_ptr<NoteImportStore>()> importStore = {};

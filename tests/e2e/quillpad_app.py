@@ -29,7 +29,11 @@ class Quillpad:
         self.report = os.path.join(x.workdir, f"{log_name}.startup")
         if os.path.exists(self.report):
             os.remove(self.report)
-        self.env = dict(x.env, QUILLPAD_HOME=home, QUILLPAD_STARTUP_REPORT=self.report)
+        # No home: the notes folder is found as a desktop start finds it
+        # (XDG_DATA_HOME, or the folder chosen in Configure).
+        self.env = dict(x.env, QUILLPAD_STARTUP_REPORT=self.report)
+        if home is not None:
+            self.env["QUILLPAD_HOME"] = home
         self.env.update(extra_env or {})
         self.log_name = log_name
         self.process = x.spawn([executable], env=self.env, log_name=log_name)

@@ -39,6 +39,7 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   EXPECT_EQ(fresh.reminderPosition, 4);
   EXPECT_EQ(fresh.backupGenerations, 7);
   EXPECT_TRUE(fresh.strikeTicked);
+  EXPECT_EQ(fresh.globalShortcut, "Ctrl+Alt+N");
   EXPECT_EQ(LoadPreferences(file, "/content/", 3).reminderPosition, 3);
 
   Preferences p;
@@ -55,6 +56,7 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   p.reminderPosition = 1;
   p.backupGenerations = 30;
   p.strikeTicked = false;
+  p.globalShortcut = "Meta+Shift+F9";
   ASSERT_TRUE(SavePreferences(file, p));
   const Preferences back = LoadPreferences(file, "/content/");
   EXPECT_EQ(back.loadAtStartup, false);
@@ -70,6 +72,11 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   EXPECT_EQ(back.reminderPosition, 1);
   EXPECT_EQ(back.backupGenerations, 30);
   EXPECT_FALSE(back.strikeTicked);
+  EXPECT_EQ(back.globalShortcut, "Meta+Shift+F9");
+  // A blank shortcut is off, not the default again.
+  p.globalShortcut.clear();
+  ASSERT_TRUE(SavePreferences(file, p));
+  EXPECT_EQ(LoadPreferences(file, "/content/").globalShortcut, "");
   // Booleans are stored as 1 and 0, as other versions read them.
   EXPECT_EQ(IniFile(file).readString("Configuration", "BackupFiles"), "1");
   EXPECT_EQ(IniFile(file).readString("Configuration", "LoadAtStartup"), "0");

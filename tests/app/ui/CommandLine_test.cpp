@@ -25,6 +25,7 @@ TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
       {{"--new", "11"}, false, "", false},
       {{"--new", "0"}, false, "", false},
       {{"--hide-all"}, true, "hide-all", false},
+      {{"--show-all"}, true, "show-all", false},
       {{"--quit"}, true, "quit", false},
       {{"--help"}, true, "", true},
       {{"--frobnicate"}, false, "", false},
@@ -44,6 +45,14 @@ TEST(CommandLine, TurnsArgumentsIntoTheRunningCopysCommands) {
       {{"-platformtheme", "gtk3", "-qwindowgeometry", "300x200+10+10", "--manager"}, true, "manager", false},
       {{"-style"}, false, "", false},
       {{"-reverse=yes"}, false, "", false},
+      // A new note's text travels as one word: "Buy milk\n" in base64.
+      {{"--new", "--text", "Buy milk\n"}, true, "new 1 text:QnV5IG1pbGsK", false},
+      {{"--new", "3", "--text", ""}, true, "new 3", false},
+      {{"--new", "--selection"}, true, "new 1", false},
+      {{"--new", "--text"}, false, "", false},
+      {{"--text", "alone"}, false, "", false},
+      {{"--selection", "--manager"}, false, "", false},
+      {{"--new", "--text", "a", "--selection"}, false, "", false},
   };
   for (const auto& c : cases) {
     Command command;
@@ -157,10 +166,14 @@ TEST(CommandChannel, EveryCommandCrossesAsItsLineAndBack) {
   QString folder = "/tmp/out dir";
   const Command commands[] = {
       {Command::Kind::NewNote, 7},  {Command::Kind::HideAll}, {Command::Kind::Manager},
-      {Command::Kind::Quit},        {Command::Kind::Activate},
+      {Command::Kind::Quit},        {Command::Kind::Activate}, {Command::Kind::ShowAll},
       {Command::Kind::Export, 1, folder, ExportFormat::Rtf},
   };
-  for (const Command& c : commands) {
+  // A new note's text with what a line of the channel cannot hold as is.
+  Command withText{Command::Kind::NewNote, 2};
+  withText.text = QString::fromUtf8("two lines\nand  blanks, ünïcode ☑ ");
+  for (const Command& c : {commands[0], commands[1], commands[2], commands[3], commands[4], commands[5], commands[6],
+                           withText}) {
     SCOPED_TRACE(CommandText(c).toStdString());
     EXPECT_EQ(CommandFromText(CommandText(c)), c);
   }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequenceEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "app/model/Autostart.h"
 #include "app/model/status.h"
 #include "app/ui/Config.h"
+#include "app/ui/GlobalShortcut.h"
 #include "app/ui/TemplateDialog.h"
 #include "components/IniFile.h"
 #include "richtext/RichEdit.h"
@@ -86,6 +88,43 @@ TEST_F(ConfigDialogTest, AFreshConfigurationShowsTheDefaults) {
   EXPECT_EQ(Child<QListWidget>(dialog.get(), "LbTemplates")->count(), 10);
   EXPECT_EQ(Child<QListWidget>(dialog.get(), "LbTemplates")->item(4)->text(), "Template 5 - Not Set");
   EXPECT_FALSE(IniFile(ConfigFile()).sectionExists("Reminder")) << "opening the dialog writes nothing";
+}
+
+TEST_F(ConfigDialogTest, TheGlobalShortcutIsTriedAsTypedAndWhatStandsInItsWayIsShown) {
+  // No session bus and no X display here: no portal to ask and no key to
+  // grab, which the dialog must say in words.
+  ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  GlobalShortcut shortcut;
+  services_.globalShortcut = &shortcut;
+  const QString nowhere = shortcut.set("Ctrl+Alt+N");
+  EXPECT_EQ(nowhere, "This desktop offers no way to use a shortcut outside Quillpad's own windows.");
+  auto dialog = Dialog();
+  auto* field = Child<QKeySequenceEdit>(dialog.get(), "EdGlobalShortcut");
+  auto* problem = Child<QLabel>(dialog.get(), "LblShortcutProblem");
+  EXPECT_EQ(field->keySequence(), QKeySequence("Ctrl+Alt+N"));
+  EXPECT_EQ(problem->text(), nowhere);
+
+  // Typed: tried at once; a second combination typed after the first is
+  // dropped, since a shortcut is one combination.
+  field->setKeySequence(QKeySequence("Ctrl+Shift+F5, B"));
+  emit field->editingFinished();
+  EXPECT_EQ(field->keySequence(), QKeySequence("Ctrl+Shift+F5"));
+  EXPECT_EQ(shortcut.keys(), "Ctrl+Shift+F5");
+  PressOk(*dialog);
+  QString error;
+  ASSERT_TRUE(dialog->save("/opt/quillpad/bin/quillpad", &error)) << error.toStdString();
+  EXPECT_EQ(IniFile(ConfigFile()).readString("Configuration", "GlobalShortcut"), "Ctrl+Shift+F5");
+
+  // Cleared: off, nothing in its way, and stored blank.
+  dialog = Dialog();
+  field = Child<QKeySequenceEdit>(dialog.get(), "EdGlobalShortcut");
+  field->clear();
+  EXPECT_EQ(shortcut.keys(), "");
+  EXPECT_EQ(Child<QLabel>(dialog.get(), "LblShortcutProblem")->text(), "");
+  PressOk(*dialog);
+  ASSERT_TRUE(dialog->save("/opt/quillpad/bin/quillpad", &error)) << error.toStdString();
+  EXPECT_EQ(LoadPreferences(ConfigFile(), folder()).globalShortcut, "");
+  services_.globalShortcut = nullptr;
 }
 
 TEST_F(ConfigDialogTest, OkCorrectsTheIntervalBoxesAndWritesEveryKey) {
