@@ -97,8 +97,9 @@ void ExportWriter::Work(xb::MemoFile* memo) {
       while (stream.Next(record, recno)) {
         if (record[0] == '*' && !layout_.deleted) continue;
         AppendRecord(layout_, reader, record, recno, out, messages);
-        if (out.size() >= CellWriter::kFlushAt) {
-          // Past the buffer's size: this batch writes as it goes once its turn has come.
+        if (out.size() >= (in_turn ? CellWriter::kFlushAt : kHoldAt)) {
+          // A batch holds its output until its turn comes; past kHoldAt it
+          // waits for its turn and then writes as it goes.
           if (!in_turn) WaitTurn(batch);
           in_turn = true;
           Emit(out, messages);

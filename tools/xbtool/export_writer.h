@@ -4,8 +4,8 @@
 // threads (one where there is one core) each take the next batch, read it
 // and its memos through windows of their own, format it into a buffer of
 // their own, and write it once every batch before it has been written. A
-// batch whose output outgrows the buffer waits for its turn and then writes
-// as it goes, so memory stays bounded whatever the table or its memos hold.
+// batch whose output outgrows kHoldAt waits for its turn and then writes as
+// it goes, so memory stays bounded whatever the table or its memos hold.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -50,6 +50,9 @@ class ExportWriter {
   bool wrote_records() const { return wrote_records_; }
 
   static constexpr int32_t kBatch = 8192;  // records per batch
+  // Output a batch may hold before its turn: several times a batch of
+  // notes-sized records, so that a thread seldom waits for the other.
+  static constexpr size_t kHoldAt = 8 << 20;
 
  private:
   void Work(xb::MemoFile* memo);
