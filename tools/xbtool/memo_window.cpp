@@ -20,18 +20,12 @@ std::string_view MemoWindow::From(uint64_t offset) const {
   return std::string_view(window_.data() + at, size_ - at);
 }
 
-bool MemoWindow::Fill(uint64_t offset, size_t size, std::string& fault) {
-  // Memos met in file order keep the window at its largest; a jump back
-  // or far ahead starts small again, so that memos read out of order cost
-  // a small read each.
-  const bool in_order = offset >= start_ && offset - start_ <= size_ + next_size_;
-  next_size_ = in_order ? std::min(next_size_ * 2, kLargest) : kSmallest;
-  size = std::min(std::max(size, next_size_), kLargest);
+bool MemoWindow::Fill(uint64_t offset, std::string& fault) {
   size_t got = 0;
-  const int rc = memo_.file().ReadAt(offset, std::span(reinterpret_cast<uint8_t*>(window_.data()), size), got);
+  const int rc = memo_.file().ReadAt(offset, std::span(reinterpret_cast<uint8_t*>(window_.data()), kLargest), got);
   start_ = offset;
   size_ = rc == 0 ? got : 0;
-  at_end_ = rc == 0 && got < size;
+  at_end_ = rc == 0 && got < kLargest;
   if (rc != 0) {
     fault = memo_.path() + ": the memo file cannot be read at byte " + std::to_string(offset) + " (error " +
             std::to_string(rc) + ")";
@@ -43,9 +37,16 @@ bool MemoWindow::Fill(uint64_t offset, size_t size, std::string& fault) {
 bool MemoWindow::Read(uint32_t block, std::string_view& out, std::string& fault) {
   const uint64_t offset = uint64_t{block} * memo_.block_size();
   if (block < memo_.FirstDataBlock()) return ReadWhole(block, out, fault);
+  // In file order: at or a little after the memo read before, and that
+  // one after the memo before it (memos in no order come so now and then).
+  const bool near = offset >= last_ && offset - last_ <= kNear;
+  const bool in_order = near && last_near_;
+  last_near_ = near;
+  last_ = offset;
   std::string_view at = From(offset);
   if (at.size() < kHeader && !(at_end_ && !at.empty())) {
-    if (!Fill(offset, kLargest, fault)) return false;
+    if (!in_order) return ReadWhole(block, out, fault);
+    if (!Fill(offset, fault)) return false;
     at = From(offset);
   }
   // Past the end, or too near it for a header: the memo file names the fault.
@@ -59,8 +60,9 @@ bool MemoWindow::Read(uint32_t block, std::string_view& out, std::string& fault)
     if (total < kHeader) return ReadWhole(block, out, fault);
     length = total - kHeader;
   } else {
-    // Raw text up to its first 0x1A, or to the end of the file.
-    for (int pass = 0; pass < 2; ++pass) {
+    // Raw text up to its first 0x1A, or to the end of the file: the window
+    // is read again from this memo when it ends inside.
+    for (;;) {
       if (const void* end = std::memchr(at.data(), 0x1A, at.size())) {
         out = at.substr(0, static_cast<size_t>(static_cast<const char*>(end) - at.data()));
         return true;
@@ -69,15 +71,15 @@ bool MemoWindow::Read(uint32_t block, std::string_view& out, std::string& fault)
         out = at;
         return true;
       }
-      if (offset == start_ && size_ == kLargest) break;  // longer than the window
-      if (!Fill(offset, kLargest, fault)) return false;
+      if (offset == start_) return ReadWhole(block, out, fault);  // longer than the window
+      if (!Fill(offset, fault)) return false;
       at = From(offset);
+      if (at.empty()) return ReadWhole(block, out, fault);  // cut back since
     }
-    return ReadWhole(block, out, fault);
   }
   if (length > kLargest - kHeader) return ReadWhole(block, out, fault);
-  if (at.size() < kHeader + length && !at_end_) {
-    if (!Fill(offset, kHeader + static_cast<size_t>(length), fault)) return false;
+  if (at.size() < kHeader + length && !at_end_ && offset != start_) {
+    if (!Fill(offset, fault)) return false;
     at = From(offset);
   }
   // Still short: the memo runs past the end of the file, which the memo
