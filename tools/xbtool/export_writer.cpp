@@ -1,13 +1,14 @@
 #include "tools/xbtool/export_writer.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <span>
 #include <system_error>
 #include <thread>
 
 #include "tools/xbtool/field_values.h"
-#include "tools/xbtool/record_stream.h"
 
 namespace xbtool {
 namespace {
@@ -65,23 +66,25 @@ ExportWriter::ExportWriter(xb::DbfFile& table, const ExportLayout& layout, const
 }
 
 bool ExportWriter::Run() {
+  // Made here, before any thread starts: a stream sets how the table is read.
+  std::vector<std::unique_ptr<RecordStream>> streams;
+  for (size_t i = 0; i < memos_.size(); ++i) streams.push_back(std::make_unique<RecordStream>(table_));
   std::vector<std::thread> helpers;
   for (size_t i = 1; i < memos_.size(); ++i) {
     try {
-      helpers.emplace_back(&ExportWriter::Work, this, memos_[i]);
+      helpers.emplace_back(&ExportWriter::Work, this, memos_[i], std::ref(*streams[i]));
     } catch (const std::system_error&) {
       break;  // the threads running share the batches
     }
   }
-  Work(memos_[0]);
+  Work(memos_[0], *streams[0]);
   for (std::thread& helper : helpers) helper.join();
   return !failed_;
 }
 
-void ExportWriter::Work(xb::MemoFile* memo) {
+void ExportWriter::Work(xb::MemoFile* memo, RecordStream& stream) {
   FieldReader reader(memo);
   CellWriter out(file_, layout_.cells, page_);
-  RecordStream stream(table_);
   std::string messages;
   std::span<const uint8_t> record;
   int32_t recno = 0;

@@ -18,6 +18,7 @@
 #include "engine/table/dbf_file.h"
 #include "platform/codepage_pages.h"
 #include "tools/xbtool/cell_writer.h"
+#include "tools/xbtool/record_stream.h"
 
 namespace xbtool {
 
@@ -55,7 +56,7 @@ class ExportWriter {
   static constexpr size_t kHoldAt = 8 << 20;
 
  private:
-  void Work(xb::MemoFile* memo);
+  void Work(xb::MemoFile* memo, RecordStream& stream);
   // Blocks until every batch before `batch` is written.
   void WaitTurn(int64_t batch);
   void EndTurn(int64_t batch);
