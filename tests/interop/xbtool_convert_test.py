@@ -60,13 +60,31 @@ def expected_json(rows, name_of=lambda n: n):
     return out
 
 
+def table_header(version, count, fields):
+    """A table's header for `count` records of `fields` ((name, type,
+    length, decimals), bytes), code page byte 0x03 (Windows-1252)."""
+    record_length = 1 + sum(f[2] for f in fields)
+    header_length = 32 + 32 * len(fields) + 1
+    header = bytearray(32)
+    header[0] = version
+    header[1:4] = bytes([124, 5, 6])
+    struct.pack_into("<IHH", header, 4, count, header_length, record_length)
+    header[29] = 0x03
+    for name, kind, length, decimals in fields:
+        d = bytearray(32)
+        d[0:len(name)] = name
+        d[11:12] = kind
+        d[16] = length
+        d[17] = decimals
+        header += d
+    return header + b"\r"
+
+
 def write_dbase4(path, rows):
     """A dBASE IV table with a memo, from the published layout: version
     0x8B, memo blocks of 512 bytes starting FF FF 08 00 and the length."""
     fields = [(b"NAME", b"C", 20, 0), (b"AGE", b"N", 6, 1), (b"BORN", b"D", 8, 0), (b"OK", b"L", 1, 0),
               (b"NOTE", b"M", 10, 0)]
-    record_length = 1 + sum(f[2] for f in fields)
-    header_length = 32 + 32 * len(fields) + 1
     memo = bytearray(512)
     struct.pack_into("<I", memo, 0, 1)
     struct.pack_into("<H", memo, 20, 512)
@@ -82,21 +100,8 @@ def write_dbase4(path, rows):
             (born.strftime("%Y%m%d").encode() if born else b" " * 8) + \
             (b"?" if ok is None else b"T" if ok else b"F") + (b"%10d" % block if block else b" " * 10)
     struct.pack_into("<I", memo, 0, len(memo) // 512)
-    header = bytearray(32)
-    header[0] = 0x8B
-    header[1:4] = bytes([124, 5, 6])
-    struct.pack_into("<IHH", header, 4, len(rows), header_length, record_length)
-    header[29] = 0x03
-    for name, kind, length, decimals in fields:
-        d = bytearray(32)
-        d[0:len(name)] = name
-        d[11:12] = kind
-        d[16] = length
-        d[17] = decimals
-        header += d
-    header += b"\r"
     with open(path, "wb") as f:
-        f.write(header + records + b"\x1a")
+        f.write(table_header(0x8B, len(rows), fields) + records + b"\x1a")
     with open(path[:-4] + ".dbt", "wb") as f:
         f.write(memo)
 
@@ -133,29 +138,14 @@ def write_large_table(path, kind, rows, memo_order):
             struct.pack_into("<H", memo, 20, block_size)
     fields = [(b"NAME", b"C", 30, 0), (b"NUM", b"N", 9, 2), (b"DAY", b"D", 8, 0), (b"OK", b"L", 1, 0),
               (b"NOTE", b"M", 10, 0)]
-    record_length = 1 + sum(f[2] for f in fields)
-    header_length = 32 + 32 * len(fields) + 1
     records = bytearray()
     for (deleted, name, number, day, ok, note), block in zip(rows, blocks):
         records += (b"*" if deleted else b" ") + name.encode("cp1252").ljust(30) + \
             (b"%9.2f" % number if number is not None else b" " * 9) + \
             (day.strftime("%Y%m%d").encode() if day else b" " * 8) + \
             (b"?" if ok is None else b"T" if ok else b"F") + (b"%10d" % block if block else b" " * 10)
-    header = bytearray(32)
-    header[0] = {"db3": 0x83, "db4": 0x8B, "fox": 0xF5}[kind]
-    header[1:4] = bytes([124, 5, 6])
-    struct.pack_into("<IHH", header, 4, len(rows), header_length, record_length)
-    header[29] = 0x03
-    for name, type_, length, decimals in fields:
-        d = bytearray(32)
-        d[0:len(name)] = name
-        d[11:12] = type_
-        d[16] = length
-        d[17] = decimals
-        header += d
-    header += b"\r"
     with open(path, "wb") as f:
-        f.write(header + records + b"\x1a")
+        f.write(table_header({"db3": 0x83, "db4": 0x8B, "fox": 0xF5}[kind], len(rows), fields) + records + b"\x1a")
     with open(path[:-4] + (".fpt" if kind == "fox" else ".dbt"), "wb") as f:
         f.write(memo)
 
