@@ -237,6 +237,29 @@ class ConvertTest(unittest.TestCase):
                     self.assert_same_rows(live, [{k: v for k, v in as_json(r).items() if k != "_deleted"}
                                                  for r in rows if not r[0]])
 
+
+    def test_a_table_cut_short_exports_every_whole_record_then_names_the_cut(self):
+        # The header counts 20,000 records, the file ends inside record
+        # 12,001: the batch it falls in stops there and the batches after it
+        # (read by another thread, and readable again past the cut only if
+        # the file grows) are not written.
+        rows = [(n % 4 == 0, "name %d" % n, n / 4, None, True, "memo %d" % n) for n in range(20000)]
+        table = self.path("cut.dbf")
+        write_large_table(table, "db3", rows, list(range(len(rows))))
+        with open(table, "rb") as f:
+            image = f.read()
+        header_length, record_length = struct.unpack_from("<HH", image, 8)
+        with open(table, "wb") as f:
+            f.write(image[:header_length + 12000 * record_length + 20])
+        for fmt in ("json", "csv"):
+            with self.subTest(fmt):
+                done = self.tool.run("export", table, "--format", fmt, ok=False)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn("record 12001 cannot be read", done.stderr.decode())
+                names = [r["NAME"] for r in (json.loads(done.stdout) if fmt == "json" else
+                                             csv.DictReader(io.StringIO(done.stdout.decode(), newline="")))]
+                self.assertEqual(names, [r[1] for r in rows[:12000] if not r[0]])
+
     def assert_same_rows(self, got, want):
         # The first difference only: a diff of thousands of rows takes minutes.
         for n, (row, wanted) in enumerate(zip(got, want)):
