@@ -136,10 +136,13 @@ void ExternalSort::SortByKeyTail(size_t first, size_t last, size_t at) {
     while (i < last && KeyWord(entries_[i], at) == word) ++i;
     if (i == last) continue;  // all equal here: on to the next bytes
     // Stable: entries equal here stay in record order.
-    std::stable_sort(entries_.begin() + static_cast<ptrdiff_t>(first), entries_.begin() + static_cast<ptrdiff_t>(last),
-                     [&](const Entry& a, const Entry& b) { return KeyWord(a, at) < KeyWord(b, at); });
+    std::stable_sort(
+        entries_.begin() + static_cast<ptrdiff_t>(first),
+        entries_.begin() + static_cast<ptrdiff_t>(last),
+        [&](const Entry& a, const Entry& b) { return KeyWord(a, at) < KeyWord(b, at); });
     if (at + 8 < length)
-      ForEachEqualRun(first, last, at, [&](size_t from, size_t to) { SortByKeyTail(from, to, at + 8); });
+      ForEachEqualRun(first, last, at,
+                      [&](size_t from, size_t to) { SortByKeyTail(from, to, at + 8); });
     return;
   }
 }
@@ -162,7 +165,8 @@ void ExternalSort::SortEntries() {
     // the next 8 bytes, and so on inside runs still equal; a run whose
     // next bytes are all equal (the usual case) costs one pass.
     RadixSortEntries();
-    ForEachEqualRun(0, entries_.size(), 0, [&](size_t first, size_t last) { SortByKeyTail(first, last, 8); });
+    ForEachEqualRun(0, entries_.size(), 0,
+                    [&](size_t first, size_t last) { SortByKeyTail(first, last, 8); });
   } else if (order_.type == KeyType::kChar) {
     // Equal prefixes: the first 8 bytes are equal, the rest decides.
     const int sign = order_.descending ? -1 : 1;

@@ -100,8 +100,8 @@ TEST(ExternalSort, EveryKeyKindSortsInItsComparisonsOrder) {
     int length;
   } kinds[] = {{xb::KeyType::kChar, 12},
                {xb::KeyType::kChar, 50},  // equal far past the prefix, a partial last 8 bytes
-               {xb::KeyType::kChar, 8},  // the whole key in the prefix
-               {xb::KeyType::kChar, 1},  // five values: mostly equal keys
+               {xb::KeyType::kChar, 8},   // the whole key in the prefix
+               {xb::KeyType::kChar, 1},   // five values: mostly equal keys
                {xb::KeyType::kNumeric, 12},
                {xb::KeyType::kDate, 8}};
   // Builds add their records in ascending order; other callers need not.

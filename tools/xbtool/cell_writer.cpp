@@ -53,7 +53,8 @@ void CellWriter::Text(std::string_view stored) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
       // Below 0x20 as signed bytes and not negative: a control character.
       const __m128i control = _mm_andnot_si128(_mm_cmplt_epi8(v, zero), _mm_cmplt_epi8(v, space));
-      if (_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) != 0)
+      if (_mm_movemask_epi8(_mm_or_si128(
+              control, _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) != 0)
         return SlowText(stored);
       const int high = utf8_page_ ? 0 : _mm_movemask_epi8(v);
       const int ascii = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
@@ -63,7 +64,8 @@ void CellWriter::Text(std::string_view stored) {
     }
 #endif
     const auto c = static_cast<uint8_t>(p[i++]);
-    if (c < 0x20 || c == static_cast<uint8_t>(a) || c == static_cast<uint8_t>(b)) return SlowText(stored);
+    if (c < 0x20 || c == static_cast<uint8_t>(a) || c == static_cast<uint8_t>(b))
+      return SlowText(stored);
     if (c < 0x80 || utf8_page_) {
       *out++ = static_cast<char>(c);
     } else {
@@ -80,8 +82,10 @@ void CellWriter::Text(std::string_view stored) {
 // character at a time.
 void CellWriter::SlowText(std::string_view stored) {
   scratch_.clear();
-  if (utf8_page_) scratch_.append(stored);
-  else page_.Decode(stored, scratch_);
+  if (utf8_page_)
+    scratch_.append(stored);
+  else
+    page_.Decode(stored, scratch_);
   Escaped(scratch_);
 }
 
@@ -91,7 +95,8 @@ void CellWriter::FieldText(const char* p, size_t n) {
   for (; n >= 16; n -= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
     const unsigned kept = ~static_cast<unsigned>(_mm_movemask_epi8(
-                              _mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, zero)))) & 0xFFFF;
+                              _mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, zero)))) &
+                          0xFFFF;
     if (kept != 0) {
       n -= 16 - (32 - static_cast<size_t>(__builtin_clz(kept)));
       break;
@@ -112,8 +117,8 @@ void CellWriter::FieldText(const char* p, size_t n) {
   for (size_t i = 0; i < n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), v);
-    unsigned odd = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmplt_epi8(v, control), _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))));
+    unsigned odd = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_cmplt_epi8(v, control), _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))));
     if (n - i < 16) odd &= (1u << (n - i)) - 1;
     if (odd != 0) return Text(std::string_view(p, n));
   }

@@ -102,7 +102,7 @@ int ExportCommand(const Options& options) {
     return UsageError(fault);
   }
   ExportLayout layout;
-  layout.cells = r.format == Format::kCsv ? CellFormat::kCsv
+  layout.cells = r.format == Format::kCsv   ? CellFormat::kCsv
                  : r.format == Format::kTsv ? CellFormat::kTsv
                                             : CellFormat::kJson;
   layout.json_array = r.format == Format::kJson;

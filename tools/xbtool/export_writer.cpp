@@ -15,8 +15,8 @@ namespace {
 
 // One record as a line of `layout`. A memo that cannot be read is written
 // as null and named in `messages`.
-void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<const uint8_t> record, int32_t recno,
-                  CellWriter& out, std::string& messages) {
+void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<const uint8_t> record,
+                  int32_t recno, CellWriter& out, std::string& messages) {
   const bool json = layout.cells == CellFormat::kJson;
   const bool deleted = record[0] == '*';
   if (json) {
@@ -31,36 +31,48 @@ void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<con
   std::string fault;
   for (size_t i = 0; i < layout.fields.size(); ++i) {
     const xb::FieldDesc& f = *layout.fields[i];
-    if (json) out.Raw(layout.keys[i]);
-    else if (i > 0 || layout.deleted) out.Raw(layout.separator);
+    if (json)
+      out.Raw(layout.keys[i]);
+    else if (i > 0 || layout.deleted)
+      out.Raw(layout.separator);
     if (f.type == 'C') {
       out.FieldText(reinterpret_cast<const char*>(record.data()) + f.offset, f.length);
       continue;
     }
     if (!reader.Read(f, record, value, fault))
-      messages += "xbtool: record " + std::to_string(recno) + ", " + layout.names[i] + ": " + fault + "\n";
+      messages +=
+          "xbtool: record " + std::to_string(recno) + ", " + layout.names[i] + ": " + fault + "\n";
     switch (value.kind) {
       case FieldValue::Kind::kNull:
         if (json) out.Raw("null");
         break;
-      case FieldValue::Kind::kLogical: out.Raw(value.logical ? "true" : "false"); break;
-      case FieldValue::Kind::kNumber: out.Raw(value.text); break;
+      case FieldValue::Kind::kLogical:
+        out.Raw(value.logical ? "true" : "false");
+        break;
+      case FieldValue::Kind::kNumber:
+        out.Raw(value.text);
+        break;
       case FieldValue::Kind::kDate:
         if (json) out.Raw('"');
         out.Raw(value.text);
         if (json) out.Raw('"');
         break;
-      case FieldValue::Kind::kText: out.Text(value.text); break;
+      case FieldValue::Kind::kText:
+        out.Text(value.text);
+        break;
     }
   }
-  if (json) out.Raw(layout.json_array ? "}" : "}\n");
-  else out.Raw('\n');
+  if (json)
+    out.Raw(layout.json_array ? "}" : "}\n");
+  else
+    out.Raw('\n');
 }
 
 }  // namespace
 
-ExportWriter::ExportWriter(xb::DbfFile& table, const ExportLayout& layout, const platform::PageCodec& page,
-                           std::vector<xb::MemoFile*> memos, std::FILE* file)
+ExportWriter::ExportWriter(xb::DbfFile& table, const ExportLayout& layout,
+                           const platform::PageCodec& page, std::vector<xb::MemoFile*> memos,
+                           std::FILE* file)
     : table_(table), layout_(layout), page_(page), memos_(std::move(memos)), file_(file) {
   if (memos_.empty()) memos_.push_back(nullptr);
 }
@@ -68,7 +80,8 @@ ExportWriter::ExportWriter(xb::DbfFile& table, const ExportLayout& layout, const
 bool ExportWriter::Run() {
   // Made here, before any thread starts: a stream sets how the table is read.
   std::vector<std::unique_ptr<RecordStream>> streams;
-  for (size_t i = 0; i < memos_.size(); ++i) streams.push_back(std::make_unique<RecordStream>(table_));
+  for (size_t i = 0; i < memos_.size(); ++i)
+    streams.push_back(std::make_unique<RecordStream>(table_));
   std::vector<std::thread> helpers;
   for (size_t i = 1; i < memos_.size(); ++i) {
     try {
@@ -95,8 +108,8 @@ void ExportWriter::Work(xb::MemoFile* memo, RecordStream& stream) {
     bool in_turn = false;
     bool unreadable = false;
     if (!stopped_) {
-      stream.Restart(static_cast<int32_t>(first),
-                     static_cast<int32_t>(std::min<int64_t>(first + kBatch - 1, table_.record_count)));
+      stream.Restart(static_cast<int32_t>(first), static_cast<int32_t>(std::min<int64_t>(
+                                                      first + kBatch - 1, table_.record_count)));
       while (stream.Next(record, recno)) {
         if (record[0] == '*' && !layout_.deleted) continue;
         AppendRecord(layout_, reader, record, recno, out, messages);

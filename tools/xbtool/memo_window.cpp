@@ -12,7 +12,7 @@ constexpr size_t kRawPiece = 1024;
 
 }  // namespace
 
-MemoWindow::MemoWindow(xb::MemoFile& memo) : memo_(memo), window_(kLargest) {}
+MemoWindow::MemoWindow(xb::MemoFile& memo) : memo_(memo), window_(kWindowSize) {}
 
 std::string_view MemoWindow::From(uint64_t offset) const {
   if (offset < start_ || offset >= start_ + size_) return {};
@@ -22,13 +22,14 @@ std::string_view MemoWindow::From(uint64_t offset) const {
 
 bool MemoWindow::Fill(uint64_t offset, std::string& fault) {
   size_t got = 0;
-  const int rc = memo_.file().ReadAt(offset, std::span(reinterpret_cast<uint8_t*>(window_.data()), kLargest), got);
+  const int rc = memo_.file().ReadAt(
+      offset, std::span(reinterpret_cast<uint8_t*>(window_.data()), kWindowSize), got);
   start_ = offset;
   size_ = rc == 0 ? got : 0;
-  at_end_ = rc == 0 && got < kLargest;
+  at_end_ = rc == 0 && got < kWindowSize;
   if (rc != 0) {
-    fault = memo_.path() + ": the memo file cannot be read at byte " + std::to_string(offset) + " (error " +
-            std::to_string(rc) + ")";
+    fault = memo_.path() + ": the memo file cannot be read at byte " + std::to_string(offset) +
+            " (error " + std::to_string(rc) + ")";
     return false;
   }
   return true;
@@ -77,7 +78,7 @@ bool MemoWindow::Read(uint32_t block, std::string_view& out, std::string& fault)
       if (at.empty()) return ReadWhole(block, out, fault);  // cut back since
     }
   }
-  if (length > kLargest - kHeader) return ReadWhole(block, out, fault);
+  if (length > kWindowSize - kHeader) return ReadWhole(block, out, fault);
   if (at.size() < kHeader + length && !at_end_ && offset != start_) {
     if (!Fill(offset, fault)) return false;
     at = From(offset);
@@ -99,8 +100,8 @@ bool MemoWindow::ReadWhole(uint32_t block, std::string_view& out, std::string& f
   }
   size_t got = 0;
   const auto cannot_read = [&](int rc) {
-    fault = memo_.path() + ": the memo at block " + std::to_string(block) + " cannot be read (error " +
-            std::to_string(rc) + ")";
+    fault = memo_.path() + ": the memo at block " + std::to_string(block) +
+            " cannot be read (error " + std::to_string(rc) + ")";
     return false;
   };
   spill_.clear();
@@ -109,7 +110,9 @@ bool MemoWindow::ReadWhole(uint32_t block, std::string_view& out, std::string& f
       const size_t old = spill_.size();
       spill_.resize(old + kRawPiece);
       char* piece = spill_.data() + old;
-      if (const int rc = memo_.ReadAt(at, std::span(reinterpret_cast<uint8_t*>(piece), kRawPiece), got); rc != 0)
+      if (const int rc =
+              memo_.ReadAt(at, std::span(reinterpret_cast<uint8_t*>(piece), kRawPiece), got);
+          rc != 0)
         return cannot_read(rc);
       if (const void* end = std::memchr(piece, 0x1A, got)) {
         spill_.resize(old + static_cast<size_t>(static_cast<const char*>(end) - piece));
@@ -121,8 +124,8 @@ bool MemoWindow::ReadWhole(uint32_t block, std::string_view& out, std::string& f
     }
   } else {
     spill_.resize(static_cast<size_t>(span->length));
-    const int rc =
-        memo_.ReadAt(span->data_start, std::span(reinterpret_cast<uint8_t*>(spill_.data()), spill_.size()), got);
+    const int rc = memo_.ReadAt(
+        span->data_start, std::span(reinterpret_cast<uint8_t*>(spill_.data()), spill_.size()), got);
     if (rc != 0 || got != spill_.size()) return cannot_read(rc);
   }
   out = spill_;

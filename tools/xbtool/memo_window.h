@@ -4,14 +4,13 @@
 // in file order (each append puts its memo at the end), so a memo is most
 // often already inside the window, handed out where it lies: one large read
 // per window instead of a read of the header and another of the text per
-// memo, and no copy. A memo past the window, when it and the memo before it
-// each came at or a little after the one before, moves the window forward
-// to start at it. A memo met
-// out of order (an edited note whose memo went into a freed run) is read on
-// its own by the memo file, through its mapping where it has one, so that
-// memos in no order cost what they cost before and not a window each.
-// Memory stays at one window whatever the file's size; a memo larger than
-// the window is read on its own too.
+// memo, and no copy. A memo past the window moves the window forward to
+// start at it when it and the memo before it each came at or a little after
+// the one before. A memo met out of order (an edited note whose memo went
+// into a freed run) is read on its own by the memo file, through its
+// mapping where it has one, so that memos in no order cost what they cost
+// before and not a window each. Memory stays at one window whatever the
+// file's size; a memo larger than the window is read on its own too.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,12 +30,12 @@ class MemoWindow {
   // memo file's message in `fault` when the memo cannot be read.
   bool Read(uint32_t block, std::string_view& out, std::string& fault);
 
-  static constexpr size_t kLargest = 1 << 20;  // the window's size
+  static constexpr size_t kWindowSize = 1 << 20;  // the window's size
   // How far past the memo before a memo still counts as in file order.
   static constexpr uint64_t kNear = 64 << 10;
 
  private:
-  // Reads the window at `offset`: kLargest bytes, or up to the end of the file.
+  // Reads the window at `offset`: kWindowSize bytes, or up to the end of the file.
   bool Fill(uint64_t offset, std::string& fault);
   // Bytes of the window from `offset` on; empty when it lies outside.
   std::string_view From(uint64_t offset) const;
@@ -47,9 +46,9 @@ class MemoWindow {
 
   xb::MemoFile& memo_;
   std::vector<char> window_;
-  uint64_t start_ = 0;  // file offset of window_[0]
-  size_t size_ = 0;     // bytes of window_ read
-  bool at_end_ = false;  // the last fill reached the end of the file
+  uint64_t start_ = 0;      // file offset of window_[0]
+  size_t size_ = 0;         // bytes of window_ read
+  bool at_end_ = false;     // the last fill reached the end of the file
   uint64_t last_ = 0;       // offset of the memo read before
   bool last_near_ = false;  // that memo came at or a little after the one before it
   std::string spill_;

@@ -27,12 +27,14 @@ bool RecordStream::Next(std::span<const uint8_t>& record, int32_t& recno) {
     at_ = records_in_buffer_ = 0;
     if (short_) {
       error_ = table_.file_name + ": record " + std::to_string(first_in_buffer_) +
-               " cannot be read (the file ends before the records its header counts; xbtool repair mends that)";
+               " cannot be read (the file ends before the records its header counts; xbtool repair "
+               "mends that)";
       short_ = false;
       return false;
     }
     if (first_in_buffer_ > last_ || length == 0) return false;
-    const size_t want = std::min<size_t>((buffer_.size() - kPadding) / length, last_ - first_in_buffer_ + 1);
+    const size_t want =
+        std::min<size_t>((buffer_.size() - kPadding) / length, last_ - first_in_buffer_ + 1);
     size_t read = 0;
     const int rc = xb::ReadTableBytes(table_, xb::RecordPosition(table_, first_in_buffer_),
                                       std::span(buffer_.data(), want * length), read);
