@@ -1,7 +1,7 @@
 """xbtool import and export on a notes-shaped table, beside Debian's dBASE
 converters in the same run.
 
-usage: xbtool_convert_bench.py XBTOOL [--records N] [--dir DIR] [--rounds R]
+usage: xbtool_convert_bench.py XBTOOL [--records N] [--dir DIR] [--rounds R] [--before XBTOOL]
 
 Makes a CSV of N rows shaped like the notes table (~300-byte records, a
 ~200-byte memo each), imports it into a new dBASE III table (.dbt memo
@@ -14,6 +14,9 @@ prints each one's median with the load average beside it:
   pgdbf           pgdbf -m MEMO TABLE > file       (COPY text with the memos)
   dbfread         python3 dbfread, each record as a dict (memos included), once
 Peers that are not installed (scripts/install-bench-deps.sh) are skipped.
+--before times another build of xbtool beside the first in the same rounds
+(its import into a table of its own, its export of the same table). Every
+round's figures and load average are printed after the medians.
 """
 import argparse
 import os
@@ -55,6 +58,7 @@ def main():
     parser.add_argument("--records", type=int, default=1_000_000)
     parser.add_argument("--dir", default=None)
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--before", help="another xbtool build, timed beside the first")
     args = parser.parse_args()
     folder = tempfile.mkdtemp(prefix="xbtool-bench-", dir=args.dir)
     env = dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder)
@@ -69,18 +73,26 @@ def main():
                 f.write(f"board{n % 50},Note {n} {rng.choice(words)},{n},{rng.choice('ABC')},{rng.choice('XYZ')},"
                         f"{rng.choice('TF')},2024-{1 + n % 12:02d}-{1 + n % 28:02d},{rng.choice(['true', 'false'])},"
                         f"\"{text}\"\n")
-        table = os.path.join(folder, "notes.dbf")
-        # dBASE III with a .dbt memo file: the layout every peer reads
-        # (dbview reads no dBASE IV table, pgdbf no dBASE IV memo).
-        subprocess.run([args.xbtool, "create", "--version", "0x83", table, "NOTEBOARD,C,50", "CAPTION,C,120", "NUMBER,N,10",
-                        "KIND,C,1", "STATE,C,1", "SHOWN,C,1", "CREATED,D", "DONE,L", "TEXT,M",
-                        "EXTRA,C,98"], check=True, env=env)
-        subprocess.run([args.xbtool, "index", table, "BOARD,F,F,UPPER(NOTEBOARD)"], check=True, env=env,
-                       stdout=subprocess.DEVNULL)
-        load = os.getloadavg()[0]
-        seconds, cpu = timed([args.xbtool, "import", csv_path, table], env=env)
-        print(f"import {args.records} rows, one tag: {seconds:.2f} s, {args.records / seconds:,.0f} rows/s"
-              f" ({cpu:.2f} s of CPU; load average {load:.2f})")
+        def make_table(xbtool, name, label):
+            table = os.path.join(folder, name + ".dbf")
+            # dBASE III with a .dbt memo file: the layout every peer reads
+            # (dbview reads no dBASE IV table, pgdbf no dBASE IV memo).
+            subprocess.run([xbtool, "create", "--version", "0x83", table, "NOTEBOARD,C,50", "CAPTION,C,120",
+                            "NUMBER,N,10", "KIND,C,1", "STATE,C,1", "SHOWN,C,1", "CREATED,D", "DONE,L", "TEXT,M",
+                            "EXTRA,C,98"], check=True, env=env)
+            subprocess.run([xbtool, "index", table, "BOARD,F,F,UPPER(NOTEBOARD)"], check=True, env=env,
+                           stdout=subprocess.DEVNULL)
+            load = os.getloadavg()[0]
+            seconds, cpu = timed([xbtool, "import", csv_path, table], env=env)
+            print(f"import{label} {args.records} rows, one tag: {seconds:.2f} s, {args.records / seconds:,.0f} rows/s"
+                  f" ({cpu:.2f} s of CPU; load average {load:.2f})")
+            return table
+
+        if args.before:  # its import timed on a table of its own, removed to keep the disk free
+            make_table(args.before, "before", " (before)")
+            for extension in (".dbf", ".dbt", ".mdx"):
+                os.remove(os.path.join(folder, "before" + extension))
+        table = make_table(args.xbtool, "notes", "")
         check = subprocess.run([args.xbtool, "check", table], capture_output=True, text=True, env=env)
         print(f"check after import: {check.stdout.strip()}")
         memo = os.path.join(folder, "notes.dbt")
@@ -93,6 +105,9 @@ def main():
         readers = [("raw read (1 MB blocks)", lambda: raw_read([table, memo]))]
         readers.append(("xbtool export --format csv",
                         lambda: timed([args.xbtool, "export", table, "--format", "csv", "--output", out], env=env)))
+        if args.before:
+            readers.append(("xbtool export (before)",
+                            lambda: timed([args.before, "export", table, "--format", "csv", "--output", out], env=env)))
         if shutil.which("dbview"):
             readers.append(("dbview -d , -t -b (memo block numbers)",
                             lambda: timed(["dbview", "-d", ",", "-t", "-b", table], out)))
@@ -122,6 +137,11 @@ def main():
             print(f"{name:40} {seconds:8.3f} {args.records / seconds:12,.0f} {seconds / raw:6.1f}x {cpu:7.3f}"
                   f" {cpu / raw_cpu:6.1f}x {load:6.2f}")
         print(f"({sizes / 1e6:.0f} MB read by the raw read)")
+        print("\nevery round: seconds (CPU seconds), load average after the reader")
+        for round_ in range(args.rounds):
+            print(f"round {round_ + 1}: " + "; ".join(
+                f"{name.split(' (')[0] if not name.endswith('(before)') else name} {times[name][round_]:.3f}"
+                f" ({cpus[name][round_]:.3f}) {loads[name][round_]:.2f}" for name, _ in readers))
     finally:
         shutil.rmtree(folder)
 

@@ -109,6 +109,44 @@ void ExternalSort::RadixSortEntries() {
   }
 }
 
+uint64_t ExternalSort::KeyWord(const Entry& e, size_t at) const {
+  const uint8_t* key = keys_.data() + e.key * static_cast<size_t>(key_length_) + at;
+  const uint64_t word = CharPrefix(key, static_cast<int>(std::min<size_t>(8, key_length_ - at)));
+  return order_.descending ? ~word : word;
+}
+
+template <typename Run>
+void ExternalSort::ForEachEqualRun(size_t first, size_t last, size_t at, Run run) {
+  for (size_t i = first; i < last;) {
+    const uint64_t word = KeyWord(entries_[i], at);
+    size_t j = i + 1;
+    while (j < last && KeyWord(entries_[j], at) == word) ++j;
+    if (j - i > 1) run(i, j);
+    i = j;
+  }
+}
+
+// REQUIRES: entries_[first, last) share their first `at` key bytes and are
+// in record order.
+void ExternalSort::SortByKeyTail(size_t first, size_t last, size_t at) {
+  const size_t length = static_cast<size_t>(key_length_);
+  for (; at < length; at += 8) {
+    const uint64_t word = KeyWord(entries_[first], at);
+    size_t i = first + 1;
+    while (i < last && KeyWord(entries_[i], at) == word) ++i;
+    if (i == last) continue;  // all equal here: on to the next bytes
+    // Stable: entries equal here stay in record order.
+    std::stable_sort(
+        entries_.begin() + static_cast<ptrdiff_t>(first),
+        entries_.begin() + static_cast<ptrdiff_t>(last),
+        [&](const Entry& a, const Entry& b) { return KeyWord(a, at) < KeyWord(b, at); });
+    if (at + 8 < length)
+      ForEachEqualRun(first, last, at,
+                      [&](size_t from, size_t to) { SortByKeyTail(from, to, at + 8); });
+    return;
+  }
+}
+
 void ExternalSort::SortEntries() {
   const uint8_t* keys = keys_.data();
   const size_t length = static_cast<size_t>(key_length_);
@@ -119,6 +157,16 @@ void ExternalSort::SortEntries() {
     std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
       return a.prefix != b.prefix ? a.prefix < b.prefix : by_recno(a, b);
     });
+  } else if (order_.type == KeyType::kChar && recnos_ascending_) {
+    // Keys of a long field mostly share far more than their first 8 bytes
+    // with others (the same name, blank padding): whole-key comparisons of
+    // equal keys would cost most of the sort. In (prefix, record) order
+    // by the radix passes, each run of equal prefixes is then ordered by
+    // the next 8 bytes, and so on inside runs still equal; a run whose
+    // next bytes are all equal (the usual case) costs one pass.
+    RadixSortEntries();
+    ForEachEqualRun(0, entries_.size(), 0,
+                    [&](size_t first, size_t last) { SortByKeyTail(first, last, 8); });
   } else if (order_.type == KeyType::kChar) {
     // Equal prefixes: the first 8 bytes are equal, the rest decides.
     const int sign = order_.descending ? -1 : 1;

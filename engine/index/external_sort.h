@@ -103,6 +103,14 @@ class ExternalSort {
   Status Advance(int r);
   void SortEntries();
   void RadixSortEntries();
+  // Character keys: the 8 key bytes from `at` as a number in the tag's
+  // order, zero-padded past the key's end.
+  uint64_t KeyWord(const Entry& e, size_t at) const;
+  // Calls run(i, j) for each run entries_[i, j) of two or more entries of
+  // [first, last) with the same KeyWord at `at`.
+  template <typename Run>
+  void ForEachEqualRun(size_t first, size_t last, size_t at, Run run);
+  void SortByKeyTail(size_t first, size_t last, size_t at);
   Status WriteRun();
   Status FillRun(int r);
 

@@ -57,7 +57,8 @@ TEST(ExternalSort, RunsMergeIntoTheSameSequenceAsAnInMemorySort) {
 }
 
 // Keys the in-memory order cannot settle from their first bytes alone:
-// character keys longer than 8 bytes that share their first 8, numeric
+// character keys longer than 8 bytes that share their first 8 (or nearly
+// all of a long key), numeric
 // keys of every sign, size and precision, dates with -0 and the blank date;
 // and keys it settles whole, where equal keys keep their records' order
 // (one-letter keys, like a flag's, are nearly all equal).
@@ -72,7 +73,13 @@ TEST(ExternalSort, EveryKeyKindSortsInItsComparisonsOrder) {
                             123456789012.5, 7, 70, 0.07, -70, -7.25, 3.14159265358979};
   auto random_key = [&](xb::KeyType type, int length) {
     std::vector<uint8_t> key(static_cast<size_t>(length));
-    if (type == xb::KeyType::kChar) {
+    if (type == xb::KeyType::kChar && length > 16) {
+      // Like a name in a long field: mostly the same bytes but for the
+      // last three (many keys equal whole), else different anywhere.
+      const bool padded = rng() % 4 != 0;
+      for (int i = 0; i < length; ++i)
+        key[i] = static_cast<uint8_t>(padded && i < length - 3 ? 'K' : 'a' + rng() % 2);
+    } else if (type == xb::KeyType::kChar) {
       // Mostly the same first 8 bytes, so the rest decides.
       for (int i = 0; i < length; ++i)
         key[i] = static_cast<uint8_t>(i < 8 && rng() % 4 ? 'K' : 'a' + rng() % 4);
@@ -92,8 +99,9 @@ TEST(ExternalSort, EveryKeyKindSortsInItsComparisonsOrder) {
     xb::KeyType type;
     int length;
   } kinds[] = {{xb::KeyType::kChar, 12},
-               {xb::KeyType::kChar, 8},  // the whole key in the prefix
-               {xb::KeyType::kChar, 1},  // five values: mostly equal keys
+               {xb::KeyType::kChar, 50},  // equal far past the prefix, a partial last 8 bytes
+               {xb::KeyType::kChar, 8},   // the whole key in the prefix
+               {xb::KeyType::kChar, 1},   // five values: mostly equal keys
                {xb::KeyType::kNumeric, 12},
                {xb::KeyType::kDate, 8}};
   // Builds add their records in ascending order; other callers need not.

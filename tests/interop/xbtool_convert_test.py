@@ -12,6 +12,7 @@ import datetime
 import io
 import json
 import os
+import random
 import re
 import shutil
 import signal
@@ -59,13 +60,31 @@ def expected_json(rows, name_of=lambda n: n):
     return out
 
 
+def table_header(version, count, fields):
+    """A table's header for `count` records of `fields` ((name, type,
+    length, decimals), bytes), code page byte 0x03 (Windows-1252)."""
+    record_length = 1 + sum(f[2] for f in fields)
+    header_length = 32 + 32 * len(fields) + 1
+    header = bytearray(32)
+    header[0] = version
+    header[1:4] = bytes([124, 5, 6])
+    struct.pack_into("<IHH", header, 4, count, header_length, record_length)
+    header[29] = 0x03
+    for name, kind, length, decimals in fields:
+        d = bytearray(32)
+        d[0:len(name)] = name
+        d[11:12] = kind
+        d[16] = length
+        d[17] = decimals
+        header += d
+    return header + b"\r"
+
+
 def write_dbase4(path, rows):
     """A dBASE IV table with a memo, from the published layout: version
     0x8B, memo blocks of 512 bytes starting FF FF 08 00 and the length."""
     fields = [(b"NAME", b"C", 20, 0), (b"AGE", b"N", 6, 1), (b"BORN", b"D", 8, 0), (b"OK", b"L", 1, 0),
               (b"NOTE", b"M", 10, 0)]
-    record_length = 1 + sum(f[2] for f in fields)
-    header_length = 32 + 32 * len(fields) + 1
     memo = bytearray(512)
     struct.pack_into("<I", memo, 0, 1)
     struct.pack_into("<H", memo, 20, 512)
@@ -81,22 +100,53 @@ def write_dbase4(path, rows):
             (born.strftime("%Y%m%d").encode() if born else b" " * 8) + \
             (b"?" if ok is None else b"T" if ok else b"F") + (b"%10d" % block if block else b" " * 10)
     struct.pack_into("<I", memo, 0, len(memo) // 512)
-    header = bytearray(32)
-    header[0] = 0x8B
-    header[1:4] = bytes([124, 5, 6])
-    struct.pack_into("<IHH", header, 4, len(rows), header_length, record_length)
-    header[29] = 0x03
-    for name, kind, length, decimals in fields:
-        d = bytearray(32)
-        d[0:len(name)] = name
-        d[11:12] = kind
-        d[16] = length
-        d[17] = decimals
-        header += d
-    header += b"\r"
     with open(path, "wb") as f:
-        f.write(header + records + b"\x1a")
+        f.write(table_header(0x8B, len(rows), fields) + records + b"\x1a")
     with open(path[:-4] + ".dbt", "wb") as f:
+        f.write(memo)
+
+
+def write_large_table(path, kind, rows, memo_order):
+    """A table of many records with memos, byte by byte from the published
+    layout: kind "db3" (raw .dbt memos ending 0x1A 0x1A), "db4" (.dbt memos
+    with a length header) or "fox" (.fpt, 64-byte blocks). Rows are
+    (deleted, name, number, day, ok, note); the memos are placed in the
+    file in `memo_order` (indexes into rows), so records may name them out
+    of file order."""
+    block_size = 64 if kind == "fox" else 512
+    memo = bytearray(512)
+    blocks = [0] * len(rows)
+    for i in memo_order:
+        note = rows[i][5]
+        if not note:
+            continue
+        data = note.encode("cp1252")
+        blocks[i] = len(memo) // block_size
+        if kind == "db3":
+            chunk = data + b"\x1a\x1a"
+        elif kind == "db4":
+            chunk = b"\xff\xff\x08\x00" + struct.pack("<I", len(data) + 8) + data
+        else:
+            chunk = struct.pack(">II", 1, len(data)) + data
+        memo += chunk + bytes(-len(chunk) % block_size)
+    if kind == "fox":
+        struct.pack_into(">I", memo, 0, len(memo) // block_size)
+        struct.pack_into(">H", memo, 6, block_size)
+    else:
+        struct.pack_into("<I", memo, 0, len(memo) // block_size)
+        if kind == "db4":
+            struct.pack_into("<H", memo, 20, block_size)
+    fields = [(b"NAME", b"C", 30, 0), (b"NUM", b"N", 9, 2), (b"DAY", b"D", 8, 0), (b"OK", b"L", 1, 0),
+              (b"NOTE", b"M", 10, 0)]
+    records = bytearray()
+    for (deleted, name, number, day, ok, note), block in zip(rows, blocks):
+        records += (b"*" if deleted else b" ") + name.encode("cp1252").ljust(30) + \
+            (b"%9.2f" % number if number is not None else b" " * 9) + \
+            (day.strftime("%Y%m%d").encode() if day else b" " * 8) + \
+            (b"?" if ok is None else b"T" if ok else b"F") + (b"%10d" % block if block else b" " * 10)
+    with open(path, "wb") as f:
+        f.write(table_header({"db3": 0x83, "db4": 0x8B, "fox": 0xF5}[kind], len(rows), fields) + records + b"\x1a")
+    with open(path[:-4] + (".fpt" if kind == "fox" else ".dbt"), "wb") as f:
         f.write(memo)
 
 
@@ -146,6 +196,76 @@ class ConvertTest(unittest.TestCase):
                 self.assertEqual([line["NAME"] for line in lines], [r[0] for r in rows])
                 reader = csv.DictReader(io.StringIO(self.tool.out("export", table), newline=""))
                 self.assertEqual([r["NAME"] for r in reader], [r[0] for r in rows])
+
+
+    def test_large_tables_export_whole_across_read_windows(self):
+        # Export reads the table and its memos through windows of about 1 MB
+        # on two threads, 8,192 records a batch: enough records that both
+        # reach past several windows and batches, memos of every size so
+        # that many straddle a window's end, one memo larger than a window,
+        # memos named out of file order, and a first batch all deleted (the
+        # JSON commas between batches).
+        rng = random.Random(7)
+        letters = "abcdefghij klmnopqrstuvwxyz ABC 0123456789 \u00e9\u00eb\u00df,\"\n\t\\"
+        rows = []
+        for n in range(20000):
+            length = rng.choice([0, rng.randrange(1, 60), rng.randrange(60, 3000)])
+            note = "".join(rng.choice(letters) for _ in range(length)).strip()
+            if n == 15000:
+                note = "w\u00e9\n" * 400000  # 1.6 MB
+            rows.append((n < 9000 or rng.random() < 0.1, "Zo\u00eb, \"%d\"" % n if n % 7 == 0 else "name %d" % n,
+                         None if n % 11 == 0 else rng.randrange(-10 ** 6, 10 ** 6) / 100,
+                         None if n % 13 == 0 else datetime.date(2000, 1, 1) + datetime.timedelta(days=n),
+                         [True, False, None][n % 3], note))
+        in_order = list(range(len(rows)))
+        shuffled = in_order[:]
+        rng.shuffle(shuffled)
+
+        def as_json(row):
+            deleted, name, number, day, ok, note = row
+            return {"_deleted": deleted, "NAME": name, "NUM": number, "DAY": day.isoformat() if day else None,
+                    "OK": ok, "NOTE": note or None}
+
+        for kind in ("db3", "db4", "fox"):
+            for order_name, order in (("memos in file order", in_order), ("memos out of order", shuffled)):
+                with self.subTest(kind=kind, order=order_name):
+                    table = self.path(kind + ".dbf")
+                    write_large_table(table, kind, rows, order)
+                    got = json.loads(self.tool.out("export", table, "--format", "json", "--deleted"))
+                    self.assert_same_rows(got, [as_json(r) for r in rows])
+                    live = json.loads(self.tool.out("export", table, "--format", "json"))
+                    self.assert_same_rows(live, [{k: v for k, v in as_json(r).items() if k != "_deleted"}
+                                                 for r in rows if not r[0]])
+
+
+    def test_a_table_cut_short_exports_every_whole_record_then_names_the_cut(self):
+        # The header counts 20,000 records, the file ends inside record
+        # 12,001: the batch it falls in stops there and the batches after it
+        # (read by another thread, and readable again past the cut only if
+        # the file grows) are not written.
+        rows = [(n % 4 == 0, "name %d" % n, n / 4, None, True, "memo %d" % n) for n in range(20000)]
+        table = self.path("cut.dbf")
+        write_large_table(table, "db3", rows, list(range(len(rows))))
+        with open(table, "rb") as f:
+            image = f.read()
+        header_length, record_length = struct.unpack_from("<HH", image, 8)
+        with open(table, "wb") as f:
+            f.write(image[:header_length + 12000 * record_length + 20])
+        for fmt in ("json", "csv"):
+            with self.subTest(fmt):
+                done = self.tool.run("export", table, "--format", fmt, ok=False)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn("record 12001 cannot be read", done.stderr.decode())
+                names = [r["NAME"] for r in (json.loads(done.stdout) if fmt == "json" else
+                                             csv.DictReader(io.StringIO(done.stdout.decode(), newline="")))]
+                self.assertEqual(names, [r[1] for r in rows[:12000] if not r[0]])
+
+    def assert_same_rows(self, got, want):
+        # The first difference only: a diff of thousands of rows takes minutes.
+        for n, (row, wanted) in enumerate(zip(got, want)):
+            if row != wanted:
+                self.fail(f"row {n + 1}: {row!r:.300} != {wanted!r:.300}")
+        self.assertEqual(len(got), len(want))
 
     def test_code_page_from_cpg_file_and_setcodepage(self):
         table = self.python_table("plain", "db3", "cp1251", [("Щука", 1.0, None, True, "")])

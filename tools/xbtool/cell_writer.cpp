@@ -7,42 +7,6 @@
 #endif
 
 namespace xbtool {
-namespace {
-
-// What a run of bytes holds: a byte of 0x80 or above (text to convert),
-// and a byte the format must quote or escape (a control character, `a` or
-// `b`).
-struct Found {
-  bool high = false;
-  bool special = false;
-};
-
-Found Scan(std::string_view s, char a, char b) {
-  const char* p = s.data();
-  const size_t n = s.size();
-  size_t i = 0;
-  Found found;
-#if defined(__SSE2__)
-  const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), control = _mm_set1_epi8(0x1F);
-  __m128i high = _mm_setzero_si128(), special = _mm_setzero_si128();
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    high = _mm_or_si128(high, v);
-    special = _mm_or_si128(special, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)),
-                                                 _mm_cmpeq_epi8(_mm_max_epu8(v, control), control)));
-  }
-  found.high = _mm_movemask_epi8(high) != 0;
-  found.special = _mm_movemask_epi8(special) != 0;
-#endif
-  for (; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(p[i]);
-    found.high |= c >= 0x80;
-    found.special |= c < 0x20 || p[i] == a || p[i] == b;
-  }
-  return found;
-}
-
-}  // namespace
 
 CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageCodec& page)
     : file_(file), format_(format), page_(page), utf8_page_(page.page().utf8) {}
@@ -56,58 +20,116 @@ char* CellWriter::Grow(size_t n) {
   return data_.get() + size_;
 }
 
-bool CellWriter::Flush() {
-  const bool ok = std::fwrite(data_.get(), 1, size_, file_) == size_;
+bool CellWriter::Flush(size_t skip) {
+  skip = std::min(skip, size_);
+  const bool ok = std::fwrite(data_.get() + skip, 1, size_ - skip, file_) == size_ - skip;
   size_ = 0;
   return ok;
 }
 
 void CellWriter::Text(std::string_view stored) {
-  const Found found = format_ == CellFormat::kCsv   ? Scan(stored, ',', '"')
-                      : format_ == CellFormat::kTsv ? Scan(stored, '\\', '\\')
-                                                    : Scan(stored, '"', '\\');
-  if (found.special) {
-    scratch_.clear();
-    if (utf8_page_) scratch_.append(stored);
-    else page_.Decode(stored, scratch_);
-    Escaped(scratch_);
-    return;
-  }
-  if (format_ == CellFormat::kJson) Raw('"');
-  if (!found.high || utf8_page_) {
-    Raw(stored);
-  } else {
-    // Runs of ASCII are copied sixteen bytes at a time (the copy may run
-    // past the run: the bytes after it are written over); each other byte
-    // becomes its one to three UTF-8 bytes.
-    const char* p = stored.data();
-    const size_t n = stored.size();
-    char* out = Reserve(3 * n + 16);
-    char* const begin = out;
-    for (size_t i = 0; i < n;) {
+  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
+  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  // One pass that converts as it goes and counts nothing until the end: a
+  // byte the format must quote or escape sends the whole cell the slow way.
+  // Runs of ASCII are copied sixteen bytes at a time (the copy may run past
+  // the run: the bytes after it are written over); each other byte becomes
+  // its one to three UTF-8 bytes.
+  const char* p = stored.data();
+  const size_t n = stored.size();
+  const bool json = format_ == CellFormat::kJson;
+  char* const begin = Reserve(3 * n + 16 + 2);
+  char* out = begin;
+  if (json) *out++ = '"';
+  size_t i = 0;
 #if defined(__SSE2__)
-      if (i + 16 <= n) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-        const int high = _mm_movemask_epi8(v);
-        const int ascii = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
-        i += ascii;
-        out += ascii;
-        if (ascii == 16) continue;
-      }
+  const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), space = _mm_set1_epi8(0x20),
+                zero = _mm_setzero_si128();
 #endif
-      const auto c = static_cast<uint8_t>(p[i++]);
-      if (c < 0x80) {
-        *out++ = static_cast<char>(c);
-      } else {
-        const std::string_view utf8 = page_.Utf8Of(c);
-        std::memcpy(out, utf8.data(), 4);  // the table's entry is four bytes long
-        out += utf8.size();
-      }
+  while (i < n) {
+#if defined(__SSE2__)
+    if (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+      // Below 0x20 as signed bytes and not negative: a control character.
+      const __m128i control = _mm_andnot_si128(_mm_cmplt_epi8(v, zero), _mm_cmplt_epi8(v, space));
+      if (_mm_movemask_epi8(_mm_or_si128(
+              control, _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) != 0)
+        return SlowText(stored);
+      const int high = utf8_page_ ? 0 : _mm_movemask_epi8(v);
+      const int ascii = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
+      i += ascii;
+      out += ascii;
+      if (ascii == 16) continue;
     }
-    size_ += static_cast<size_t>(out - begin);
+#endif
+    const auto c = static_cast<uint8_t>(p[i++]);
+    if (c < 0x20 || c == static_cast<uint8_t>(a) || c == static_cast<uint8_t>(b))
+      return SlowText(stored);
+    if (c < 0x80 || utf8_page_) {
+      *out++ = static_cast<char>(c);
+    } else {
+      const std::string_view utf8 = page_.Utf8Of(c);
+      std::memcpy(out, utf8.data(), 4);  // the table's entry is four bytes long
+      out += utf8.size();
+    }
   }
-  if (format_ == CellFormat::kJson) Raw('"');
+  if (json) *out++ = '"';
+  size_ += static_cast<size_t>(out - begin);
+}
+
+// Text that must be quoted or escaped: converted whole, then escaped a
+// character at a time.
+void CellWriter::SlowText(std::string_view stored) {
+  scratch_.clear();
+  if (utf8_page_)
+    scratch_.append(stored);
+  else
+    page_.Decode(stored, scratch_);
+  Escaped(scratch_);
+}
+
+void CellWriter::FieldText(const char* p, size_t n) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' '), zero = _mm_setzero_si128();
+  for (; n >= 16; n -= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+    const unsigned kept = ~static_cast<unsigned>(_mm_movemask_epi8(
+                              _mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, zero)))) &
+                          0xFFFF;
+    if (kept != 0) {
+      n -= 16 - (32 - static_cast<size_t>(__builtin_clz(kept)));
+      break;
+    }
+  }
+#endif
+  while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+#if defined(__SSE2__)
+  // Copied as it is scanned; nothing counts until the whole field has been
+  // found plain. A byte below 0x20 or above 0x7F (both below 0x20 as
+  // signed bytes) or one the format quotes sends the field the general way.
+  const bool json = format_ == CellFormat::kJson;
+  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
+  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), control = _mm_set1_epi8(0x20);
+  char* const out = Reserve(n + 16 + 2);
+  char* o = out + (json ? 1 : 0);
+  for (size_t i = 0; i < n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), v);
+    unsigned odd = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_cmplt_epi8(v, control), _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))));
+    if (n - i < 16) odd &= (1u << (n - i)) - 1;
+    if (odd != 0) return Text(std::string_view(p, n));
+  }
+  if (json) {
+    out[0] = '"';
+    o[n] = '"';
+  }
+  size_ += n + (json ? 2 : 0);
+#else
+  Text(std::string_view(p, n));
+#endif
 }
 
 void CellWriter::Utf8Text(std::string_view utf8) { Escaped(utf8); }

@@ -26,6 +26,11 @@ class CellWriter {
   // it holds a comma, a quote or a control character; TSV with \t, \n, \r
   // and \\ escaped; JSON as a string.
   void Text(std::string_view stored);
+  // A character field of `length` bytes at `stored` as one cell like Text,
+  // its trailing blanks and zeros left out. Plain ASCII needing no quotes
+  // (most fields) is trimmed and copied sixteen bytes at a time.
+  // REQUIRES: 15 bytes after the field may be read.
+  void FieldText(const char* stored, size_t length);
   // UTF-8 text as one cell (field names).
   void Utf8Text(std::string_view utf8);
   // Bytes written as they are: separators, numbers, JSON punctuation.
@@ -36,15 +41,23 @@ class CellWriter {
   // to `out` (JSON keys are made so).
   static void AppendEscaped(CellFormat format, std::string_view utf8, std::string& out);
 
-  // Writes the buffer out once it has grown past 1 MB; false when the write failed.
+  // Writes the buffer out once it has grown past kFlushAt; false when the
+  // write failed.
   bool MaybeFlush() { return size_ < kFlushAt || Flush(); }
-  bool Flush();
+  // Writes the buffer out but its first `skip` bytes; false when the write
+  // failed.
+  bool Flush(size_t skip = 0);
+  // Forgets what the buffer holds.
+  void Clear() { size_ = 0; }
+  size_t size() const { return size_; }
+
+  static constexpr size_t kFlushAt = 1 << 20;
 
  private:
-  static constexpr size_t kFlushAt = 1 << 20;
   // Room for `n` more bytes at the end of the buffer.
   char* Reserve(size_t n) { return size_ + n <= capacity_ ? data_.get() + size_ : Grow(n); }
   char* Grow(size_t n);
+  void SlowText(std::string_view stored);
   void Escaped(std::string_view utf8);
 
   std::FILE* file_;

@@ -1,11 +1,12 @@
 // export TABLE [--format csv|tsv|json|jsonl] [--fields A,B] [--deleted]
 //              [--output FILE]
-// The records streamed out as UTF-8, one record in memory at a time (see
-// field_values.h for how each type is written).
+// The records streamed out as UTF-8 (see field_values.h for how each type
+// is written, export_writer.h for how the records are read and written).
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/table/error_state.h"
@@ -13,9 +14,8 @@
 #include "platform/file.h"
 #include "tools/xbtool/cell_writer.h"
 #include "tools/xbtool/commands.h"
-#include "tools/xbtool/field_values.h"
+#include "tools/xbtool/export_writer.h"
 #include "tools/xbtool/memo_commands.h"
-#include "tools/xbtool/record_stream.h"
 
 namespace xbtool {
 namespace {
@@ -101,14 +101,35 @@ int ExportCommand(const Options& options) {
     xb::CloseDbf(table);
     return UsageError(fault);
   }
+  ExportLayout layout;
+  layout.cells = r.format == Format::kCsv   ? CellFormat::kCsv
+                 : r.format == Format::kTsv ? CellFormat::kTsv
+                                            : CellFormat::kJson;
+  layout.json_array = r.format == Format::kJson;
+  layout.deleted = r.deleted;
+  layout.separator = r.format == Format::kTsv ? '\t' : ',';
+  layout.fields = fields;
+  for (const xb::FieldDesc* f : fields) layout.names.push_back(text.ToUtf8(f->name));
+  // JSON keys as written before each value: "NAME":
+  for (size_t i = 0; i < layout.names.size(); ++i) {
+    std::string key = i > 0 ? "," : "";
+    CellWriter::AppendEscaped(CellFormat::kJson, layout.names[i], key);
+    layout.keys.push_back(key + ":");
+  }
+  // A second thread formats every other batch of records where there is a
+  // second core and more than one batch; each thread reads its own memo file.
+  const size_t threads =
+      table.record_count > ExportWriter::kBatch && std::thread::hardware_concurrency() > 1 ? 2 : 1;
   bool wants_memo = false;
   for (const xb::FieldDesc* f : fields) wants_memo |= f->type == 'M';
-  std::unique_ptr<xb::MemoFile> memo;
+  std::vector<std::unique_ptr<xb::MemoFile>> memos;
   if (wants_memo && table.has_memo) {
-    memo = OpenMemoForDump(table);
-    if (!memo) {
-      xb::CloseDbf(table);
-      return kExitEngineError;
+    for (size_t i = 0; i < threads; ++i) {
+      memos.push_back(OpenMemoForDump(table));
+      if (!memos.back()) {
+        xb::CloseDbf(table);
+        return kExitEngineError;
+      }
     }
   }
   std::FILE* file = stdout;
@@ -117,80 +138,25 @@ int ExportCommand(const Options& options) {
     xb::CloseDbf(table);
     return kExitEngineError;
   }
-  const bool json = r.format == Format::kJson || r.format == Format::kJsonLines;
-  CellWriter out(file, r.format == Format::kCsv ? CellFormat::kCsv : json ? CellFormat::kJson : CellFormat::kTsv,
-                 text.codec());
-  const char separator = r.format == Format::kTsv ? '\t' : ',';
-  std::vector<std::string> names;
-  for (const xb::FieldDesc* f : fields) names.push_back(text.ToUtf8(f->name));
-  if (!json) {
+  CellWriter out(file, layout.cells, text.codec());
+  if (layout.cells != CellFormat::kJson) {
     if (r.deleted) out.Raw("_deleted");
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (i > 0 || r.deleted) out.Raw(separator);
-      out.Utf8Text(names[i]);
+    for (size_t i = 0; i < layout.names.size(); ++i) {
+      if (i > 0 || r.deleted) out.Raw(layout.separator);
+      out.Utf8Text(layout.names[i]);
     }
     out.Raw('\n');
-  } else if (r.format == Format::kJson) {
+  } else if (layout.json_array) {
     out.Raw('[');
   }
-  // JSON keys as written before each value: "NAME":
-  std::vector<std::string> keys;
-  for (size_t i = 0; i < names.size(); ++i) {
-    std::string key = i > 0 ? "," : "";
-    CellWriter::AppendEscaped(CellFormat::kJson, names[i], key);
-    keys.push_back(key + ":");
-  }
-  FieldReader reader(memo.get());
-  FieldValue value;
-  std::string fault;
-  int status = kExitOk;
-  bool first = true;
-  bool written = true;
-  RecordStream stream(table);
-  std::span<const uint8_t> record;
-  int32_t recno = 0;
-  while (written && stream.Next(record, recno)) {
-    const bool deleted = record[0] == '*';
-    if (deleted && !r.deleted) continue;
-    if (json) {
-      if (r.format == Format::kJson) out.Raw(first ? "\n{" : ",\n{");
-      else out.Raw('{');
-      if (r.deleted) out.Raw(deleted ? "\"_deleted\":true," : "\"_deleted\":false,");
-    } else if (r.deleted) {
-      out.Raw(deleted ? "true" : "false");
-    }
-    for (size_t i = 0; i < fields.size(); ++i) {
-      if (json) out.Raw(keys[i]);
-      else if (i > 0 || r.deleted) out.Raw(separator);
-      if (!reader.Read(*fields[i], record, value, fault)) {
-        std::cerr << "xbtool: record " << recno << ", " << names[i] << ": " << fault << "\n";
-        status = kExitEngineError;
-      }
-      switch (value.kind) {
-        case FieldValue::Kind::kNull:
-          if (json) out.Raw("null");
-          break;
-        case FieldValue::Kind::kLogical: out.Raw(value.logical ? "true" : "false"); break;
-        case FieldValue::Kind::kNumber: out.Raw(value.text); break;
-        case FieldValue::Kind::kDate:
-          if (json) out.Raw('"');
-          out.Raw(value.text);
-          if (json) out.Raw('"');
-          break;
-        case FieldValue::Kind::kText: out.Text(value.text); break;
-      }
-    }
-    if (json) out.Raw(r.format == Format::kJsonLines ? "}\n" : "}");
-    else out.Raw('\n');
-    first = false;
-    written = out.MaybeFlush();
-  }
-  if (r.format == Format::kJson) out.Raw(first ? "]\n" : "\n]\n");
+  bool written = out.Flush();
+  std::vector<xb::MemoFile*> memo_of_thread(threads, nullptr);
+  for (size_t i = 0; i < memos.size(); ++i) memo_of_thread[i] = memos[i].get();
+  ExportWriter writer(table, layout, text.codec(), memo_of_thread, file);
+  int status = written && writer.Run() ? kExitOk : kExitEngineError;
+  written = written && !writer.output_failed();
+  if (layout.json_array) out.Raw(writer.wrote_records() ? "\n]\n" : "]\n");
   written = written && out.Flush();
-  if (!stream.error().empty()) {
-    std::cerr << "xbtool: " << stream.error() << "\n";
-    status = kExitEngineError;
-  }
   if (file != stdout ? std::fclose(file) != 0 : std::fflush(stdout) != 0) written = false;
   if (!written) {
     std::cerr << "xbtool: cannot write " << (r.output.empty() ? "the output" : r.output) << "\n";

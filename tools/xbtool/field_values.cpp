@@ -129,15 +129,14 @@ bool FieldReader::Read(const xb::FieldDesc& f, std::span<const uint8_t> record, 
       return true;
     }
     case 'M': {
-      if (memo_ == nullptr) return true;
+      if (!memo_) return true;
       uint32_t block = 0;
       if (!MemoBlock(stored, block)) {
         fault = "the memo pointer is no number: " + std::string(Trimmed(stored));
         return false;
       }
       if (block == 0) return true;
-      if (!ReadMemo(block, fault)) return false;
-      out.text = memo_bytes_;
+      if (!memo_->Read(block, out.text, fault)) return false;
       out.kind = FieldValue::Kind::kText;
       return true;
     }
@@ -153,50 +152,6 @@ bool FieldReader::Read(const xb::FieldDesc& f, std::span<const uint8_t> record, 
       return true;
     }
   }
-}
-
-// The memo at `block` into memo_bytes_, whose buffer is kept from memo to
-// memo: a memo with a length is read in one piece through the memo file's
-// mapping; a raw dBASE III memo (ending at its first 0x1A) a piece at a time
-// from the same mapping.
-bool FieldReader::ReadMemo(uint32_t block, std::string& fault) {
-  xb::Result<xb::MemoSpan> span = memo_->Locate(block);
-  if (!span.ok()) {
-    fault = span.status().text();
-    return false;
-  }
-  size_t got = 0;
-  if (span->length < 0) {
-    // Up to the first 0x1A (or the end of the file), a piece at a time.
-    memo_bytes_.clear();
-    for (uint64_t at = span->data_start;;) {
-      const size_t old = memo_bytes_.size();
-      memo_bytes_.resize(old + kRawPiece);
-      char* piece = memo_bytes_.data() + old;
-      const int rc = memo_->ReadAt(at, std::span(reinterpret_cast<uint8_t*>(piece), kRawPiece), got);
-      if (rc != 0) {
-        fault = memo_->path() + ": the memo at block " + std::to_string(block) + " cannot be read (error " +
-                std::to_string(rc) + ")";
-        return false;
-      }
-      if (const void* end = std::memchr(piece, 0x1A, got)) {
-        memo_bytes_.resize(old + static_cast<size_t>(static_cast<const char*>(end) - piece));
-        return true;
-      }
-      memo_bytes_.resize(old + got);
-      if (got == 0) return true;
-      at += got;
-    }
-  }
-  memo_bytes_.resize(static_cast<size_t>(span->length));
-  const int rc = memo_->ReadAt(span->data_start,
-                               std::span(reinterpret_cast<uint8_t*>(memo_bytes_.data()), memo_bytes_.size()), got);
-  if (rc != 0 || got != memo_bytes_.size()) {
-    fault = memo_->path() + ": the memo at block " + std::to_string(block) + " cannot be read (error " +
-            std::to_string(rc) + ")";
-    return false;
-  }
-  return true;
 }
 
 const char* SqlTypeOf(const xb::FieldDesc& f) {

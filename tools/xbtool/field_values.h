@@ -4,12 +4,14 @@
 // true or false, and blank (or unreadable) values as null. export and
 // to-sqlite both write what this gives.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/memo/memo_file.h"
 #include "engine/table/dbf_file.h"
+#include "tools/xbtool/memo_window.h"
 
 namespace xbtool {
 
@@ -26,20 +28,18 @@ struct FieldValue {
 class FieldReader {
  public:
   // `memo` may be nullptr: memo fields then read as null.
-  explicit FieldReader(xb::MemoFile* memo) : memo_(memo) {}
+  explicit FieldReader(xb::MemoFile* memo) {
+    if (memo != nullptr) memo_.emplace(*memo);
+  }
 
   // Field `f` of `record` (an untranslated record image) into `out`. False
   // when a memo cannot be read: `out` is then null and `fault` says why.
   bool Read(const xb::FieldDesc& f, std::span<const uint8_t> record, FieldValue& out, std::string& fault);
 
  private:
-  bool ReadMemo(uint32_t block, std::string& fault);
-  static constexpr size_t kRawPiece = 1024;
-
-  xb::MemoFile* memo_;
+  std::optional<MemoWindow> memo_;
   std::string number_;  // the text of a number not stored as NumberText writes it
   char date_[10];       // YYYY-MM-DD
-  std::string memo_bytes_;  // the last memo read, its buffer kept for the next
 };
 
 // The SQLite column type of a field: TEXT, INTEGER or REAL.
