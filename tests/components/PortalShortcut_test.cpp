@@ -1,8 +1,8 @@
 // PortalShortcut against a stand-in for the desktop's portal on a session
-// bus of the test's own (CTest runs it under dbus-run-session; without a
-// bus it skips): the session made, the shortcut bound with the trigger the
-// program asks for, its presses, and a desktop that says no or offers no
-// shortcuts at all.
+// bus of the test's own (under dbus-run-session, or a private bus it starts
+// when there is none; it skips only without dbus-daemon): the session made,
+// the shortcut bound with the trigger the program asks for, its presses, and
+// a desktop that says no or offers no shortcuts at all.
 #include "components/PortalShortcut.h"
 
 #include <QDBusArgument>
@@ -12,6 +12,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,10 +118,36 @@ class FakePortal : public QDBusVirtualObject {
   QDBusConnection bus_;
 };
 
+// A plain CTest run has no session bus: start a private one for these
+// tests, before the first connection reads the address.
+class PrivateSessionBus : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!daemon_.waitForStarted(5000)) return;
+    while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) {
+    }
+    const QByteArray address = daemon_.readLine().trimmed();
+    if (!address.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+  }
+  void TearDown() override {
+    if (daemon_.state() == QProcess::NotRunning) return;
+    daemon_.terminate();
+    daemon_.waitForFinished(3000);
+  }
+
+ private:
+  QProcess daemon_;
+};
+[[maybe_unused]] ::testing::Environment* const kPrivateBus =
+    ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
+
 class PortalShortcutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus (CTest runs this under dbus-run-session)";
+    if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus, and none could be started (dbus-daemon)";
     qDBusRegisterMetaType<PortalEntry>();
     qDBusRegisterMetaType<QList<PortalEntry>>();
     // The portal on a connection of its own, as another program.
