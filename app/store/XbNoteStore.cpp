@@ -111,8 +111,8 @@ StoreResult XbNoteStore::attempt(const QString& failedText, const std::function<
     if (OutcomeOfThrownWrite() == WriteOutcome::LockRefused) {
       // A memo put (a new note's text) that another program's memo lock
       // refused: the record was not written, and the window tries again.
-      last_error_ = tr("The notes' memo file is locked by another program.");
-      return StoreResult::Locked;
+      return ResultOfWrite(WriteOutcome::LockRefused, last_error_, failedText,
+                           tr("The notes' memo file is locked by another program."));
     }
     last_error_ = WithEngineError(failedText, e);
     return StoreResult::Failed;
