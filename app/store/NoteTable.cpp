@@ -263,6 +263,10 @@ void PutReminderFired(xb::TXbDbf& t, const QDate& today) {
   t.PutField(field::kTimeAlmAct, t.GetField(field::kAlarmTime));
 }
 
+QString TextsLockedText() {
+  return QCoreApplication::translate("NoteTable", "The notes' texts are locked by another program.");
+}
+
 QString WithEngineError(const QString& what) {
   if (xb::ErrorCode() == 0) return what;
   return what + QStringLiteral(": ") + QString::fromStdString(xb::ErrorText());

@@ -114,7 +114,7 @@ StoreResult XbManagerStore::run(const QString& failedText, const std::function<S
       // A memo put (a restored note's text) that another program's memo
       // lock refused: nothing was written.
       return ResultOfWrite(WriteOutcome::LockRefused, last_error_, failedText,
-                           tr("The notes' memo file is locked by another program."));
+                           TextsLockedText());
     }
     last_error_ = WithEngineError(failedText, e);
     return StoreResult::Failed;

@@ -112,7 +112,7 @@ StoreResult XbNoteStore::attempt(const QString& failedText, const std::function<
       // A memo put (a new note's text) that another program's memo lock
       // refused: the record was not written, and the window tries again.
       return ResultOfWrite(WriteOutcome::LockRefused, last_error_, failedText,
-                           tr("The notes' memo file is locked by another program."));
+                           TextsLockedText());
     }
     last_error_ = WithEngineError(failedText, e);
     return StoreResult::Failed;
