@@ -95,6 +95,22 @@ TEST_F(BlobStreamTest, SetMemoLinesWritesTheLinesAndSetMFieldChecksTheType) {
   Post();
   EXPECT_EQ(Block(), 0);
 
+  // Lines another program's memo lock keeps out leave the field's memo.
+  table_->SetMemoLines("TEXT", {"kept"});
+  Post();
+  {
+    std::unique_ptr<platform::File> other;
+    const std::string memo = platform::Files().Resolve(Path("memos.dbt"));
+    ASSERT_EQ(platform::Files().Open(memo, platform::open_mode::kReadOnlyShared, other), 0);
+    ASSERT_EQ(other->Lock(kMemoLockOffset, 1), 0);
+    ClearErrorCode();
+    table_->SetMemoLines("TEXT", {"lost"});
+    EXPECT_EQ(ErrorCode(), kMemoLockRefused);
+    Post();
+  }
+  table_->Skip(0);
+  EXPECT_EQ(table_->GetField("TEXT"), "kept");
+
   ClearErrorCode();
   table_->SetMField("NAME", {"x"}, false);
   EXPECT_EQ(ErrorCode(), 220);
