@@ -274,6 +274,10 @@ std::unique_ptr<xb::TXbDbf> MakeNotesTable(const char* name, const QString& path
   return table;
 }
 
+QString TextsLockedText() {
+  return QCoreApplication::translate("NoteTable", "The notes' texts are locked by another program.");
+}
+
 QString WithEngineError(const QString& what) {
   if (xb::ErrorCode() == 0) return what;
   return what + QStringLiteral(": ") + QString::fromStdString(xb::ErrorText());

@@ -111,6 +111,9 @@ ExpirySchedule ReadExpirySchedule(xb::TXbDbf& notes);
 // Records in the current note that its reminder fired today for its time.
 void PutReminderFired(xb::TXbDbf& notes, const QDate& today);
 
+// The message of a write whose text another program's memo lock refused
+// (its own memo write, or a backup reading the files whole).
+QString TextsLockedText();
 // `what`, followed by the engine's error text when its error state holds one
 // (else by the exception's text, when one ended the command).
 QString WithEngineError(const QString& what);

@@ -5,6 +5,7 @@
 
 #include "app/store/NoteFuncs.h"
 #include "engine/dataset/uxbfds.h"
+#include "engine/memo/memo_file.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
@@ -31,6 +32,10 @@ void WatchWrites(WriteWatcher* watcher) {
 }
 
 void UnwatchWrites(WriteWatcher* watcher) { std::erase(Watchers(), watcher); }
+
+WriteOutcome OutcomeOfThrownWrite() {
+  return xb::ErrorCode() == xb::kMemoLockRefused ? WriteOutcome::LockRefused : WriteOutcome::Failed;
+}
 
 void DropPendingEdit(xb::TXbDbf& table) {
   const auto state = table.State();
@@ -129,7 +134,9 @@ WriteOutcome RewriteWithLock(xb::TXbDbf& table, const std::function<bool()>& put
     }
   } catch (const std::exception&) {
     // The engine's error state says why; the caller reports the outcome.
-    outcome = WriteOutcome::Failed;
+    // Before the record's write only the puts can throw, and a memo put
+    // refused by the memo lock changed nothing.
+    outcome = told ? WriteOutcome::Failed : OutcomeOfThrownWrite();
   }
   table.UnLock();
   DropPendingEdit(table);
@@ -178,7 +185,9 @@ WriteOutcome MoveToTrash(xb::TXbDbf& notes, xb::TXbDbf& trash) {
     }
   } catch (const std::exception&) {
     // The engine's error state says why; the caller reports the outcome.
-    outcome = WriteOutcome::Failed;
+    // The copy's memo put refused by the memo lock changed nothing.
+    outcome = OutcomeOfThrownWrite();
+    DropPendingEdit(trash);
   }
   notes.UnLock();
   return outcome;

@@ -50,6 +50,11 @@ BatchAppend AppendBatchWithLock(xb::TXbDbf& table, const std::function<int()>& p
 WriteOutcome RewriteWithLock(xb::TXbDbf& table, const std::function<bool()>& put);
 // Deletes the current record under its lock.
 WriteOutcome DeleteWithLock(xb::TXbDbf& table);
+// The outcome of a write the engine threw out of, from its error state:
+// LockRefused when it was the memo file's lock that another program held
+// (the memo was not begun and the field still names its old memo: nothing
+// changed), else Failed.
+WriteOutcome OutcomeOfThrownWrite();
 // Drops field puts that will not be written, so the next command starts
 // from the stored record rather than from half-made changes.
 void DropPendingEdit(xb::TXbDbf& table);

@@ -110,6 +110,12 @@ StoreResult XbManagerStore::run(const QString& failedText, const std::function<S
   } catch (const std::exception& e) {
     // A failed command leaves no half-made record behind.
     for (xb::TXbDbf* t : {notes_.get(), trash_.get()}) DropPendingEdit(*t);
+    if (OutcomeOfThrownWrite() == WriteOutcome::LockRefused) {
+      // A memo put (a restored note's text) that another program's memo
+      // lock refused: nothing was written.
+      return ResultOfWrite(WriteOutcome::LockRefused, last_error_, failedText,
+                           TextsLockedText());
+    }
     last_error_ = WithEngineError(failedText, e);
     return StoreResult::Failed;
   }

@@ -65,7 +65,8 @@ class XbManagerStore : public NotesManagerStore {
   // "<failedText>: <cause>" and gives false.
   bool attempt(const QString& failedText, const std::function<void()>& step);
   // A command with a result: an exception ends it with half-made edits
-  // dropped and "<failedText>: <cause>" kept for lastError().
+  // dropped and "<failedText>: <cause>" kept for lastError() (Locked when
+  // it was a memo put another program's memo lock refused).
   StoreResult run(const QString& failedText, const std::function<StoreResult()>& command);
   std::optional<NoteRecord> readFrom(xb::TXbDbf& table, int recNo);
   // Puts `table` on the record; false when it is gone or deleted.

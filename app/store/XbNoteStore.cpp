@@ -108,6 +108,12 @@ StoreResult XbNoteStore::attempt(const QString& failedText, const std::function<
     return command();
   } catch (const std::exception& e) {
     for (xb::TXbDbf* t : {notes_.get(), trash_.get(), &templates_->table()}) DropPendingEdit(*t);
+    if (OutcomeOfThrownWrite() == WriteOutcome::LockRefused) {
+      // A memo put (a new note's text) that another program's memo lock
+      // refused: the record was not written, and the window tries again.
+      return ResultOfWrite(WriteOutcome::LockRefused, last_error_, failedText,
+                           TextsLockedText());
+    }
     last_error_ = WithEngineError(failedText, e);
     return StoreResult::Failed;
   }

@@ -81,7 +81,8 @@ class XbNoteStore : public NoteStore {
  private:
   // The one way a command runs: refused with Busy (and nothing touched)
   // while another command runs; an exception ends it with the tables' half
-  // made edits dropped and "<failedText>: <cause>" kept for lastError().
+  // made edits dropped and "<failedText>: <cause>" kept for lastError()
+  // (Locked when it was a memo put another program's memo lock refused).
   StoreResult run(const QString& failedText, const std::function<StoreResult()>& command);
   // run() without the busy guard, for the steps of a command.
   StoreResult attempt(const QString& failedText, const std::function<StoreResult()>& command);

@@ -609,6 +609,10 @@ auf demselben Ordner.
         <translation>Die Notiz ist von einem anderen Programm gesperrt.</translation>
     </message>
     <message>
+        <source>The notes&apos; texts are locked by another program.</source>
+        <translation>Die Texte der Notizen sind von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
         <source>The text cannot be read</source>
         <translation>Der Text kann nicht gelesen werden</translation>
     </message>

@@ -609,6 +609,10 @@ de la misma carpeta.
         <translation>Otro programa tiene bloqueada la nota.</translation>
     </message>
     <message>
+        <source>The notes&apos; texts are locked by another program.</source>
+        <translation>Otro programa tiene bloqueados los textos de las notas.</translation>
+    </message>
+    <message>
         <source>The text cannot be read</source>
         <translation>No se puede leer el texto</translation>
     </message>

@@ -609,6 +609,10 @@ du même dossier.
         <translation>La note est verrouillée par un autre programme.</translation>
     </message>
     <message>
+        <source>The notes&apos; texts are locked by another program.</source>
+        <translation>Les textes des notes sont verrouillés par un autre programme.</translation>
+    </message>
+    <message>
         <source>The text cannot be read</source>
         <translation>Le texte ne peut pas être lu</translation>
     </message>

@@ -609,6 +609,10 @@ pasta.
         <translation>A nota está bloqueada por outro programa.</translation>
     </message>
     <message>
+        <source>The notes&apos; texts are locked by another program.</source>
+        <translation>Os textos das notas estão bloqueados por outro programa.</translation>
+    </message>
+    <message>
         <source>The text cannot be read</source>
         <translation>Não é possível ler o texto</translation>
     </message>

@@ -612,6 +612,10 @@ options reach the copy on the same folder.
         <translation>Заметка заблокирована другой программой.</translation>
     </message>
     <message>
+        <source>The notes&apos; texts are locked by another program.</source>
+        <translation>Тексты заметок заблокированы другой программой.</translation>
+    </message>
+    <message>
         <source>The text cannot be read</source>
         <translation>Не удаётся прочитать текст</translation>
     </message>

@@ -601,6 +601,10 @@ options reach the copy on the same folder.
         <translation>该便笺已被其他程序锁定。</translation>
     </message>
     <message>
+        <source>The notes&apos; texts are locked by another program.</source>
+        <translation>便笺的文本已被其他程序锁定。</translation>
+    </message>
+    <message>
         <source>The text cannot be read</source>
         <translation>无法读取文本</translation>
     </message>

@@ -202,7 +202,7 @@ Status MemoFile::Lock(const std::string& caller) {
     }
     std::this_thread::yield();
   }
-  return Status(1017, path_ + " [" + caller + "]");
+  return Status(kMemoLockRefused, path_ + " [" + caller + "]");
 }
 
 Status MemoFile::Unlock() {

@@ -60,6 +60,9 @@ inline constexpr uint8_t kMemoFoxPro = 0xF5;
 // Size unknown: an open-ended write that appends at the end.
 inline constexpr uint32_t kOpenEnded = 0x7FFFFFFF;
 inline constexpr int kMemoLockOffset = 10;
+// The error code of a memo lock another program holds (a memo write of its
+// own, or a copy of the files read whole): nothing was written.
+inline constexpr int kMemoLockRefused = 1017;
 // A raw dBASE III memo ends with two 0x1A, as dBASE III itself writes it:
 // readers stop at the first, some other programs look for the pair.
 inline constexpr uint8_t kDbase3End[2] = {0x1A, 0x1A};

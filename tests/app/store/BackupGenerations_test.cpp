@@ -326,8 +326,12 @@ TEST_F(BackupGenerationsTest, ABackupTakenWhileAnotherProcessWritesHoldsOnlyWhol
 
   // Each copy as two readers that share no code with the store see it:
   // xbtool's check of table, memo and index, and dbfread, for which every
-  // memo must be whole, its number's own text. (dbfread reads a dBASE IV
-  // memo's 8 bytes past its end as well: whatever a longer memo left there.)
+  // memo must be whole, its number's own text, and the number the record's
+  // DESC holds: the writer puts both in one write, and a memo put that the
+  // backup's memo lock refuses ends that write before the record is
+  // written, so a record never keeps an older memo (nor an empty one).
+  // (dbfread reads a dBASE IV memo's 8 bytes past its end as well: whatever
+  // a longer memo left there.)
   const std::string& python = qptest::PythonWithDbf();
   const std::string oracle =
       "import dbfread,re,sys\n"
@@ -338,7 +342,8 @@ TEST_F(BackupGenerationsTest, ABackupTakenWhileAnotherProcessWritesHoldsOnlyWhol
       "  g=re.match(r'note (\\d+) ',m)\n"
       "  k=int(g.group(1)) if g else 0\n"
       "  n=20+k*37%1481\n"
-      "  whole=g and len(m) in range(n,n+9) and m[g.end():n]==chr(97+k%26)*(n-g.end())\n"
+      "  whole=g and (r['DESC'] or '').strip()==str(k) and len(m) in range(n,n+9)\n"
+      "  whole=whole and m[g.end():n]==chr(97+k%26)*(n-g.end())\n"
       "  if not whole: bad.append((r['DESC'],len(m),m[:30]))\n"
       "print(len(t.records),len(bad),bad)\n";
   for (const QString& name : made) {

@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "app/store/NoteFuncs.h"
 #include "app/store/NoteTable.h"
 #include "app/store/WriteProtocol.h"
 #include "app/store/notes_fields.h"
 #include "engine/dataset/uxbfds.h"
+#include "engine/memo/memo_file.h"
+#include "platform/file.h"
 #include "tests/app/store_fixture.h"
 
 namespace qp {
@@ -183,6 +187,56 @@ TEST_F(WriteProtocolTest, ABatchAppendsWholeOrLeavesNoneOfItsRecords) {
   EXPECT_EQ(locked.outcome, WriteOutcome::LockRefused);
   EXPECT_FALSE(prepared);
   EXPECT_EQ(live(), QStringList({"First", "one", "two", "three"}));
+}
+
+// Another program holds a memo file's lock (its own memo write, or a daily
+// backup reading the files whole) while this one writes a note's text: the
+// write changes nothing and is Locked, so the window tries again. Never is
+// the record written without its text (a new note with an empty text, an
+// edit dropped while the store says Done, a trashed note whose copy in the
+// trash has lost its text).
+TEST_F(WriteProtocolTest, AWriteWhoseTextAnotherProgramsMemoLockRefusesChangesNothing) {
+  NoteRecord changed = first_;
+  changed.rtf = "{\\rtf1 changed}";
+  const struct {
+    const char* what;
+    const char* memoFile;
+    std::function<StoreResult()> write;
+  } cases[] = {
+      {"a new note", "notes.dbt",
+       [&] {
+         StoreResult result = StoreResult::Failed;
+         store_->newNoteFromTemplate(1, 12, QSize(800, 600), &result);
+         return result;
+       }},
+      {"a changed text", "notes.dbt",
+       [&] { return store_->updateNote(changed, Showing::Unchanged); }},
+      {"a note trashed", "Trash.dbt", [&] { return store_->trashNote(first_); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int notes = store_->notes().RecordCount();
+    const int trashed = store_->trash().RecordCount();
+    const QByteArray text = store_->readNote(first_.recNo)->rtf;
+    {
+      std::unique_ptr<platform::File> other;
+      const std::string memo = platform::Files().Resolve((folder() + c.memoFile).toStdString());
+      ASSERT_EQ(platform::Files().Open(memo, platform::open_mode::kReadOnlyShared, other), 0);
+      ASSERT_EQ(other->Lock(xb::kMemoLockOffset, 1), 0);
+      EXPECT_EQ(c.write(), StoreResult::Locked) << store_->lastError().toStdString();
+      EXPECT_FALSE(store_->lastError().isEmpty());
+    }
+    EXPECT_EQ(store_->notes().RecordCount(), notes);
+    EXPECT_EQ(store_->trash().RecordCount(), trashed);
+    ASSERT_TRUE(store_->readNote(first_.recNo).has_value());
+    EXPECT_EQ(store_->readNote(first_.recNo)->rtf, text);
+    // Once the lock is gone the same write goes through, text and all.
+    EXPECT_EQ(c.write(), StoreResult::Done) << store_->lastError().toStdString();
+  }
+  EXPECT_EQ(store_->notes().RecordCount(), 2);
+  store_->trash().GoTop();
+  ASSERT_FALSE(store_->trash().IsEOF());
+  EXPECT_EQ(store_->trash().FieldByName("MEMO")->AsString().substr(0, 15), "{\\rtf1 changed}");
 }
 
 }  // namespace
