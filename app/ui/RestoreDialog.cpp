@@ -63,6 +63,9 @@ TFrmRestore::TFrmRestore(BackupStore& store, Ask& ask, QWidget* parent) : QDialo
   notes_->setHeaderLabels({tr("Caption"), tr("First words"), tr("Created"), tr("Reminder"), tr("From")});
   notes_->header()->setStretchLastSection(false);
   notes_->header()->setSectionResizeMode(kFirstWords, QHeaderView::Stretch);
+  // The first words get the room the short columns leave.
+  for (int column : {kCreated, kReminder, kFrom})
+    notes_->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   notes_->setColumnWidth(kCaption, 150);
   summary_ = new QLabel(this);
   summary_->setObjectName("LblBackupSummary");
@@ -154,7 +157,10 @@ void TFrmRestore::showGeneration() {
     if (n.trashed) {
       item->setToolTip(kCaption, tr("In the trash on the day of this backup"));
       item->setToolTip(kFrom, tr("In the trash on the day of this backup"));
-      for (int column = kCaption; column <= kFrom; ++column) item->setForeground(column, palette().brush(QPalette::PlaceholderText));
+      // Italic, not grey: it can be restored like any other.
+      QFont italic = notes_->font();
+      italic.setItalic(true);
+      for (int column = kCaption; column <= kFrom; ++column) item->setFont(column, italic);
     }
     folded_texts_.append(FoldForSearch(n.caption + '\n' + n.text));
   }
