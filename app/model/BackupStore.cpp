@@ -19,7 +19,8 @@ std::optional<BackupNoteId> ParseBackupNoteNumber(const QString& text) {
   const bool trashed = text.startsWith('t');
   const QString digits = trashed ? text.mid(1) : text;
   // Digits only: toInt() would take "+3" or " 3" too.
-  if (digits.isEmpty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+  const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
+  if (digits.isEmpty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), isDigit))
     return std::nullopt;
   const int recNo = digits.toInt();
   if (recNo < 1) return std::nullopt;

@@ -16,8 +16,8 @@ int RunRestoreListCommand(const QString& programFolder);
 
 // Without notes, prints the generation's notes (number, caption, dates,
 // first words), then its trash's, numbered t1, t2...; with notes, restores
-// those. Returns 0 when every
-// note asked for was restored (or listed), 1 otherwise.
+// those. Returns 0 when every note asked for was restored (or every note
+// listed), 1 otherwise.
 int RunRestoreCommand(const QString& programFolder, const QString& generation, const QList<BackupNoteId>& notes);
 
 }  // namespace qp

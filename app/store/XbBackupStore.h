@@ -1,10 +1,10 @@
 #pragma once
 // The dated backups (BackupGenerations.h) as the restore dialog and
 // `quillpad --restore` see them: a generation's notes read from its own
-// notes.dbf and Trash.dbf, opened read-only, and copies of them appended to the notes
-// folder's notes.dbf, opened shared beside the program's own tables. A
-// restored note comes back hidden, as a note taken out of the trash does,
-// and every append takes the append lock (WriteProtocol.h), so a running
+// notes.dbf and Trash.dbf, opened read-only, and copies of them appended
+// to the notes folder's notes.dbf, opened shared beside the program's own
+// tables. A restored note comes back hidden, as a note taken out of the
+// trash does, and every append takes the append lock (WriteProtocol.h), so a running
 // copy of the program, or another program, may go on writing meanwhile.
 #include <QCoreApplication>
 #include <memory>
