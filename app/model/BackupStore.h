@@ -59,7 +59,8 @@ class BackupStore {
   virtual QList<BackupGenerationInfo> generations() = 0;
   // The notes of one generation in record order, then the notes of its
   // trash; nullopt with lastError() when its notes cannot be read. A trash
-  // that cannot be read leaves its notes out, and lastError() says so.
+  // that cannot be read leaves its notes out, and lastError() says so; it
+  // is empty when everything was read.
   virtual std::optional<QList<BackupNote>> notes(const QString& generation) = 0;
   // Appends a copy of each note to the notes, hidden, as a trashed note
   // comes back; no note already there is touched. Returns how many were
