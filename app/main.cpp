@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -248,6 +249,10 @@ int main(int argc, char** argv) {
   tray->setHideTask(!services.preferences.enableTaskbarIcon);
   const bool noTray = qEnvironmentVariable("QUILLPAD_NO_TRAY") == "1";
   qp::TFrmNotesMain controller(store, services, tray, noTray, startClock);
+  // A failed daily backup is told beside the tray icon, where there is one.
+  ask.trayMessage = [tray = QPointer<TTrayNotifyIcon>(tray)](const QString& title, const QString& text) {
+    return tray && tray->showMessage(title, text);
+  };
 
   // Lock waits and long engine loops keep the windows alive, stop waiting
   // once shutdown has begun, and show their messages as the program does.
@@ -258,8 +263,8 @@ int main(int argc, char** argv) {
   QObject::connect(&commands, &qp::CommandServer::command, &controller, &qp::TFrmNotesMain::runCommand);
   QObject::connect(&guard, &TXbOnlyOne::activated, &controller, [&controller] { controller.runCommand({Kind::Activate}); });
   qp::TerminationSignals signals_;
-  QObject::connect(&signals_, &qp::TerminationSignals::terminate, &controller, &qp::TFrmNotesMain::shutdown);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &controller, &qp::TFrmNotesMain::shutdown);
+  QObject::connect(&signals_, &qp::TerminationSignals::terminate, &controller, &qp::TFrmNotesMain::endOfSession);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &controller, &qp::TFrmNotesMain::endOfSession);
 
   // On the session bus once the notes are up, so that every call finds
   // them; a command sent earlier comes through the channel.

@@ -23,6 +23,11 @@ class SystemTrayBackend : public TrayBackend {
   void setIcon(const QIcon& icon) override { icon_.setIcon(icon); }
   void setToolTip(const QString& tip) override { icon_.setToolTip(tip); }
   void setVisible(bool visible) override { icon_.setVisible(visible); }
+  bool showMessage(const QString& title, const QString& text) override {
+    if (!QSystemTrayIcon::supportsMessages() || !icon_.isVisible()) return false;
+    icon_.showMessage(title, text, QSystemTrayIcon::Warning);
+    return true;
+  }
 
  private:
   QSystemTrayIcon icon_;
@@ -108,6 +113,10 @@ void TTrayNotifyIcon::setIconVisible(bool visible) {
     return;
   }
   recheckTray();
+}
+
+bool TTrayNotifyIcon::showMessage(const QString& title, const QString& text) {
+  return visible_ && backend_->isAvailable() && backend_->showMessage(title, text);
 }
 
 void TTrayNotifyIcon::recheckTray() {

@@ -58,6 +58,13 @@ class TrayBackend : public QObject {
   virtual void setIcon(const QIcon& icon) = 0;
   virtual void setToolTip(const QString& tip) = 0;
   virtual void setVisible(bool visible) = 0;
+  // Shows a passing message beside the icon (the desktop's notification);
+  // false where the service cannot show one.
+  virtual bool showMessage(const QString& title, const QString& text) {
+    (void)title;
+    (void)text;
+    return false;
+  }
 
  signals:
   void activated(QSystemTrayIcon::ActivationReason reason);
@@ -109,6 +116,10 @@ class TTrayNotifyIcon : public QObject {
   QMenu* popupMenu() const { return popup_menu_; }
   void setPopupMenu(QMenu* menu) { popup_menu_ = menu; }
   bool trayAvailable() const { return backend_->isAvailable(); }
+  // A message that goes away by itself, beside the shown icon; false (and
+  // nothing shown) when the icon is not in a status area or the status
+  // area shows no messages, so the caller can say it another way.
+  bool showMessage(const QString& title, const QString& text);
 
   // The tool tip as shown: Hint cut to kMaxHint characters.
   QString shownHint() const;

@@ -8,38 +8,64 @@
 #include <QString>
 #include <optional>
 
+#include "app/model/NoteTitle.h"
+
 namespace qp {
 
 struct BackupGenerationInfo {
   QString name;   // the folder's name, "2026-12-13": what --restore takes
   QDate date;
   int notes = -1; // notes in it; -1 when its notes table cannot be read
+  int trashed = 0;  // notes in its trash; -1 when its trash cannot be read
 };
 
+// One note of a generation: a record of its notes.dbf, or of its Trash.dbf
+// (a note trashed, and the trash emptied, on the day the generation was
+// made is there only). A plain number names a record of notes.dbf, as it
+// always has.
+struct BackupNoteId {
+  BackupNoteId(int recNo = 0, bool trashed = false) : recNo(recNo), trashed(trashed) {}  // NOLINT: a number is a note
+  int recNo;
+  bool trashed;
+  friend bool operator==(const BackupNoteId&, const BackupNoteId&) = default;
+};
+
+// The number a note has on the command line: "3" in notes.dbf, "t3" in the
+// trash; and back. nullopt for anything else ("0", "t", "x3").
+QString BackupNoteNumber(const BackupNoteId& id);
+std::optional<BackupNoteId> ParseBackupNoteNumber(const QString& text);
+
 struct BackupNote {
-  int recNo = 0;     // record number in the generation's notes.dbf
+  int recNo = 0;     // record number in the generation's notes.dbf, or Trash.dbf
   QString caption;
   QString text;      // the note's plain text
   QDate created;
   QDate reminder;    // invalid when the note has no reminder
+  bool trashed = false;  // from the generation's trash
+
+  BackupNoteId id() const { return {recNo, trashed}; }
 };
 
-// The first words of a note's text, on one line, for lists.
-QString FirstWords(const QString& text, int maxChars = 60);
+// "2 in the trash", for a generation's line in lists; what -1 means.
+QString TrashCountText(int trashed);
+
+// How much of a note's first words the backup lists show (FirstWords).
+inline constexpr int kBackupListChars = 60;
 
 class BackupStore {
  public:
   virtual ~BackupStore() = default;
   // The generations, newest first.
   virtual QList<BackupGenerationInfo> generations() = 0;
-  // The notes of one generation in record order; nullopt with lastError()
-  // when it cannot be read.
+  // The notes of one generation in record order, then the notes of its
+  // trash; nullopt with lastError() when its notes cannot be read. A trash
+  // that cannot be read leaves its notes out, and lastError() says so; it
+  // is empty when everything was read.
   virtual std::optional<QList<BackupNote>> notes(const QString& generation) = 0;
-  // Appends a copy of each note (by its recNo in the generation) to the
-  // notes, hidden, as a trashed note comes back; no note already there is
-  // touched. Returns how many were restored; lastError() names each one
-  // that was not.
-  virtual int restore(const QString& generation, const QList<int>& recNos) = 0;
+  // Appends a copy of each note to the notes, hidden, as a trashed note
+  // comes back; no note already there is touched. Returns how many were
+  // restored; lastError() names each one that was not.
+  virtual int restore(const QString& generation, const QList<BackupNoteId>& ids) = 0;
   virtual QString lastError() const = 0;
 };
 

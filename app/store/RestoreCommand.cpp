@@ -19,15 +19,16 @@ int RunRestoreListCommand(const QString& programFolder) {
     return 0;
   }
   for (const BackupGenerationInfo& g : generations) {
-    const QString count = g.notes < 0    ? QCoreApplication::translate("RestoreCommand", "cannot be read")
-                          : g.notes == 1 ? QCoreApplication::translate("RestoreCommand", "1 note")
-                                         : QCoreApplication::translate("RestoreCommand", "%n notes", nullptr, g.notes);
+    QString count = g.notes < 0    ? QCoreApplication::translate("RestoreCommand", "cannot be read")
+                    : g.notes == 1 ? QCoreApplication::translate("RestoreCommand", "1 note")
+                                   : QCoreApplication::translate("RestoreCommand", "%n notes", nullptr, g.notes);
+    if (g.trashed != 0) count += QStringLiteral(", ") + TrashCountText(g.trashed);
     std::printf("%s  %s\n", qPrintable(g.name), qPrintable(count));
   }
   return 0;
 }
 
-int RunRestoreCommand(const QString& programFolder, const QString& generation, const QList<int>& notes) {
+int RunRestoreCommand(const QString& programFolder, const QString& generation, const QList<BackupNoteId>& notes) {
   XbBackupStore backups(programFolder);
   if (notes.isEmpty()) {
     const std::optional<QList<BackupNote>> list = backups.notes(generation);
@@ -35,10 +36,17 @@ int RunRestoreCommand(const QString& programFolder, const QString& generation, c
       PrintCommandError(backups.lastError());
       return 1;
     }
+    // The trash's notes come last, numbered t1, t2...: a plain number
+    // names the same note of the backup it always did.
     for (const BackupNote& n : *list) {
-      std::printf("%5d  %s  %s  %s\n", n.recNo, qPrintable(n.caption),
+      std::printf("%5s  %s  %s  %s\n", qPrintable(BackupNoteNumber(n.id())), qPrintable(n.caption),
                   qPrintable(n.created.isValid() ? n.created.toString(Qt::ISODate) : QStringLiteral("          ")),
-                  qPrintable(FirstWords(n.text)));
+                  qPrintable(FirstWords(n.text, kBackupListChars)));
+    }
+    // Its trash could not be read: the notes above are all there is.
+    if (!backups.lastError().isEmpty()) {
+      PrintCommandError(backups.lastError());
+      return 1;
     }
     return 0;
   }

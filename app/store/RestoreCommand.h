@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "app/model/BackupStore.h"
+
 namespace qp {
 
 // Prints each generation with its date and number of notes, newest first.
@@ -13,8 +15,9 @@ namespace qp {
 int RunRestoreListCommand(const QString& programFolder);
 
 // Without notes, prints the generation's notes (number, caption, dates,
-// first words); with notes, restores those numbers. Returns 0 when every
-// note asked for was restored (or listed), 1 otherwise.
-int RunRestoreCommand(const QString& programFolder, const QString& generation, const QList<int>& notes);
+// first words), then its trash's, numbered t1, t2...; with notes, restores
+// those. Returns 0 when every note asked for was restored (or every note
+// listed), 1 otherwise.
+int RunRestoreCommand(const QString& programFolder, const QString& generation, const QList<BackupNoteId>& notes);
 
 }  // namespace qp

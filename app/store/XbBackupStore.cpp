@@ -33,19 +33,22 @@ XbBackupStore::~XbBackupStore() {
   }
 }
 
-std::unique_ptr<xb::TXbDbf> XbBackupStore::openGeneration(const QString& generation) {
+std::unique_ptr<xb::TXbDbf> XbBackupStore::openGeneration(const QString& generation, bool trash) {
   const std::optional<GenerationFolder> found = BackupGenerations(folder_).find(generation);
   if (!found) {
     last_error_ = tr("There is no backup named %1").arg(generation);
     return nullptr;
   }
   // Named as the notes folder had it, in any case (fileIn finds it).
-  const QString path = fileIn(found->path, "notes.dbf");
+  const QString path = fileIn(found->path, trash ? "Trash.dbf" : "notes.dbf");
   if (!QFileInfo::exists(path)) {
-    last_error_ = tr("The backup %1 holds no notes table").arg(generation);
+    // The trash is copied only when there is one; the notes always are.
+    if (!trash) last_error_ = tr("The backup %1 holds no notes table").arg(generation);
     return nullptr;
   }
-  auto table = MakeNotesTable("XbBackupNotes", path, true);
+  const QString failed =
+      trash ? tr("The trash of the backup %1 could not be read") : tr("The backup %1 could not be read");
+  auto table = MakeNotesTable(trash ? "XbBackupTrash" : "XbBackupNotes", path, true);
   try {
     xb::ClearErrorCode();
     table->Open();
@@ -53,24 +56,36 @@ std::unique_ptr<xb::TXbDbf> XbBackupStore::openGeneration(const QString& generat
     table->GoTop();
     if (xb::ErrorCode() != 0) throw std::runtime_error(xb::ErrorText());
   } catch (const std::exception& e) {
-    last_error_ = WithEngineError(tr("The backup %1 could not be read").arg(generation), e);
+    last_error_ = WithEngineError(failed.arg(generation), e);
     return nullptr;
   }
   return table;
+}
+
+int XbBackupStore::countNotes(xb::TXbDbf& table) {
+  // Counted without reading a memo: a week of large backups is listed as
+  // fast as the records go by.
+  int count = 0;
+  for (; !table.IsEOF(); table.Skip(1))
+    if (!table.Deleted()) ++count;
+  return count;
 }
 
 QList<BackupGenerationInfo> XbBackupStore::generations() {
   QList<BackupGenerationInfo> list;
   for (const GenerationFolder& g : BackupGenerations(folder_).list()) {
     BackupGenerationInfo info{g.name, g.date, -1};
-    // Counted without reading a memo: a week of large backups is listed
-    // as fast as the records go by.
-    if (std::unique_ptr<xb::TXbDbf> table = openGeneration(g.name)) {
+    for (bool trash : {false, true}) {
+      int& count = trash ? info.trashed : info.notes;
+      count = -1;
+      last_error_.clear();
+      std::unique_ptr<xb::TXbDbf> table = openGeneration(g.name, trash);
+      if (!table) {
+        if (trash && last_error_.isEmpty()) count = 0;  // no trash was there to copy
+        continue;
+      }
       try {
-        int count = 0;
-        for (; !table->IsEOF(); table->Skip(1))
-          if (!table->Deleted()) ++count;
-        info.notes = count;
+        count = countNotes(*table);
       } catch (const std::exception& e) {
         last_error_ = WithEngineError(tr("The backup %1 could not be read").arg(g.name), e);
       }
@@ -80,26 +95,43 @@ QList<BackupGenerationInfo> XbBackupStore::generations() {
   return list;
 }
 
+void XbBackupStore::readNotes(xb::TXbDbf& table, bool trashed, QList<BackupNote>& notes) {
+  for (; !table.IsEOF(); table.Skip(1)) {
+    if (table.Deleted()) continue;
+    const NoteRecord record = ReadNoteRecord(table);
+    BackupNote note;
+    note.recNo = table.RecNo();
+    note.trashed = trashed;
+    note.caption = record.caption;
+    note.text = RtfPlainText(record.rtf);
+    note.created = TableTextToDate(record.created.toStdString());
+    if (record.alarmActive) note.reminder = record.alarmDate;
+    notes.append(note);
+  }
+  table.Close();
+}
+
 std::optional<QList<BackupNote>> XbBackupStore::notes(const QString& generation) {
+  last_error_.clear();
   std::unique_ptr<xb::TXbDbf> table = openGeneration(generation);
   if (!table) return std::nullopt;
   QList<BackupNote> notes;
   try {
-    for (; !table->IsEOF(); table->Skip(1)) {
-      if (table->Deleted()) continue;
-      const NoteRecord record = ReadNoteRecord(*table);
-      BackupNote note;
-      note.recNo = table->RecNo();
-      note.caption = record.caption;
-      note.text = RtfPlainText(record.rtf);
-      note.created = TableTextToDate(record.created.toStdString());
-      if (record.alarmActive) note.reminder = record.alarmDate;
-      notes.append(note);
-    }
-    table->Close();
+    readNotes(*table, false, notes);
   } catch (const std::exception& e) {
     last_error_ = WithEngineError(tr("The backup %1 could not be read").arg(generation), e);
     return std::nullopt;
+  }
+  // The trash's notes come after, whole or not at all: its notes keep
+  // their place however the trash fares.
+  if (std::unique_ptr<xb::TXbDbf> trash = openGeneration(generation, true)) {
+    QList<BackupNote> trashed;
+    try {
+      readNotes(*trash, true, trashed);
+      notes.append(trashed);
+    } catch (const std::exception& e) {
+      last_error_ = WithEngineError(tr("The trash of the backup %1 could not be read").arg(generation), e);
+    }
   }
   return notes;
 }
@@ -126,22 +158,37 @@ bool XbBackupStore::openNotes() {
   return true;
 }
 
-int XbBackupStore::restore(const QString& generation, const QList<int>& recNos) {
+int XbBackupStore::restore(const QString& generation, const QList<BackupNoteId>& ids) {
   last_error_.clear();
   std::unique_ptr<xb::TXbDbf> source = openGeneration(generation);
   if (!source || !openNotes()) return 0;
+  // Opened when a note of it is asked for.
+  std::unique_ptr<xb::TXbDbf> trash;
+  bool trashOpened = false;
   QStringList failures;
   int restored = 0;
-  for (int recNo : recNos) {
-    const QString failed = tr("Note %1 of the backup %2 could not be restored").arg(recNo).arg(generation);
+  for (const BackupNoteId& id : ids) {
+    const QString number = BackupNoteNumber(id);
+    const QString failed = tr("Note %1 of the backup %2 could not be restored").arg(number, generation);
+    if (id.trashed && !trashOpened) {
+      trashOpened = true;
+      last_error_.clear();
+      trash = openGeneration(generation, true);
+      if (!trash && !last_error_.isEmpty()) failures.append(last_error_);
+    }
+    xb::TXbDbf* from = id.trashed ? trash.get() : source.get();
+    if (!from) {
+      failures.append(tr("The backup %1 has no note %2").arg(generation, number));
+      continue;
+    }
     try {
-      source->Go(recNo);
-      if (xb::ErrorCode() != 0 || source->RecNo() != recNo || source->Deleted()) {
-        failures.append(tr("The backup %1 has no note %2").arg(generation).arg(recNo));
+      from->Go(id.recNo);
+      if (xb::ErrorCode() != 0 || from->RecNo() != id.recNo || from->Deleted()) {
+        failures.append(tr("The backup %1 has no note %2").arg(generation, number));
         xb::ClearErrorCode();
         continue;
       }
-      CopyNoteRecord(*source, *notes_);
+      CopyNoteRecord(*from, *notes_);
       // Back hidden, as a note from the trash: "Show Note on Desktop" in
       // the manager brings it where the user wants it. Its old window id
       // means nothing now.

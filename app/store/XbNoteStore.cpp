@@ -848,7 +848,10 @@ bool XbNoteStore::makeGeneration(int keep, const Progress& progress) {
 }
 
 bool XbNoteStore::backUpIfDue(int keep) {
-  if (keep <= 0 || !isOpen() || !read_only_.isEmpty() || !generation_schedule_.dueWhileRunning(clock_.now()))
+  // A store busy with another command (a lock wait) is asked again at the
+  // next minute's check: the 24 hours start again only once it was tried.
+  if (keep <= 0 || busy_ || !isOpen() || !read_only_.isEmpty() ||
+      !generation_schedule_.dueWhileRunning(clock_.now()))
     return true;
   // Through run(): no command of this store writes while the tables are
   // read, and a failure reaches lastError() the one way.

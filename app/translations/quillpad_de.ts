@@ -36,6 +36,20 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>its trash cannot be read</source>
+        <translation>ihr Papierkorb ist nicht lesbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in the trash</source>
+        <translation>
+            <numerusform>%n im Papierkorb</numerusform>
+            <numerusform>%n im Papierkorb</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -185,6 +199,18 @@ auf demselben Ordner.
   --new [N] --selection  sie mit dem auf dem Desktop ausgewählten Text anlegen
                 (dem Text der Zwischenablage, wenn nichts ausgewählt ist)
   --show-all    alle Notizen der laufenden Kopie zeigen
+</translation>
+    </message>
+    <message>
+        <source>
+  --restore BACKUP lists the notes of the backup&apos;s trash after the
+                others, numbered t1, t2...: --restore BACKUP t2
+                brings one back
+</source>
+        <translation>
+  --restore BACKUP zeigt die Notizen aus dem Papierkorb der Sicherung
+                nach den anderen, nummeriert t1, t2...: --restore BACKUP t2
+                holt eine davon zurück
 </translation>
     </message>
 </context>
@@ -902,6 +928,10 @@ auf demselben Ordner.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>Die Sicherung %1 hat keine Notiz %2</translation>
+    </message>
+    <message>
+        <source>The trash of the backup %1 could not be read</source>
+        <translation>Der Papierkorb der Sicherung %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2492,22 @@ Als Quillpad-Notizen übernehmen? Die Dateien des anderen Programms bleiben unve
             <numerusform>%n Notiz wurde wiederhergestellt. Sie ist ausgeblendet: „Notiz auf dem Desktop zeigen“ zeigt sie.</numerusform>
             <numerusform>%n Notizen wurden wiederhergestellt. Sie sind ausgeblendet: „Notiz auf dem Desktop zeigen“ zeigt sie.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>In the trash on the day of this backup</source>
+        <translation>Am Tag dieser Sicherung im Papierkorb</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,20 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>its trash cannot be read</source>
+        <translation>su papelera no se puede leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in the trash</source>
+        <translation>
+            <numerusform>%n en la papelera</numerusform>
+            <numerusform>%n en la papelera</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -185,6 +199,18 @@ de la misma carpeta.
   --new [N] --selection  crearla con el texto seleccionado en el escritorio
                 (el texto del portapapeles cuando no hay nada seleccionado)
   --show-all    mostrar todas las notas de la copia en marcha
+</translation>
+    </message>
+    <message>
+        <source>
+  --restore BACKUP lists the notes of the backup&apos;s trash after the
+                others, numbered t1, t2...: --restore BACKUP t2
+                brings one back
+</source>
+        <translation>
+  --restore BACKUP muestra las notas de la papelera de la copia
+                después de las demás, numeradas t1, t2...: --restore BACKUP t2
+                recupera una
 </translation>
     </message>
 </context>
@@ -902,6 +928,10 @@ de la misma carpeta.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>La copia %1 no tiene la nota %2</translation>
+    </message>
+    <message>
+        <source>The trash of the backup %1 could not be read</source>
+        <translation>No se pudo leer la papelera de la copia %1</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2492,22 @@ Import them as Quillpad notes? The other program&apos;s files are left as they a
             <numerusform>Se restauró %n nota. Está oculta: «Mostrar nota en el escritorio» la muestra.</numerusform>
             <numerusform>Se restauraron %n notas. Están ocultas: «Mostrar nota en el escritorio» las muestra.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>In the trash on the day of this backup</source>
+        <translation>En la papelera el día de esta copia</translation>
     </message>
 </context>
 <context>

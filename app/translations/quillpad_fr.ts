@@ -36,6 +36,20 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>its trash cannot be read</source>
+        <translation>sa corbeille est illisible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in the trash</source>
+        <translation>
+            <numerusform>%n dans la corbeille</numerusform>
+            <numerusform>%n dans la corbeille</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -185,6 +199,18 @@ du même dossier.
   --new [N] --selection  la créer avec le texte sélectionné sur le bureau
                 (le texte du presse-papiers quand rien n&apos;est sélectionné)
   --show-all    afficher toutes les notes de la copie en cours
+</translation>
+    </message>
+    <message>
+        <source>
+  --restore BACKUP lists the notes of the backup&apos;s trash after the
+                others, numbered t1, t2...: --restore BACKUP t2
+                brings one back
+</source>
+        <translation>
+  --restore BACKUP liste les notes de la corbeille de la sauvegarde
+                après les autres, numérotées t1, t2... : --restore BACKUP t2
+                en rétablit une
 </translation>
     </message>
 </context>
@@ -902,6 +928,10 @@ du même dossier.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>La sauvegarde %1 n&apos;a pas de note %2</translation>
+    </message>
+    <message>
+        <source>The trash of the backup %1 could not be read</source>
+        <translation>La corbeille de la sauvegarde %1 n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2492,22 @@ Les importer comme notes Quillpad ? Les fichiers de l&apos;autre programme reste
             <numerusform>%n note a été restaurée. Elle est masquée : « Afficher la note sur le bureau » l&apos;affiche.</numerusform>
             <numerusform>%n notes ont été restaurées. Elles sont masquées : « Afficher la note sur le bureau » les affiche.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>In the trash on the day of this backup</source>
+        <translation>Dans la corbeille le jour de cette sauvegarde</translation>
     </message>
 </context>
 <context>

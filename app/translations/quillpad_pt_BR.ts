@@ -36,6 +36,20 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>its trash cannot be read</source>
+        <translation>sua lixeira não pode ser lida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in the trash</source>
+        <translation>
+            <numerusform>%n na lixeira</numerusform>
+            <numerusform>%n na lixeira</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -185,6 +199,18 @@ pasta.
   --new [N] --selection  criá-la com o texto selecionado na área de trabalho
                 (o texto da área de transferência quando nada está selecionado)
   --show-all    mostrar todas as notas da cópia em execução
+</translation>
+    </message>
+    <message>
+        <source>
+  --restore BACKUP lists the notes of the backup&apos;s trash after the
+                others, numbered t1, t2...: --restore BACKUP t2
+                brings one back
+</source>
+        <translation>
+  --restore BACKUP lista as notas da lixeira do backup depois das
+                outras, numeradas t1, t2...: --restore BACKUP t2
+                recupera uma
 </translation>
     </message>
 </context>
@@ -902,6 +928,10 @@ pasta.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>O backup %1 não tem a nota %2</translation>
+    </message>
+    <message>
+        <source>The trash of the backup %1 could not be read</source>
+        <translation>Não foi possível ler a lixeira do backup %1</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2492,22 @@ Importá-las como notas do Quillpad? Os arquivos do outro programa ficam como es
             <numerusform>%n nota foi restaurada. Ela está oculta: &quot;Mostrar nota na área de trabalho&quot; a mostra.</numerusform>
             <numerusform>%n notas foram restauradas. Elas estão ocultas: &quot;Mostrar nota na área de trabalho&quot; as mostra.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>In the trash on the day of this backup</source>
+        <translation>Na lixeira no dia deste backup</translation>
     </message>
 </context>
 <context>

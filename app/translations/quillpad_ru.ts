@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>its trash cannot be read</source>
+        <translation>её корзину не прочитать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in the trash</source>
+        <translation>
+            <numerusform>%n в корзине</numerusform>
+            <numerusform>%n в корзине</numerusform>
+            <numerusform>%n в корзине</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -185,6 +200,18 @@ options reach the copy on the same folder.
   --new [N] --selection  создать её с текстом, выделенным на рабочем столе
                 (с текстом буфера обмена, если ничего не выделено)
   --show-all    показать все заметки работающей копии
+</translation>
+    </message>
+    <message>
+        <source>
+  --restore BACKUP lists the notes of the backup&apos;s trash after the
+                others, numbered t1, t2...: --restore BACKUP t2
+                brings one back
+</source>
+        <translation>
+  --restore BACKUP показывает заметки из корзины копии после
+                остальных, с номерами t1, t2...: --restore BACKUP t2
+                возвращает одну из них
 </translation>
     </message>
 </context>
@@ -907,6 +934,10 @@ options reach the copy on the same folder.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>В копии %1 нет заметки %2</translation>
+    </message>
+    <message>
+        <source>The trash of the backup %1 could not be read</source>
+        <translation>Не удалось прочитать корзину копии %1</translation>
     </message>
 </context>
 <context>
@@ -2479,6 +2510,22 @@ Import them as Quillpad notes? The other program&apos;s files are left as they a
             <numerusform>Восстановлены %n заметки. Они скрыты: «Показать заметку на рабочем столе» покажет их.</numerusform>
             <numerusform>Восстановлено %n заметок. Они скрыты: «Показать заметку на рабочем столе» покажет их.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Откуда</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>In the trash on the day of this backup</source>
+        <translation>В корзине в день этой копии</translation>
     </message>
 </context>
 <context>

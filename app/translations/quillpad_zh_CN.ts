@@ -36,6 +36,19 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>its trash cannot be read</source>
+        <translation>其回收站无法读取</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in the trash</source>
+        <translation>
+            <numerusform>回收站中 %n 条</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CaptionSample</name>
     <message>
         <source>Example Note Caption</source>
@@ -180,6 +193,18 @@ options reach the copy on the same folder.
   --new [N] --selection  用桌面上选中的文字新建便笺
                 （未选中文字时用剪贴板里的文字）
   --show-all    显示正在运行的副本的全部便笺
+</translation>
+    </message>
+    <message>
+        <source>
+  --restore BACKUP lists the notes of the backup&apos;s trash after the
+                others, numbered t1, t2...: --restore BACKUP t2
+                brings one back
+</source>
+        <translation>
+  --restore BACKUP 在其他便笺之后列出该备份回收站中的便笺，
+                编号为 t1、t2……：--restore BACKUP t2
+                恢复其中一条
 </translation>
     </message>
 </context>
@@ -892,6 +917,10 @@ options reach the copy on the same folder.
     <message>
         <source>The backup %1 has no note %2</source>
         <translation>备份 %1 中没有便笺 %2</translation>
+    </message>
+    <message>
+        <source>The trash of the backup %1 could not be read</source>
+        <translation>无法读取备份 %1 的回收站</translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2469,22 @@ Import them as Quillpad notes? The other program&apos;s files are left as they a
         <translation>
             <numerusform>已恢复 %n 条便笺。它们处于隐藏状态：“在桌面上显示便笺”可显示它们。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>便笺</translation>
+    </message>
+    <message>
+        <source>In the trash on the day of this backup</source>
+        <translation>备份当天位于回收站中</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include "app/model/BackupStore.h"
 #include "app/model/NoteExport.h"
 
 namespace qp {
@@ -30,7 +31,7 @@ struct Command {
   QString folder = {};
   ExportFormat format = ExportFormat::Html;
   QString generation = {};
-  QList<int> notes = {};
+  QList<BackupNoteId> notes = {};  // --restore's notes: 3, or t3 from the trash
   // A new note's text (--new --text), or the desktop's selected text for
   // it (--new --selection: read by the process started, which then sends
   // it as `text`), and its caption (the D-Bus NewNote).

@@ -102,14 +102,13 @@ bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QSt
       command = {Command::Kind::Restore};
       command.generation = args[++i];
       while (i + 1 < args.size() && !args[i + 1].startsWith("--")) {
-        bool isNumber = false;
-        const int n = args[i + 1].toInt(&isNumber);
-        if (!isNumber || n < 1) {
+        const std::optional<BackupNoteId> n = ParseBackupNoteNumber(args[i + 1]);
+        if (!n) {
           error = QCoreApplication::translate("CommandLine", "--restore takes note numbers (as --restore %1 lists them), not %2")
                       .arg(command.generation, args[i + 1]);
           return false;
         }
-        command.notes.append(n);
+        command.notes.append(*n);
         ++i;
       }
     } else if (arg == "--import") {
@@ -202,7 +201,12 @@ QString CommandLineUsage() {
                                      "  --new [N] --text TEXT  make the new note with TEXT in it\n"
                                      "  --new [N] --selection  make it with the text selected on the desktop\n"
                                      "                (the clipboard's text when nothing is selected)\n"
-                                     "  --show-all    show every note of the running copy\n");
+                                     "  --show-all    show every note of the running copy\n") +
+         QCoreApplication::translate("CommandLine",
+                                     "\n"
+                                     "  --restore BACKUP lists the notes of the backup's trash after the\n"
+                                     "                others, numbered t1, t2...: --restore BACKUP t2\n"
+                                     "                brings one back\n");
 }
 
 }  // namespace qp

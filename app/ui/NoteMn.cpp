@@ -464,7 +464,7 @@ void TFrmNotesMain::timerCheckTimer() {
   const bool remindersChecked = shut_down_ || store_.checkReminders(callbacks);
   reportCheck(remindersChecked);
   // A run that lasts for days still gets its daily backup.
-  if (!shut_down_) reportCheck(store_.backUpIfDue(services_.preferences.backupGenerations));
+  if (!shut_down_) reportBackup(store_.backUpIfDue(services_.preferences.backupGenerations));
   // Only a minute whose checks both worked ends the failure: the two checks
   // fail with different errors, and each minute would log both again.
   if (expiredChecked && remindersChecked) reported_check_errors_.clear();
@@ -530,6 +530,13 @@ void TFrmNotesMain::reportCheck(bool ok) {
   if (reported_check_errors_.contains(error)) return;
   reported_check_errors_.append(error);
   qWarning("Quillpad: %s", qPrintable(error));
+}
+
+void TFrmNotesMain::reportBackup(bool ok) {
+  if (ok) return;
+  const QString error = store_.lastError();
+  qWarning("Quillpad: %s", qPrintable(error));
+  services_.ask.notice(QStringLiteral("Quillpad"), error);
 }
 
 TFrmNote* TFrmNotesMain::noteWindow(int id) const { return notes_.value(id).data(); }
@@ -621,6 +628,11 @@ void TFrmNotesMain::runCommand(const Command& command) {
   }
 }
 
+void TFrmNotesMain::endOfSession() {
+  if (!shut_down_) end_of_session_ = true;
+  shutdown();
+}
+
 void TFrmNotesMain::shutdown() {
   if (shut_down_) return;
   shut_down_ = true;
@@ -651,10 +663,14 @@ void TFrmNotesMain::shutdown() {
     shown = caption;
     status->report(caption, step, done, total);
   };
-  // The program is ending: a failure goes to the log, as a dialog could
-  // hold up the end of the session.
-  if (!store_.shutDown(options)) qWarning("Quillpad: %s", qPrintable(store_.lastError()));
+  const bool stored = store_.shutDown(options);
   status.reset();
+  if (!stored) {
+    // A backup that failed (the copy, the daily one) would otherwise go
+    // unnoticed until the day a note is needed back.
+    qWarning("Quillpad: %s", qPrintable(store_.lastError()));
+    if (!end_of_session_) services_.ask.warning(nullptr, QStringLiteral("Quillpad"), store_.lastError());
+  }
   if (tray_) tray_->setIconVisible(false);
   if (no_tray_) no_tray_->hide();
   // quit() asks the windows still open to close first; a note that is

@@ -103,7 +103,12 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // Stores every open note as showing, records a clean stop, backs up,
   // empties the trash as the preferences say, and ends the program.
   // Runs once; later calls do nothing.
+  // What went wrong in it is told to the user once it is done.
   void shutdown();
+  // The shutdown for the end of the session or a termination signal: what
+  // went wrong goes to the log only, since a window would hold up the
+  // session's end with nobody there to answer it.
+  void endOfSession();
   bool shutDown() const { return shut_down_; }
   // Another notes folder asked for in Configure: the program ended for
   // it, and main opens or moves to it and starts the program again.
@@ -148,6 +153,10 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QDateTime now() const;
   // Logs a failed check's error once, until a minute's checks both work.
   void reportCheck(bool ok);
+  // Tells a daily backup that failed while running, without a window in
+  // front of the user's work. Each attempt is told once; the next comes 24
+  // hours later, or at shutdown.
+  void reportBackup(bool ok);
   void prepareSearch();
   // Brings every open note up to its record; false when the store was busy
   // and it must be done again.
@@ -179,6 +188,7 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool started_ = false;
   bool search_prepared_ = false;
   bool shut_down_ = false;
+  bool end_of_session_ = false;  // shutdown() tells its failures to the log only
   QList<Command> pending_new_notes_;  // asked for before the tables opened
   bool hide_all_pending_ = false;
   QPointer<TFrmMaintainNotes> manager_;

@@ -19,7 +19,9 @@ namespace qp {
 
 namespace {
 
-enum Column { kCaption, kFirstWords, kCreated, kReminder };
+enum Column { kCaption, kFirstWords, kCreated, kReminder, kFrom };
+
+constexpr int kTrashedRole = Qt::UserRole + 1;
 
 QString ShortDate(const QDate& date) {
   return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
@@ -58,9 +60,12 @@ TFrmRestore::TFrmRestore(BackupStore& store, Ask& ask, QWidget* parent) : QDialo
   notes_->setAccessibleName(tr("Notes in the backup"));
   notes_->setRootIsDecorated(false);
   notes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  notes_->setHeaderLabels({tr("Caption"), tr("First words"), tr("Created"), tr("Reminder")});
+  notes_->setHeaderLabels({tr("Caption"), tr("First words"), tr("Created"), tr("Reminder"), tr("From")});
   notes_->header()->setStretchLastSection(false);
   notes_->header()->setSectionResizeMode(kFirstWords, QHeaderView::Stretch);
+  // The first words get the room the short columns leave.
+  for (int column : {kCreated, kReminder, kFrom})
+    notes_->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   notes_->setColumnWidth(kCaption, 150);
   summary_ = new QLabel(this);
   summary_->setObjectName("LblBackupSummary");
@@ -107,7 +112,9 @@ TFrmRestore::TFrmRestore(BackupStore& store, Ask& ask, QWidget* parent) : QDialo
     const QString count = g.notes < 0    ? tr("cannot be read")
                           : g.notes == 1 ? tr("1 note")
                                          : tr("%n notes", nullptr, g.notes);
-    auto* item = new QListWidgetItem(date + "\n" + count, generations_);
+    // A note trashed and emptied on that day is in its trash only.
+    const QString trash = g.trashed != 0 ? "\n" + TrashCountText(g.trashed) : QString();
+    auto* item = new QListWidgetItem(date + "\n" + count + trash, generations_);
     item->setData(Qt::UserRole, g.name);
     item->setToolTip(g.name);
   }
@@ -126,6 +133,7 @@ void TFrmRestore::showGeneration() {
   notes_->clear();
   shown_notes_.clear();
   folded_texts_.clear();
+  trash_error_.clear();
   const int row = generations_->currentRow();
   if (row < 0 || row >= shown_generations_.size()) return;
   const std::optional<QList<BackupNote>> notes = store_.notes(shown_generations_[row].name);
@@ -135,14 +143,25 @@ void TFrmRestore::showGeneration() {
     return;
   }
   shown_notes_ = *notes;
+  trash_error_ = store_.lastError();  // the trash could not be read: its notes are missing
   for (const BackupNote& n : shown_notes_) {
     auto* item = new QTreeWidgetItem(notes_);
     item->setText(kCaption, n.caption);
-    item->setText(kFirstWords, FirstWords(n.text));
+    item->setText(kFirstWords, FirstWords(n.text, kBackupListChars));
     item->setText(kCreated, ShortDate(n.created));
     item->setText(kReminder, ShortDate(n.reminder));
     item->setToolTip(kFirstWords, FirstWords(n.text, 400));
+    item->setText(kFrom, n.trashed ? tr("Trash") : tr("Notes"));
     item->setData(kCaption, Qt::UserRole, n.recNo);
+    item->setData(kCaption, kTrashedRole, n.trashed);
+    if (n.trashed) {
+      item->setToolTip(kCaption, tr("In the trash on the day of this backup"));
+      item->setToolTip(kFrom, tr("In the trash on the day of this backup"));
+      // Italic, not grey: it can be restored like any other.
+      QFont italic = notes_->font();
+      italic.setItalic(true);
+      for (int column = kCaption; column <= kFrom; ++column) item->setFont(column, italic);
+    }
     folded_texts_.append(FoldForSearch(n.caption + '\n' + n.text));
   }
   applySearch();
@@ -157,8 +176,10 @@ void TFrmRestore::applySearch() {
     if (match) ++shown;
   }
   const int all = notes_->topLevelItemCount();
-  summary_->setText(words.isEmpty() ? (all == 1 ? tr("1 note in this backup") : tr("%n notes in this backup", nullptr, all))
-                                    : tr("%1 of %2 notes match").arg(shown).arg(all));
+  const QString count = words.isEmpty()
+                            ? (all == 1 ? tr("1 note in this backup") : tr("%n notes in this backup", nullptr, all))
+                            : tr("%1 of %2 notes match").arg(shown).arg(all);
+  summary_->setText(trash_error_.isEmpty() ? count : count + "\n" + trash_error_);
   updateButtons();
 }
 
@@ -172,10 +193,11 @@ void TFrmRestore::updateButtons() {
 void TFrmRestore::restoreSelected() {
   const int row = generations_->currentRow();
   if (row < 0 || row >= shown_generations_.size()) return;
-  QList<int> recNos;
+  QList<BackupNoteId> recNos;
   for (int i = 0; i < notes_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = notes_->topLevelItem(i);
-    if (item->isSelected() && !item->isHidden()) recNos.append(item->data(kCaption, Qt::UserRole).toInt());
+    if (item->isSelected() && !item->isHidden())
+      recNos.append(BackupNoteId(item->data(kCaption, Qt::UserRole).toInt(), item->data(kCaption, kTrashedRole).toBool()));
   }
   if (recNos.isEmpty()) return;
   const int done = store_.restore(shown_generations_[row].name, recNos);

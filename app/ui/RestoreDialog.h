@@ -43,6 +43,7 @@ class TFrmRestore : public QDialog {
   QPushButton* restore_ = nullptr;
   QList<BackupGenerationInfo> shown_generations_;
   QList<BackupNote> shown_notes_;
+  QString trash_error_;  // why the shown backup's trash could not be read
   QStringList folded_texts_;  // caption and text of each shown note, folded for the search
   int restored_ = 0;
 };

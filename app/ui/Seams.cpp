@@ -147,6 +147,10 @@ void DesktopAsk::warning(QWidget* parent, const QString& title, const QString& t
   QMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
 
+void DesktopAsk::notice(const QString& title, const QString& text) {
+  if (!trayMessage || !trayMessage(title, text)) warning(nullptr, title, text);
+}
+
 void DesktopAsk::information(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }

@@ -62,6 +62,10 @@ class Ask {
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void information(QWidget* parent, const QString& title, const QString& text) { warning(parent, title, text); }
   virtual Answer question(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Tells `text` without a window in front of the user's work: something
+  // gone wrong in the background (a daily backup). Where nothing quieter
+  // can show it, it is the usual warning.
+  virtual void notice(const QString& title, const QString& text) { warning(nullptr, title, text); }
   // Tells `text` and offers a button `copyButton` beside Close; true when
   // the user chose it.
   virtual bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) = 0;
@@ -145,10 +149,16 @@ class DesktopAsk : public Ask {
 
  public:
   void warning(QWidget* parent, const QString& title, const QString& text) override;
+  // The tray icon's message when trayMessage shows it, else the warning.
+  void notice(const QString& title, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
   Answer question(QWidget* parent, const QString& title, const QString& text) override;
   bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) override;
   ExportChoice exportTarget(QWidget* parent) override;
+
+  // Shows a message beside the tray icon; false where there is none to
+  // show it (main sets it once the icon exists).
+  std::function<bool(const QString& title, const QString& text)> trayMessage;
 };
 
 }  // namespace qp

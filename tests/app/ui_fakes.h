@@ -49,6 +49,7 @@ class FakeAsk : public Ask {
  public:
   void warning(QWidget*, const QString&, const QString& text) override { warnings.append(text); }
   void information(QWidget*, const QString&, const QString& text) override { informations.append(text); }
+  void notice(const QString&, const QString& text) override { notices.append(text); }
   Answer question(QWidget*, const QString&, const QString& text) override {
     questions.append(text);
     return answer;
@@ -62,6 +63,7 @@ class FakeAsk : public Ask {
   bool copy = true;
   QStringList warnings;
   QStringList informations;
+  QStringList notices;
   QStringList questions;
   Answer answer = Answer::Yes;
   ExportChoice exportChoice;

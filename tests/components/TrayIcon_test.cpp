@@ -24,7 +24,14 @@ class FakeTray : public qp::TrayBackend {
     visible = v;
   }
 
+  bool showMessage(const QString& title, const QString& text) override {
+    messages.append(title + ": " + text);
+    return shows_messages;
+  }
+
   bool available = true;
+  bool shows_messages = true;
+  QStringList messages;
   bool visible = false;
   int adds = 0;
   QIcon icon;
@@ -170,6 +177,30 @@ TEST_F(TrayIconTest, IconIsAddedOnceAndRemovedOnRealChangesOnly) {
   EXPECT_FALSE(tray_->visible);
   icon_->setIconVisible(true);
   EXPECT_EQ(tray_->adds, 2);
+}
+
+// A message is shown only beside an icon that is there; otherwise the
+// caller hears that nobody saw it, and says it another way.
+TEST_F(TrayIconTest, AMessageIsShownOnlyBesideAShownIcon) {
+  const struct {
+    const char* name;
+    bool visible;
+    bool available;
+    bool showsMessages;
+    bool shown;
+  } cases[] = {
+      {"shown icon", true, true, true, true},
+      {"icon not shown", false, true, true, false},
+      {"no status area", true, false, true, false},
+      {"a status area without messages", true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    Rig rig;
+    rig.tray_->available = c.available;
+    rig.tray_->shows_messages = c.showsMessages;
+    rig.icon_->setIconVisible(c.visible);
+    EXPECT_EQ(rig.icon_->showMessage("Quillpad", "The daily backup could not be made"), c.shown) << c.name;
+  }
 }
 
 TEST_F(TrayIconTest, DestroyingAVisibleIconRemovesIt) {

@@ -149,23 +149,24 @@ class NotesFolder:
                                  f"{(done.stdout + done.stderr).strip()}")
         return done.stdout
 
-    def add_note(self, caption, text, left=100, top=100, width=240, height=160, showing="Y"):
+    def add_note(self, caption, text, left=100, top=100, width=240, height=160, showing="Y", table="notes.dbf"):
         """Appends a note as another program would, through xbtool, with its
-        text as a memo; returns its record number."""
+        text as a memo, to the notes (or to `table`, "Trash.dbf"); returns
+        its record number."""
         number = int(self.xbtool_run(
-            "append", self.path("notes.dbf"), f"DESC={caption}", f"SHOWING={showing}", "MINIMIZED=N",
+            "append", self.path(table), f"DESC={caption}", f"SHOWING={showing}", "MINIMIZED=N",
             f"LEFT={left}", f"TOP={top}", f"WIDTH={width}", f"HEIGHT={height}", "COLOR=10092543",
             "NOTEBOARD=1", "STAYONTOP=N", "CAPFONTSIZ=8").strip())
-        self.set_memo(number, text)
+        self.set_memo(number, text, table)
         return number
 
-    def set_memo(self, number, text):
+    def set_memo(self, number, text, table="notes.dbf"):
         """xbtool setmemo: `text` becomes the note's text (plain text, which
         the program shows as it is)."""
         with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False, encoding="cp1252") as f:
             f.write(text)
         try:
-            self.xbtool_run("setmemo", self.path("notes.dbf"), str(number), "MEMO", f.name)
+            self.xbtool_run("setmemo", self.path(table), str(number), "MEMO", f.name)
         finally:
             os.remove(f.name)
 

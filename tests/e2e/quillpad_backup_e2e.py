@@ -8,7 +8,7 @@ a real X server.
      that backup through the manager's "Restore from Backup...": searched
      for, selected and restored, hidden, beside the notes there now
   3. `quillpad --restore-list` and `--restore BACKUP NOTE` do the same
-     without a window
+     without a window, for a note of the backup's trash ("t1") as well
   4. "[ ] milk" typed into a new note becomes a check box, Ctrl+Space ticks
      it; notes.dbf holds the ticked box as \\u9745? and the text export
      shows it
@@ -68,6 +68,8 @@ class Scenario(QuillpadScenario):
         shutil.rmtree(self.store.path("Backup"), ignore_errors=True)
         self.store.add_note("Groceries", "milk, eggs and bread", showing="N")
         self.store.add_note("Garage", "call about the tyres", showing="N")
+        # In the trash only: the day's backup holds it in its Trash.dbf.
+        self.store.add_note("Tyre receipt", "winter tyres, warranty until 2029", showing="N", table="Trash.dbf")
 
         self.step("a run and a stop: the stop makes the day's backup")
         self.quit(self.start())
@@ -103,7 +105,8 @@ class Scenario(QuillpadScenario):
         xsession.wait_until("the restore dialog to take the keyboard focus",
                             lambda: self.x.active_window() == dialog, timeout=5)
         self.x.type_text("tyres")
-        self.x.key("Tab", "Down")  # into the notes found, the first one selected
+        # Into the notes found (Garage, then the trash's receipt), Garage selected.
+        self.x.key("Tab", "Down", "Up")
         time.sleep(0.4)  # the selection paints; nothing outside the program tells when
         self.x.screenshot(os.path.join(self.shots, "restore-from-backup.png"), area, margin=4)
         self.x.key("alt+r")
@@ -136,15 +139,18 @@ class Scenario(QuillpadScenario):
                                   timeout=30)
             return done.returncode, done.stdout + done.stderr
         code, out = quillpad("--restore-list")
-        assert code == 0 and f"{self.today}  2 notes" in out, out
+        assert code == 0 and f"{self.today}  2 notes, 1 in the trash" in out, out
         code, out = quillpad("--restore", self.today)
         assert code == 0, out
         groceries = next(line.split()[0] for line in out.splitlines() if "Groceries" in line)
-        code, out = quillpad("--restore", self.today, groceries)
-        assert code == 0 and "1 note restored" in out, out
+        receipt = next(line.split()[0] for line in out.splitlines() if "Tyre receipt" in line)
+        assert receipt == "t1" and groceries.isdigit(), out
+        code, out = quillpad("--restore", self.today, groceries, receipt)
+        assert code == 0 and "2 notes restored" in out, out
         code, out = quillpad("--restore", self.today, "99")
         assert code == 1 and "no note 99" in out, out
-        assert self.captions() == [("Garage", "N"), ("Groceries", "N"), ("Groceries", "N")], self.captions()
+        assert self.captions() == [("Garage", "N"), ("Groceries", "N"), ("Groceries", "N"), ("Tyre receipt", "N")], \
+            self.captions()
 
     # --- 4. a checklist -----------------------------------------------------------------
 

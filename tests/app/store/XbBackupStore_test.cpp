@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "app/store/BackupGenerations.h"
 #include "app/store/NoteTable.h"
 #include "app/store/RestoreCommand.h"
 #include "tests/app/store_fixture.h"
+#include "tests/support/python.h"
 
 namespace qp {
 namespace {
@@ -109,6 +112,60 @@ TEST_F(XbBackupStoreTest, TheCommandLineRestoresAndExitsWithItsOutcome) {
   EXPECT_EQ(RunRestoreCommand(folder(), "2026-06-01", {9}), 1);
   EXPECT_EQ(RunRestoreCommand(folder(), "yesterday", {}), 1);
   EXPECT_EQ(LiveNotes(), QStringList({"Groceries+", "Garage+", "Garage-"}));
+}
+
+// A note trashed on the day of a backup, with the trash emptied at that
+// evening's stop, is in that generation's Trash.dbf only: it is listed after
+// the notes with a "t" number and restored from there, while the plain
+// numbers name the same notes as before.
+TEST_F(XbBackupStoreTest, ANoteOnlyInABackupsTrashIsListedAndRestored) {
+  Day(monday_, {"Groceries", "Garage"});
+  {
+    clock_.time = QDateTime(monday_.addDays(1), QTime(9, 0));
+    auto store = OpenStore();
+    NoteRecord receipt = NewNote(*store);
+    receipt.caption = "Receipt";
+    receipt.rtf = "{\\rtf1\\ansi warranty until 2029\\par}";
+    ASSERT_EQ(store->updateNote(receipt, Showing::Shown), StoreResult::Done);
+    ASSERT_EQ(store->trashNote(*store->readNote(receipt.recNo)), StoreResult::Done);
+    ShutDownOptions options;
+    options.backupGenerations = 7;
+    options.emptyTrash = true;
+    ASSERT_TRUE(store->shutDown(options)) << store->lastError().toStdString();
+  }
+  XbBackupStore backups(folder());
+  const QList<BackupGenerationInfo> generations = backups.generations();
+  ASSERT_EQ(generations.size(), 2);
+  EXPECT_EQ(generations[0].notes, 2);
+  EXPECT_EQ(generations[0].trashed, 1);
+  EXPECT_EQ(generations[1].trashed, 0);
+  const std::optional<QList<BackupNote>> notes = backups.notes("2026-06-02");
+  ASSERT_TRUE(notes.has_value()) << backups.lastError().toStdString();
+  QStringList listed;
+  for (const BackupNote& n : *notes) listed.append(BackupNoteNumber(n.id()) + " " + n.caption);
+  EXPECT_EQ(listed, QStringList({"1 Groceries", "2 Garage", "t1 Receipt"}));
+  EXPECT_EQ(notes->last().text.trimmed(), "warranty until 2029");
+
+  // The command line lists the same numbers and takes them back.
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunRestoreCommand(folder(), "2026-06-02", {}), 0);
+  const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[0].startsWith("    1  Groceries")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("   t1  Receipt")) << lines[2].toStdString();
+  EXPECT_EQ(RunRestoreCommand(folder(), "2026-06-02", {{1, true}, 2}), 0);
+  EXPECT_EQ(RunRestoreCommand(folder(), "2026-06-02", {{2, true}}), 1);  // the trash had one note
+  EXPECT_EQ(RunRestoreCommand(folder(), "2026-06-01", {{1, true}}), 1);  // and Monday's none
+  EXPECT_EQ(LiveNotes(), QStringList({"Groceries+", "Garage+", "Receipt-", "Garage-"}));
+
+  // As a reader that is not the program sees the notes table.
+  xb::CloseAll();
+  if (qptest::PythonWithDbf().empty()) GTEST_SKIP() << "no python3 with dbfread";
+  const std::string read = qptest::RunCapture(
+      qptest::PythonWithDbf() +
+      " -c \"import dbfread,sys\nfor r in dbfread.DBF(sys.argv[1],encoding='cp437'): print(r['DESC'].strip(),r['SHOWING'],'warranty' in (r['MEMO'] or ''))\" '" +
+      folder().toStdString() + "notes.dbf' 2>&1");
+  EXPECT_EQ(read, "Groceries Y False\nGarage Y False\nReceipt N True\nGarage N False\n");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(CommandLine, TheRestoreCommandsNameABackupAndItsNotes) {
     bool ok;
     Command::Kind kind;
     QString generation;
-    QList<int> notes;
+    QList<BackupNoteId> notes;
   } cases[] = {
       {{"--restore-list"}, true, Command::Kind::RestoreList, "", {}},
       {{"--restore", "2026-12-13"}, true, Command::Kind::Restore, "2026-12-13", {}},
@@ -84,6 +84,14 @@ TEST(CommandLine, TheRestoreCommandsNameABackupAndItsNotes) {
       {{"--restore", "--quit"}, false, Command::Kind::None, "", {}},
       {{"--restore", "2026-12-13", "milk"}, false, Command::Kind::None, "", {}},
       {{"--restore", "2026-12-13", "0"}, false, Command::Kind::None, "", {}},
+      // The trash's notes are "t" numbers; a plain number stays a note of
+      // the backup's notes, as it always was.
+      {{"--restore", "2026-12-13", "3", "t3", "t17"}, true, Command::Kind::Restore, "2026-12-13",
+       {3, {3, true}, {17, true}}},
+      {{"--restore", "2026-12-13", "t0"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "2026-12-13", "t"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "2026-12-13", "T3"}, false, Command::Kind::None, "", {}},
+      {{"--restore", "2026-12-13", "3t"}, false, Command::Kind::None, "", {}},
   };
   for (const auto& c : cases) {
     Command command;

@@ -2,6 +2,7 @@
 // All Notes, a plain second start, and new notes that never land on one
 // another.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,55 @@ TEST_F(ControllerNotesTest, NewNotesFromOneTemplateNeverLandOnEachOther) {
   EXPECT_NE(corners[1], corners[2]);
   EXPECT_NE(corners[0], corners[2]);
   EXPECT_EQ(corners[1] - corners[0], QPoint(kCollapsedHeight, kCollapsedHeight));
+}
+
+// A daily backup that cannot be made (here "Backup" is a file, so no folder
+// can be made under it) reaches the user once per attempt: during the run
+// beside the tray, without a window, and at the user's own shutdown as the
+// usual message. The end of the session only logs it.
+TEST_F(ControllerNotesTest, AFailedDailyBackupIsToldOnceForEachAttempt) {
+  const struct {
+    const char* name;
+    void (TFrmNotesMain::*stop)();
+    int warnings_at_stop;
+  } cases[] = {
+      {"quit by the user", &TFrmNotesMain::shutdown, 1},
+      {"end of the session", &TFrmNotesMain::endOfSession, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock_.time = QDateTime(QDate(2026, 6, 1), QTime(9, 0));
+    QFile::remove(folder() + "Backup");
+    {
+      QFile blocker(folder() + "Backup");
+      ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ask_ = FakeAsk();
+    Start();
+    // Checks every few minutes up to and past the 24-hour mark: one notice.
+    for (int minutes : {60, 23 * 60 + 59, 24 * 60, 24 * 60 + 1, 24 * 60 + 5, 47 * 60}) {
+      clock_.time = QDateTime(QDate(2026, 6, 1), QTime(9, 0)).addSecs(minutes * 60);
+      controller_->timerCheckTimer();
+    }
+    ASSERT_EQ(ask_.notices.size(), 1) << ask_.notices.join("\n").toStdString();
+    EXPECT_TRUE(ask_.notices[0].contains("daily backup")) << ask_.notices[0].toStdString();
+    EXPECT_TRUE(ask_.notices[0].contains(folder() + "Backup")) << ask_.notices[0].toStdString();
+    EXPECT_TRUE(ask_.warnings.isEmpty());
+    // It fails again after the next 24 hours: told again, once.
+    for (int minutes : {48 * 60, 48 * 60 + 1}) {
+      clock_.time = QDateTime(QDate(2026, 6, 1), QTime(9, 0)).addSecs(minutes * 60);
+      controller_->timerCheckTimer();
+    }
+    EXPECT_EQ(ask_.notices.size(), 2);
+    // And at the stop, which tries once more.
+    (controller_.get()->*c.stop)();
+    EXPECT_EQ(ask_.notices.size(), 2);
+    ASSERT_EQ(ask_.warnings.size(), c.warnings_at_stop);
+    if (c.warnings_at_stop > 0)
+      EXPECT_TRUE(ask_.warnings[0].contains("daily backup")) << ask_.warnings[0].toStdString();
+    controller_.reset();
+    store_.reset();
+  }
 }
 
 }  // namespace

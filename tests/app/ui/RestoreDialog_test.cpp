@@ -24,12 +24,12 @@ class FakeBackups : public BackupStore {
     }
     return notes_of.value(generation);
   }
-  int restore(const QString& generation, const QList<int>& recNos) override {
+  int restore(const QString& generation, const QList<BackupNoteId>& recNos) override {
     restored.append(generation + ":" + QString::number(recNos.size()));
     asked = recNos;
     int done = 0;
-    for (int n : recNos) {
-      if (n == refused)
+    for (const BackupNoteId& n : recNos) {
+      if (n == BackupNoteId(refused))
         error = "The note is locked by another program.";
       else
         ++done;
@@ -41,7 +41,7 @@ class FakeBackups : public BackupStore {
   QList<BackupGenerationInfo> list;
   QHash<QString, QList<BackupNote>> notes_of;
   QStringList restored;
-  QList<int> asked;
+  QList<BackupNoteId> asked;
   int refused = -1;
   QString error;
 };
@@ -110,7 +110,7 @@ TEST_F(RestoreDialogTest, RestoresTheSelectedNotesThatTheSearchShows) {
   Child<QLineEdit>(&dialog, "EdRestoreSearch")->setText("cafe");
   restore->click();
   EXPECT_EQ(backups_.restored, QStringList({"2026-06-02:1"}));
-  EXPECT_EQ(backups_.asked, QList<int>({4}));
+  EXPECT_EQ(backups_.asked, QList<BackupNoteId>({4}));
   EXPECT_EQ(dialog.restored(), 1);
   ASSERT_EQ(ask_.informations.size(), 1);
   EXPECT_TRUE(ask_.informations[0].contains("1 note was restored"));
@@ -119,7 +119,7 @@ TEST_F(RestoreDialogTest, RestoresTheSelectedNotesThatTheSearchShows) {
   Child<QLineEdit>(&dialog, "EdRestoreSearch")->clear();
   backups_.refused = 1;
   restore->click();
-  EXPECT_EQ(backups_.asked, QList<int>({1, 4}));
+  EXPECT_EQ(backups_.asked, QList<BackupNoteId>({1, 4}));
   EXPECT_EQ(dialog.restored(), 2);
   EXPECT_EQ(ask_.warnings, QStringList({"The note is locked by another program."}));
 }
@@ -129,6 +129,26 @@ TEST_F(RestoreDialogTest, WithoutBackupsItSaysWhenTheFirstIsMade) {
   TFrmRestore dialog(backups_, ask_);
   EXPECT_TRUE(Child<QLabel>(&dialog, "LblBackupSummary")->text().contains("no daily backups"));
   EXPECT_FALSE(Child<QPushButton>(&dialog, "BtnRestore")->isEnabled());
+}
+
+// A note trashed and emptied on the backup's day is in its trash only: it
+// is listed after the others, marked, and restored as a trash note.
+TEST_F(RestoreDialogTest, ListsTheBackupsTrashAfterItsNotesAndRestoresFromIt) {
+  backups_.list[0].trashed = 1;
+  BackupNote trashed{1, "Garage", "old tyres", QDate(2026, 5, 1), {}};
+  trashed.trashed = true;
+  backups_.notes_of["2026-06-02"].append(trashed);
+  TFrmRestore dialog(backups_, ask_);
+  EXPECT_TRUE(Child<QListWidget>(&dialog, "LbGenerations")->item(0)->text().contains("1 in the trash"));
+  auto* notes = Child<QTreeWidget>(&dialog, "LvBackupNotes");
+  EXPECT_EQ(Visible(notes), QStringList({"Groceries", "Garage", "Café", "Garage"}));
+  EXPECT_EQ(notes->topLevelItem(0)->text(4), "Notes");
+  EXPECT_EQ(notes->topLevelItem(3)->text(4), "Trash");
+  Child<QLineEdit>(&dialog, "EdRestoreSearch")->setText("old tyres");
+  EXPECT_EQ(Visible(notes), QStringList({"Garage"}));
+  notes->topLevelItem(3)->setSelected(true);
+  Child<QPushButton>(&dialog, "BtnRestore")->click();
+  EXPECT_EQ(backups_.asked, QList<BackupNoteId>({{1, true}}));
 }
 
 }  // namespace
