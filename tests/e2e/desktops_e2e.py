@@ -172,10 +172,11 @@ class Desktops(Scenario):
         return menus
 
     def message_window(self, title):
-        """A window of the program titled `title` that is not the tray's own."""
+        """A window of the program titled `title` that is not the tray's own,
+        once the window manager has framed it."""
         def found():
             for wid in self.x.search("--pid", str(self.app.pid), "--name", f"^{title}$"):
-                if self.x.geometry(wid).width > 100:
+                if self.x.geometry(wid).width > 100 and self.x.is_framed(wid):
                     return wid
             return None
         return xsession.wait_until(f"the window {title!r}", found, timeout=10)
@@ -327,7 +328,9 @@ class Desktops(Scenario):
         # before it).
         self.x.key(*(["Tab"] * 8), "space", "Return")
         self.x.wait_for_no_window("--pid", str(app.pid), "--name", "^Configure Quillpad$", timeout=5)
-        assert self.store.config().get("Configuration", "EnableTaskbarIcon", fallback=None) == "0"
+        # Config.cfg may be written just after the dialog has gone.
+        xsession.wait_until("the task bar preference to be stored as off", lambda: self.store.config().get(
+            "Configuration", "EnableTaskbarIcon", fallback=None) == "0", timeout=5)
 
         def skipping(wid):
             state = self.x.run(["xprop", "-id", str(wid), "_NET_WM_STATE"], check=False)

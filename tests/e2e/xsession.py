@@ -341,6 +341,14 @@ class XSession:
         return Geometry(value("Absolute upper-left X"), value("Absolute upper-left Y"),
                         value("Width"), value("Height"))
 
+    def is_framed(self, wid):
+        """True once the window manager has taken the window in (openbox sets
+        _NET_FRAME_EXTENTS when it frames a window). Until then the window
+        stands where the program asked, not where it ends up, and on a busy
+        machine it may stand there long enough to look settled."""
+        out = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
+        return "_NET_FRAME_EXTENTS(CARDINAL)" in out
+
     def is_viewable(self, wid):
         out = self.run(["xwininfo", "-id", str(wid)], check=False)
         return "IsViewable" in out
