@@ -125,6 +125,7 @@ class XSession:
         self.workdir = workdir
         self.width, self.height = width, height
         self._children = []
+        self._bound_letters = set()  # letters given a key of their own (type_text)
         # The desktop's tools must not read the developer's own settings, nor
         # talk to a session bus: Qt would then put its tray icon on D-Bus
         # instead of into the panel's tray.
@@ -374,12 +375,31 @@ class XSession:
         self.run(["xdotool", "mouseup", "1"])
 
     def type_text(self, text):
-        # A character the keyboard map lacks (Cyrillic on a US map) is typed
-        # by binding it to a spare key for the moment of the key press; a
-        # program that reads the key after the next rebinding gets the next
-        # character instead, so such text goes slowly.
+        # xdotool types a character the keyboard map lacks (Cyrillic on a US
+        # map) by binding it to a spare key for the moment of the key press,
+        # and restores the map when it ends: a busy program that reads a
+        # press after the next rebinding gets another character, and after
+        # the restore none. Such letters get keys of their own first, and
+        # what is left still goes slowly.
+        self._bind_keys_for(text)
         delay = "30" if text.isascii() else "150"
         self.run(["xdotool", "type", "--delay", delay, "--", text])
+
+    def _bind_keys_for(self, text):
+        """Binds each letter of `text` missing from the keyboard map (with its
+        capital on the shifted level) to an unused key code, for the rest of
+        the session."""
+        wanted = sorted({c.lower() for c in text if not c.isascii()} - self._bound_letters)
+        if not wanted:
+            return
+        table = self.run(["xmodmap", "-pke"], check=False)
+        free = [int(code) for code in re.findall(r"^keycode\s+(\d+) =\s*$", table, re.M) if int(code) > 8]
+        bindings = []
+        for code, letter in zip(free, wanted):
+            bindings += ["-e", f"keycode {code} = U{ord(letter):04X} U{ord(letter.upper()[0]):04X}"]
+            self._bound_letters.add(letter)
+        if bindings:
+            self.run(["xmodmap"] + bindings, check=False)
 
     def key(self, *keys):
         self.run(["xdotool", "key", "--delay", "50"] + list(keys))
