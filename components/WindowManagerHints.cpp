@@ -12,20 +12,14 @@
 #include <memory>
 #include <vector>
 
+#include "components/QtXcbConnection.h"
+
 namespace qp {
 namespace {
 
 constexpr uint32_t kRemove = 0;
 constexpr uint32_t kAdd = 1;
 constexpr uint32_t kFromApplication = 1;
-
-// The X connection of Qt's X11 platform; none on other platforms (the
-// offscreen one offers the interface without a connection).
-xcb_connection_t* Connection() {
-  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 // Atoms never change for a connection: each is asked for once, not at
 // every note shown.
@@ -84,7 +78,7 @@ void AskWindowManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t state, con
 }  // namespace
 
 std::optional<QMargins> FrameExtents(const QWidget& window) {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = QtXcbConnection();
   if (!c || !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
   const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
   std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
@@ -99,7 +93,7 @@ std::optional<QMargins> FrameExtents(const QWidget& window) {
 }
 
 void SetSkipTaskbar(QWidget& window, bool skip) {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = QtXcbConnection();
   if (!c || !window.isWindow()) return;
   const xcb_window_t w = static_cast<xcb_window_t>(window.winId());
   const xcb_atom_t state = Atom(c, "_NET_WM_STATE");

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "components/QtXcbConnection.h"
+
 namespace qp {
 namespace {
 
@@ -21,12 +23,6 @@ constexpr quint16 kNumLock = XCB_MOD_MASK_2;
 constexpr quint16 kSuper = XCB_MOD_MASK_4;
 constexpr quint16 kLockVariants[] = {0, kCapsLock, kNumLock, kCapsLock | kNumLock};
 constexpr quint8 kBadAccess = 10;
-
-xcb_connection_t* Connection() {
-  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t RootWindow(xcb_connection_t* c) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -80,12 +76,12 @@ X11KeyGrab::~X11KeyGrab() {
   if (filtering_ && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool X11KeyGrab::available() { return Connection() != nullptr; }
+bool X11KeyGrab::available() { return QtXcbConnection() != nullptr; }
 
 X11KeyGrab::Status X11KeyGrab::grab(const QKeySequence& keys) {
   release();
   if (keys.isEmpty()) return status_ = Status::Off;
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = QtXcbConnection();
   if (!c) return status_ = Status::Unavailable;
   const QKeyCombination combination = keys[0];
   const xcb_keysym_t keysym = KeysymOf(combination.key());
@@ -123,7 +119,7 @@ X11KeyGrab::Status X11KeyGrab::grab(const QKeySequence& keys) {
 
 void X11KeyGrab::release() {
   if (status_ == Status::Grabbed || keycode_ != 0) {
-    if (xcb_connection_t* c = Connection()) {
+    if (xcb_connection_t* c = QtXcbConnection()) {
       const xcb_window_t root = RootWindow(c);
       // Ungrabbing a variant another client holds does nothing to its grab.
       for (quint16 lock : kLockVariants) xcb_ungrab_key(c, keycode_, root, modifiers_ | lock);
