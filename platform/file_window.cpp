@@ -33,6 +33,7 @@ void FileWindow::Unmap() {
   if (base_ == nullptr) return;
   UnguardRange(range_);
   doubt_ = doubt_ || range_.faulted != 0;
+  range_.faulted = 0;
   Posix().munmap(base_, reserved_);
   base_ = nullptr;
   reserved_ = 0;
@@ -73,7 +74,6 @@ std::span<const uint8_t> FileWindow::Map(uint64_t offset, size_t length) {
   reserved_ = mapped + page;
   range_.begin = reinterpret_cast<uintptr_t>(base_);
   range_.end = range_.begin + mapped;
-  range_.faulted = 0;
   GuardRange(range_);
   current_end_ = offset + length;
   reach_ = std::max(reach_, current_end_);

@@ -39,7 +39,8 @@ class FileWindow {
   std::span<const uint8_t> Map(uint64_t offset, size_t length);
 
   // Whether every byte handed out since the last call was the file's: no
-  // page faulted and the file still reaches as far as the windows did.
+  // page of a window mapped since then (the one mapped at the last call
+  // included) faulted, and the file still reaches as far as they did.
   bool Intact();
 
   static constexpr size_t kPadding = 64;
