@@ -62,8 +62,8 @@ TEST_F(FileWindowTest, HandsOutTheFilesBytesAndZerosAfterThem) {
     SCOPED_TRACE(c.name);
     const std::span<const uint8_t> got = window_->Map(c.offset, c.length);
     ASSERT_EQ(got.size(), c.got);
-    EXPECT_EQ(std::memcmp(got.data(), file.data() + c.offset, got.size()), 0);
     if (!got.empty()) {
+      EXPECT_EQ(std::memcmp(got.data(), file.data() + c.offset, got.size()), 0);
       // kPadding bytes after the window can be read: the rest of its last
       // page, then the page of zeros after it.
       const std::vector<uint8_t> after(got.end(), got.end() + FileWindow::kPadding);
