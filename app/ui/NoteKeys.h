@@ -29,7 +29,6 @@ class NoteKeys : public QObject {
   // `note` is now the active note window: the keys work in it, calling
   // `run`, until another note takes them.
   void giveTo(QWidget* note, std::function<void(NoteKey)> run);
-  QWidget* holder() const { return holder_; }
 
  private:
   explicit NoteKeys(QObject* parent);
