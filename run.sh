@@ -7,9 +7,33 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
-ninja -C build -j "$(nproc)" quillpad xbtool 2>/dev/null || ninja -C build -j "$(nproc)"
+# Only what is started: the desktop program when Qt is there, else the
+# engine's command-line tool. Errors stay on the screen.
+targets=xbtool
+if ninja -C build -t targets all 2>/dev/null | grep -q '^quillpad:'; then targets="quillpad xbtool"; fi
+echo "Building $targets (the first build takes several minutes)..."
+ninja -C build -j "$(nproc)" $targets
 
 if [ -x build/app/quillpad ]; then
+  # As the program finds it: QUILLPAD_HOME, else the folder chosen in
+  # Configure, else the usual one.
+  chosen=$(sed -n '/^\[Notes\]/,/^\[/s/^Folder=//p' \
+    "${XDG_CONFIG_HOME:-$HOME/.config}/Quillpad/Quillpad.cfg" 2>/dev/null | head -n 1 || true)
+  case $chosen in /*) ;; *) chosen= ;; esac
+  notes=${QUILLPAD_HOME:-${chosen:-${XDG_DATA_HOME:-$HOME/.local/share}/Quillpad}}
+  cat <<EOT
+
+Quillpad is starting. It has no main window: its icon, a yellow note, is in
+your panel's system tray (without a tray, a small window called Quillpad
+stands in for it). Double click the icon for a new note; right click it for
+the menu.
+  Your notes folder: $notes
+  To quit: "Shutdown Quillpad" in the tray menu, Ctrl+C here, or
+           build/app/quillpad --quit
+Every note is stored as you type, and the notes showing come back at the
+next start.
+
+EOT
   exec build/app/quillpad "$@"
 fi
 

@@ -40,10 +40,12 @@ if [ -n "$fuzz_targets" ]; then
   for target in $fuzz_targets; do
     name=${target#fuzz_}
     work=build-fuzz/corpus-$name
-    mkdir -p "$work"
+    mkdir -p "$work" "build-fuzz/tmp-$name"
     seeds=tests/fuzz/corpus/$name
     [ -d "$seeds" ] || seeds=
-    if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "build-fuzz/$(find build-fuzz -name "$target" -type f -printf '%P\n' | head -1)" \
+    # libFuzzer ends a timed run without running exit handlers, so scratch
+    # files a target makes go to the build tree, not the machine's /tmp.
+    if ! TMPDIR="$root/build-fuzz/tmp-$name" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "build-fuzz/$(find build-fuzz -name "$target" -type f -printf '%P\n' | head -1)" \
         -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="build-fuzz/$name-" \
         "$work" $seeds >"build-fuzz/$name.log" 2>&1; then
       tail -40 "build-fuzz/$name.log"

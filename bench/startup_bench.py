@@ -1,51 +1,63 @@
 #!/usr/bin/env python3
-"""Start-up of Quillpad with many notes, under a private X server.
+"""Start-up of Quillpad with many notes beside the bare-Qt floor and xpad.
 
-For each case the program starts on a fresh copy of a prepared program
-folder, and the figures come from the program's own start-up report
-(QUILLPAD_STARTUP_REPORT: milliseconds from the start of main() until the
-tray icon is up, until every showing note has been shown, and until the
-search's text index, prepared while idle after that, is ready), from the X
-server (when the first note window became visible to other programs, polled
-every 10 ms, counted from the moment this script starts the process, so
-loading the libraries is included), and from /proc: the program's CPU time
-when it reports its notes shown, when it has gone idle (finished drawing:
-under 15 ms of CPU in 300 ms), and its resident memory then. Last, when
-the X server shows every note window (polled every 500 ms: with hundreds
-of windows each question to the server is slow). Each case runs several times; medians are printed.
+Every program runs in the same rounds on the same private X server, once
+under openbox with a tint2 panel and once with no window manager at all:
+
+  floor      bench/qt_floor: N frameless windows, each a text edit holding a
+             line of rich text, made and then shown together; the most any
+             Qt program can do here
+  quillpad   the program, on a fresh copy of a prepared program folder
+  baseline   another build of the program (--baseline), for before/after
+  xpad       xpad 5.8 on N prepared pads, where it is installed
+
+The clock starts when the process is forked. A watcher on the root window's
+map events (bench/window_maps.py) gives the time until the first and until
+the last of the N note windows is mapped (under openbox: placed in its frame
+by the window manager). Then the process's CPU time (user + system) and,
+once it has gone idle (under 15 ms of CPU in 300 ms: laid out and painted),
+its CPU time and resident memory. The program's own start-up report adds
+when it showed its notes (`notes`) and when the search's index was ready.
+
+Each round runs the programs in a rotated order and records the load
+average; the figures are medians of the rounds, and the ratios to the floor
+are medians of each round's ratio (a noisy machine moves both sides of a
+round together).
 
 Cases:
-  one note        a table holding one note, showing
-  10000 / 1       10,000 notes, one of them showing
-  10000 / 200     10,000 notes, 200 of them showing
+  1 of 1          a table holding one note, showing
+  200 of 10000    10,000 notes, 200 of them showing
+  1000 of 10000   10,000 notes, 1,000 of them showing
 
-The tables are made once and kept in the work folder: the program is
-started on an empty folder so it creates its own tables and templates, then
-startup_tables appends the notes through the engine.
+Each run gets a home and an XDG_RUNTIME_DIR of its own, so no copy of a
+program started elsewhere answers for it. The prepared folders are kept in
+the work folder.
 
     ninja -C build startup_bench           # or run this script directly:
-    bench/startup_bench.py --quillpad build/app/quillpad \\
-        --tables build/bench/startup_tables --work build/bench/startup
+    bench/startup_bench.py --quillpad build/app/quillpad --floor build/bench/qt_floor \\
+        --tables build/bench/startup_tables --work build/bench/startup \\
+        [--baseline OTHER/quillpad] [--runs 3] [--cases 200,1000] [--desktops openbox,bare]
 """
 import argparse
 import os
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+sys.path.insert(0, HERE)
 
 import xsession  # noqa: E402
+from window_maps import MapWatcher  # noqa: E402
 
-NOTE_TITLE = "^Quillpad note:"
-TABLE_FILES = ("notes.dbf", "notes.dbt", "notes.mdx", "Trash.dbf", "Trash.dbt", "Trash.mdx",
-               "defaults.dbf", "defaults.dbt", "defaults.mdx")
-
-
-def environment(x, home, report):
-    return dict(x.env, QUILLPAD_HOME=home, QUILLPAD_STARTUP_REPORT=report)
+CASES = {"1": ("1 of 1", 1, 1), "200": ("200 of 10000", 10000, 200), "1000": ("1000 of 10000", 10000, 1000)}
+DESKTOPS = {"openbox": ("openbox + tint2", True), "bare": ("no window manager", False)}
+COLUMNS = ["first", "all", "cpu all", "idle", "cpu idle", "rss", "notes"]
+RATIO_COLUMNS = ["first", "all", "cpu idle", "rss"]
 
 
 def read_report(path):
@@ -54,41 +66,11 @@ def read_report(path):
         with open(path) as f:
             for line in f:
                 parts = line.split()
-                if parts and parts[0] == "tray":
-                    figures["tray"] = float(parts[1])
-                elif parts and parts[0] == "notes":
-                    figures["notes"] = float(parts[-1])
-                    figures["count"] = int(parts[1])
-                elif len(parts) >= 2:
+                if len(parts) >= 2 and parts[0] in ("tray", "notes", "search"):
                     figures[parts[0]] = float(parts[-1])
     except FileNotFoundError:
         pass
     return figures
-
-
-def quit_program(x, quillpad, home, process):
-    subprocess.run([quillpad, "--quit"], env=environment(x, home, os.devnull), timeout=60,
-                   capture_output=True)
-    process.wait(timeout=120)
-
-
-def make_folder(x, options, name, total, showing):
-    """A program folder with the program's own empty tables, then `total`
-    notes appended, `showing` of them showing."""
-    folder = os.path.join(options.work, name)
-    done_marker = os.path.join(folder, ".complete")
-    if os.path.exists(done_marker):
-        return folder
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    print(f"preparing {name}: first start on an empty folder, then {total} notes", flush=True)
-    report = os.path.join(options.work, f"{name}.prepare")
-    process = x.spawn([options.quillpad], env=environment(x, folder, report), log_name=f"prepare-{name}")
-    xsession.wait_until("quillpad to start", lambda: "notes" in read_report(report), timeout=60)
-    quit_program(x, options.quillpad, folder, process)
-    subprocess.run([options.tables, folder, str(total), str(showing)], check=True, timeout=1800)
-    open(done_marker, "w").close()
-    return folder
 
 
 def cpu_ms(pid):
@@ -98,103 +80,239 @@ def cpu_ms(pid):
     return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
 
 
-def one_run(x, options, source, expected_windows, run_number):
-    home = os.path.join(options.work, "run")
-    shutil.rmtree(home, ignore_errors=True)
-    shutil.copytree(source, home)
-    report = os.path.join(options.work, "run.startup")
-    if os.path.exists(report):
-        os.remove(report)
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("VmRSS:")) / 1024
+
+
+class Program:
+    """How to start and recognise one contender; `report`: a build of
+    Quillpad, which writes its start-up report."""
+
+    def __init__(self, name, title, argv, report=False):
+        self.name, self.title, self.argv, self.report = name, title, argv, report
+
+
+def private_env(x, run_dir):
+    """A home and a runtime folder of the run's own."""
+    home = os.path.join(run_dir, "home")
+    runtime = os.path.join(run_dir, "runtime")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    return dict(x.env, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
+
+
+def start_and_quit(x, options, folder):
+    """One run of the program on `folder` that ends in order."""
+    run_dir = os.path.join(options.work, "prepare")
+    shutil.rmtree(run_dir, ignore_errors=True)
+    env = private_env(x, run_dir)
+    report = os.path.join(run_dir, "startup")
+    env.update(QUILLPAD_HOME=folder, QUILLPAD_STARTUP_REPORT=report)
+    process = x.spawn([options.quillpad], env=env, log_name="prepare")
+    xsession.wait_until("quillpad to start", lambda: "notes" in read_report(report), timeout=300)
+    subprocess.run([options.quillpad, "--quit"], env=env, timeout=60, capture_output=True)
+    process.wait(timeout=300)
+
+
+def make_quillpad_folder(x, options, total, showing):
+    """A program folder with the program's own empty tables, then `total`
+    notes appended by startup_tables, `showing` of them showing, then one
+    run of the program, so the copies start as after an orderly stop."""
+    folder = os.path.join(options.work, f"notes-{showing}-of-{total}")
+    done_marker = os.path.join(folder, ".complete")
+    if os.path.exists(done_marker):
+        return folder
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    print(f"preparing {folder}: first start on an empty folder, then {total} notes", flush=True)
+    start_and_quit(x, options, folder)
+    subprocess.run([options.tables, folder, str(total), str(showing)], check=True, timeout=1800)
+    start_and_quit(x, options, folder)
+    open(done_marker, "w").close()
+    return folder
+
+
+def make_xpad_folder(options, showing):
+    """xpad's settings folder with `showing` pads, each holding the line of
+    text the program's notes hold, laid out as the program's notes are."""
+    folder = os.path.join(options.work, f"xpad-{showing}")
+    if os.path.isdir(folder):
+        return folder
+    pads = os.path.join(folder, "xpad")
+    os.makedirs(pads)
+    with open(os.path.join(pads, "default-style"), "w") as f:
+        f.write("decorations 0\nheight 128\nwidth 137\nconfirm_destroy 1\ntray_enabled 1\n"
+                "back rgb(255,238,153)\nuse_back 1\ntext rgb(0,0,0)\nuse_text 1\nfontname Sans 9\n"
+                "toolbar 1\nauto_hide_toolbar 1\nscrollbar 1\nautostart_display_pads 2\n")
+    for i in range(showing):
+        with open(os.path.join(pads, f"info-{i:06d}"), "w") as f:
+            f.write(f"width 137\nheight 128\nx {20 + (i % 20) * 40}\ny {20 + (i // 20 % 12) * 50}\n"
+                    f"follow_font 1\nfollow_color 1\nsticky 0\nhidden 0\ncontent content-{i:06d}\n")
+        with open(os.path.join(pads, f"content-{i:06d}"), "w") as f:
+            f.write(f"Note {i + 1}: call the garage about the brakes, buy milk, eggs and bread, "
+                    "and book the dentist for next week.\n")
+    return folder
+
+
+def one_run(x, watcher, program, source, count, run_dir):
+    shutil.rmtree(run_dir, ignore_errors=True)
+    env = private_env(x, run_dir)
+    report = os.path.join(run_dir, "startup")
+    if program.report:
+        home = os.path.join(run_dir, "notes")
+        shutil.copytree(source, home)
+        env.update(QUILLPAD_HOME=home, QUILLPAD_STARTUP_REPORT=report)
+    elif program.name == "xpad":
+        shutil.copytree(source, env["XDG_CONFIG_HOME"])
+    watcher.drain()
     started = time.monotonic()
-    process = x.spawn([options.quillpad], env=environment(x, home, report), log_name="run")
+    process = x.spawn(program.argv, env=env, log_name=program.name)
 
     def alive():
         if process.poll() is not None:
-            raise RuntimeError(f"quillpad exited with {process.returncode}")
-        if time.monotonic() - started > 180:
-            raise xsession.Timeout("quillpad took more than 180 s to start")
+            raise RuntimeError(f"{program.name} exited with {process.returncode}")
 
-    # The X server is asked as little as possible while the program starts,
-    # since every question costs the program CPU on a two-core machine:
-    # only until the first note shows, then the report file alone.
-    first_seen = None
-    while first_seen is None and "notes" not in read_report(report):
-        alive()
-        if x.search("--pid", str(process.pid), "--name", NOTE_TITLE):
-            first_seen = time.monotonic()
-        else:
-            time.sleep(0.01)
-    while "notes" not in read_report(report):
-        alive()
-        time.sleep(0.005)
-    cpu_at_report = cpu_ms(process.pid)
-    # Shown is not yet drawn: the windows still lay out and paint their
-    # text after the report. The program has finished when it stops using
-    # CPU: less than 15 ms in the last 300 ms.
-    samples = [(time.monotonic(), cpu_at_report)]
-    while True:
-        alive()
-        time.sleep(0.1)
-        samples.append((time.monotonic(), cpu_ms(process.pid)))
-        recent = [c for t, c in samples if t >= samples[-1][0] - 0.3]
-        if samples[-1][0] - samples[0][0] >= 0.3 and recent[-1] - recent[0] < 15:
-            break
-    idle_at, cpu_at_idle = samples[-1]
-    with open(f"/proc/{process.pid}/status") as f:
-        rss_kb = next(int(line.split()[1]) for line in f if line.startswith("VmRSS:"))
-    # Then until the window manager has put every note on the screen; with
-    # many windows the X server and the window manager lag the program.
-    while len(x.search("--pid", str(process.pid), "--name", NOTE_TITLE)) < expected_windows:
-        alive()
-        time.sleep(0.5)
-    all_seen = time.monotonic()
-    if first_seen is None:
-        first_seen = all_seen
-    quit_program(x, options.quillpad, home, process)
-    figures = read_report(report)
-    figures["cpu"] = cpu_at_report
-    figures["first seen"] = (first_seen - started) * 1000
-    figures["idle"] = (idle_at - started) * 1000
-    figures["cpu idle"] = cpu_at_idle
-    figures["all seen"] = (all_seen - started) * 1000
-    figures["rss"] = rss_kb / 1024
-    print(f"  run {run_number}: " + ", ".join(f"{k} {v:.0f}" for k, v in figures.items()), flush=True)
-    return figures
+    try:
+        first, last = watcher.wait_for_maps(process.pid, program.title, count, started, 600, alive)
+        figures = {"first": first * 1000, "all": last * 1000, "cpu all": cpu_ms(process.pid)}
+        samples = [(time.monotonic(), figures["cpu all"])]
+        while True:
+            alive()
+            time.sleep(0.1)
+            samples.append((time.monotonic(), cpu_ms(process.pid)))
+            recent = [c for t, c in samples if t >= samples[-1][0] - 0.3]
+            if samples[-1][0] - samples[0][0] >= 0.3 and recent[-1] - recent[0] < 15:
+                break
+        figures["idle"] = (samples[-1][0] - started) * 1000
+        figures["cpu idle"] = samples[-1][1]
+        figures["rss"] = resident_mb(process.pid)
+        if program.report:
+            figures.update(read_report(report))
+        return figures
+    finally:
+        # The copy of its folder is thrown away: no orderly shutdown needed.
+        if process.poll() is None:
+            process.send_signal(signal.SIGKILL)
+        process.wait()
+        wait_desktop_idle(x)
+        watcher.drain()
+
+
+def wait_desktop_idle(x, quiet_ms=10, timeout=600):
+    """Waits until the X server, the window manager and the panel have let
+    go of the last program's windows (each under `quiet_ms` of CPU in 300
+    ms): with a thousand windows they need many seconds after the program
+    ended, and the next run would pay for it."""
+    pids = x.desktop_pids()
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        now = []
+        for pid in pids:
+            try:
+                now.append(cpu_ms(pid))
+            except FileNotFoundError:
+                now.append(0)
+        if last is not None and all(b - a < quiet_ms for a, b in zip(last, now)):
+            return
+        last = now
+        time.sleep(0.3)
+
+
+def median_ratio(runs, name, key):
+    ratios = [r[name][key] / r["floor"][key] for r in runs
+              if name in r and "floor" in r and key in r[name] and r["floor"].get(key)]
+    return statistics.median(ratios) if ratios else float("nan")
+
+
+def run_desktop(options, desktop_key, programs_for):
+    title, with_wm = DESKTOPS[desktop_key]
+    xwork = os.path.join(options.work, f"x-{desktop_key}")
+    shutil.rmtree(xwork, ignore_errors=True)
+    os.makedirs(xwork)
+    tint2rc = os.path.join(HERE, "..", "tests", "e2e", "tint2rc")
+    results = []
+    with xsession.XSession(xwork, tint2rc=tint2rc, desktop=with_wm) as x, MapWatcher(x.display) as watcher:
+        for case_key in options.cases:
+            name, total, showing = CASES[case_key]
+            programs = programs_for(x, total, showing)
+            print(f"\n{title}, {name}: {options.runs} rounds of {', '.join(p.name for p, _ in programs)}",
+                  flush=True)
+            rounds = []
+            for r in range(options.runs):
+                wait_desktop_idle(x)
+                load = os.getloadavg()[0]
+                order = programs[r % len(programs):] + programs[:r % len(programs)]
+                figures = {}
+                for program, source in order:
+                    figures[program.name] = one_run(x, watcher, program, source, showing,
+                                                    os.path.join(options.work, "run"))
+                rounds.append(figures)
+                print(f"  round {r + 1} (load {load:.2f}): " + "; ".join(
+                    f"{n} first {f['first']:.0f} all {f['all']:.0f} cpu {f['cpu idle']:.0f} rss {f['rss']:.1f}"
+                    for n, f in figures.items()), flush=True)
+                rounds[-1]["load"] = load
+            results.append((name, [p.name for p, _ in programs], rounds))
+    return title, results
+
+
+def print_summary(title, results):
+    print(f"\n== {title}: medians (ms from fork; CPU in ms; memory in MB)")
+    for name, programs, rounds in results:
+        loads = ", ".join(f"{r['load']:.2f}" for r in rounds)
+        print(f"{name} (load average per round: {loads})")
+        print(f"  {'':<10}" + "".join(f"{c:>10}" for c in COLUMNS) +
+              "".join(f"{'x ' + c:>12}" for c in RATIO_COLUMNS))
+        for program in programs:
+            values = [statistics.median(r[program][c] for r in rounds) if all(c in r[program] for r in rounds)
+                      else float("nan") for c in COLUMNS]
+            ratios = [median_ratio(rounds, program, c) for c in RATIO_COLUMNS]
+            print(f"  {program:<10}" + "".join(f"{v:>10.0f}" if c != "rss" else f"{v:>10.1f}"
+                                              for v, c in zip(values, COLUMNS)) +
+                  "".join(f"{v:>12.2f}" for v in ratios))
 
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     arguments.add_argument("--quillpad", required=True)
+    arguments.add_argument("--baseline", help="another build of quillpad, run in the same rounds")
+    arguments.add_argument("--floor", required=True, help="the qt_floor program")
     arguments.add_argument("--tables", required=True, help="the startup_tables program")
     arguments.add_argument("--work", required=True, help="folder for the tables and logs (kept)")
-    arguments.add_argument("--runs", type=int, default=5)
+    arguments.add_argument("--runs", type=int, default=3, help="rounds per case and desktop")
+    arguments.add_argument("--cases", default="1,200,1000", help="of " + ", ".join(CASES))
+    arguments.add_argument("--desktops", default="openbox,bare", help="of " + ", ".join(DESKTOPS))
+    arguments.add_argument("--no-xpad", action="store_true")
     options = arguments.parse_args()
     options.work = os.path.abspath(options.work)
+    options.cases = [c for c in options.cases.split(",") if c]
+    desktops = [d for d in options.desktops.split(",") if d]
+    if any(c not in CASES for c in options.cases) or any(d not in DESKTOPS for d in desktops):
+        arguments.error("unknown case or desktop")
     missing = xsession.missing_tools()
     if missing:
         print("needs " + ", ".join(missing))
         return 2
     os.makedirs(options.work, exist_ok=True)
-    xwork = os.path.join(options.work, "x")
-    shutil.rmtree(xwork, ignore_errors=True)
-    os.makedirs(xwork)
-    with xsession.XSession(xwork, tint2rc=os.path.join(os.path.dirname(xsession.__file__), "tint2rc")) as x:
-        cases = [("one note", make_folder(x, options, "notes-1-of-1", 1, 1), 1),
-                 ("10000 / 1", make_folder(x, options, "notes-1-of-10000", 10000, 1), 1),
-                 ("10000 / 200", make_folder(x, options, "notes-200-of-10000", 10000, 200), 200)]
-        results = []
-        for name, folder, windows in cases:
-            print(f"{name}: {options.runs} runs", flush=True)
-            runs = [one_run(x, options, folder, windows, i + 1) for i in range(options.runs)]
-            median = {key: statistics.median(r[key] for r in runs if key in r)
-                      for key in runs[0] if all(key in r for r in runs)}
-            results.append((name, median))
+    xpad = None if options.no_xpad else shutil.which("xpad")
+    if xpad is None and not options.no_xpad:
+        print("xpad is not installed (scripts/install-bench-deps.sh): measured without it")
 
-    print("\nmedians (ms from process start; memory in MB)")
-    columns = ["tray", "first seen", "notes", "search", "cpu", "idle", "cpu idle", "all seen", "rss"]
-    print(f"{'case':<14}" + "".join(f"{c:>12}" for c in columns))
-    for name, median in results:
-        print(f"{name:<14}" + "".join(f"{median.get(c, float('nan')):>12.0f}" for c in columns))
+    def programs_for(x, total, showing):
+        notes = make_quillpad_folder(x, options, total, showing)
+        programs = [(Program("floor", r"^Floor note ", [options.floor, str(showing)]), None),
+                    (Program("quillpad", r"^Quillpad note:", [options.quillpad], report=True), notes)]
+        if options.baseline:
+            programs.append((Program("baseline", r"^Quillpad note:", [options.baseline], report=True), notes))
+        if xpad:
+            programs.append((Program("xpad", r"^Note \d+:", [xpad]), make_xpad_folder(options, showing)))
+        return programs
+
+    summaries = [run_desktop(options, d, programs_for) for d in desktops]
+    for title, results in summaries:
+        print_summary(title, results)
     return 0
 
 

@@ -82,11 +82,12 @@ int main(int argc, char** argv) {
     notes.PutFieldInt("CAPFONTCOL", 0);
     notes.PutFieldInt("COLOR", kDefaultColour);
     notes.PutFieldInt("EXPIRETYPE", 1);
-    // Twenty columns of ten rows, each note offset from the last so every
-    // caption strip stays visible.
+    // Twenty columns of twelve rows, each note offset from the last so
+    // every caption strip stays visible; past 240 notes the cascade starts
+    // again at the top (bench/qt_floor lays out its windows the same way).
     const int slot = show ? shown : 0;
     notes.PutFieldInt("LEFT", 20 + (slot % 20) * 40);
-    notes.PutFieldInt("TOP", 20 + (slot / 20) * 50);
+    notes.PutFieldInt("TOP", 20 + (slot / 20 % 12) * 50);
     notes.PutFieldInt("WIDTH", kNoteWidth);
     notes.PutFieldInt("HEIGHT", kNoteHeight);
     notes.FieldByName("MEMO")->SetAsString(NoteText(n));

@@ -29,17 +29,21 @@
 //   (3) A placement is applied only when it was read completely (every piece
 //       empty or a whole number) and its left edge is less than its right;
 //       otherwise the window keeps its designed position.
-//   (4) A placement larger than the desktop is cut to its size, and one
-//       whose window would not show on any screen is moved, and if need be
-//       shrunk, onto the screen nearest to it.
-//   (5) With IniFileName empty nothing touches a file.
+//   (4) A placement is applied wholly inside the available area (the
+//       screen less its panels) of the screen present now that shows most
+//       of it, or the nearest one; larger than that area, it is shrunk.
+//   (5) The numbers are device pixels, the screen's own (ScreenPlace.h),
+//       as at scale 1; under a scale factor a placement keeps its place.
+//   (6) Saved and restored from the same rectangle: opening and closing a
+//       window again and again leaves it where it was. Before the window
+//       manager has framed the window its frame is taken to be that of
+//       the program's last framed window, and put right once it is known.
+//   (7) With IniFileName empty nothing touches a file.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
-
-class QScreen;
 
 #include <array>
 #include <optional>
@@ -69,13 +73,8 @@ class TFormPlace : public QObject {
   static std::optional<Numbers> parsePlacement(const QString& text);
   // The window's placement in stored form.
   static Numbers placementOf(const QWidget& window);
-  // Cuts a rectangle to the size of the desktop and moves one that would
-  // show on no screen onto the nearest screen; leaves it where it is when
-  // enough of it is visible to grab.
-  static QRect keepOnScreen(const QRect& outer);
 
  private:
-  static QRect placeOnScreens(const QRect& outer, const QList<QScreen*>& screens);
   void applyPlacement(QWidget& window, const Numbers& numbers);
 
   QPointer<QWidget> owner_;

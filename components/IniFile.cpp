@@ -2,16 +2,27 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QStringDecoder>
 
 #include <array>
 #include <climits>
 #include <vector>
 
-#include "platform/codepage.h"
+#include "components/TableCodec.h"
+#include "platform/error_codes.h"
+#include "platform/file.h"
 
 namespace qp {
 namespace {
+
+// UTF-8 when the bytes are UTF-8 (a byte order mark is dropped), else the
+// Windows-1252 of files written before, and by Windows programs.
+QString Decoded(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  return utf8.hasError() ? TableCodec::decode(bytes) : text;
+}
 
 bool HasLineBreak(const QString& s) {
   return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
@@ -170,14 +181,12 @@ bool IniFile::load(Document& doc, bool for_write) const {
   QFile file(file_name_);
   if (!file.exists()) return true;  // an absent file is an empty one
   if (!file.open(QIODevice::ReadOnly)) {
-    error_ = QStringLiteral("Cannot read %1: %2").arg(file_name_, file.errorString());
+    error_ = tr("Cannot read %1: %2").arg(file_name_, file.errorString());
     // A reader falls back to defaults; a writer must not replace a file it
     // could not read, or every other key would be lost.
     return !for_write;
   }
-  const QByteArray bytes = file.readAll();
-  const std::u16string text16 = platform::AnsiToUtf16(std::string_view(bytes.constData(), bytes.size()));
-  const QString text(reinterpret_cast<const QChar*>(text16.data()), static_cast<qsizetype>(text16.size()));
+  const QString text = Decoded(file.readAll());
   qsizetype start = 0;
   while (start < text.size()) {
     qsizetype end = start;
@@ -194,16 +203,28 @@ bool IniFile::load(Document& doc, bool for_write) const {
 bool IniFile::save(const Document& doc) {
   QString text;
   for (const Line& line : doc.lines) text += line.text + line.eol;
-  QSaveFile file(file_name_);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
-    return false;
+  const QByteArray bytes = text.toUtf8();
+  // A file written in place, or a buffered write whose failure shows only
+  // when the file is closed, leaves an empty or half file when the disk is
+  // full. The new text goes to a file of its own beside the old one, every
+  // byte of it checked and flushed to the disk, and only then takes the
+  // old file's name; any failure on the way removes it and keeps the old.
+  const std::string target = QFile::encodeName(file_name_).toStdString();
+  const std::string temporary = target + "." + std::to_string(QCoreApplication::applicationPid()) + ".tmp";
+  platform::FileSystem& files = platform::Files();
+  int rc = 0;
+  {
+    std::unique_ptr<platform::File> file;
+    rc = files.Create(temporary, platform::open_mode::kReadWrite | platform::open_mode::kDenyNone, file);
+    if (rc == 0)
+      rc = file->WriteAt(0, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (rc == 0) rc = file->Flush();
   }
-  const std::string bytes =
-      platform::Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (!file.commit()) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(file_name_, file.errorString());
+  if (rc == 0) rc = files.Rename(temporary, target);
+  if (rc != 0) {
+    error_ = tr("Cannot write %1: %2")
+                 .arg(file_name_, QString::fromLocal8Bit(platform::LastSystemMessage().c_str()));
+    (void)files.Delete(temporary);
     return false;
   }
   return true;
@@ -270,7 +291,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
   if (s.isEmpty() || s.contains(QLatin1Char(']')) || HasLineBreak(section) || k.isEmpty() ||
       k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
       k.startsWith(QLatin1Char(';')) || HasLineBreak(key) || HasLineBreak(value)) {
-    error_ = QStringLiteral("Refused to write [%1] %2: the text would break the file").arg(s, k);
+    error_ = tr("Refused to write [%1] %2: the text would break the file").arg(s, k);
     return false;
   }
   Document doc;

@@ -9,35 +9,42 @@
 //       re-reads it first, so two IniFile objects (or two processes taking
 //       turns) never undo each other's keys.
 //   (3) Writing one key changes only that key's line; comments, blank lines,
-//       unknown sections and the line endings of untouched lines stay byte
-//       for byte as they were.
-//   (4) A write replaces the file through a temporary file and a rename, so
-//       a crash at any moment leaves either the old or the new complete file.
+//       unknown sections and the line endings of untouched lines stay as
+//       they were (byte for byte in a UTF-8 file; a Windows-1252 file keeps
+//       its text and becomes UTF-8).
+//   (4) A write replaces the file through a temporary file beside it, written
+//       and flushed to the disk in full before a rename, so a crash, a full
+//       disk or a failed write at any moment leaves either the old or the new
+//       complete file; a failed write leaves no temporary file behind.
 //   (5) A value reads back exactly as written. Values with leading or
 //       trailing blanks, or that would otherwise lose enclosing quotes on
 //       reading, are written inside double quotes, which reading removes.
 //   (6) An absent key reads as the caller's default; integers are decimal
 //       text and Booleans are stored as 1 and 0.
 //
-// On disk the file is Windows-1252 text laid out as
+// On disk the file is UTF-8 text laid out as
 //
 //   [Section]<CR><LF>
 //   Key=Value<CR><LF>
 //
-// Reading accepts CRLF, LF or CR line ends alike, blanks around names and
-// values, and ';' comment lines. Characters that Windows-1252 cannot hold are
-// written as '?', as the Windows ANSI profile functions do (the platform's
-// code page conversion, platform/codepage.h).
+// so any path or name is kept whatever its letters. Reading accepts CRLF,
+// LF or CR line ends alike, blanks around names and values, and ';' comment
+// lines. A file that is not valid UTF-8 was written as Windows-1252 (by an
+// earlier Quillpad, or on Windows) and is read as such (TableCodec); its
+// first write makes it UTF-8.
 //
 // Text that would break the layout is refused rather than written: a write
 // returns false for an empty key, a key with '=' or starting with '[' or ';',
 // a section with ']', and any name or value holding a line break.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace qp {
 
 class IniFile {
+  Q_DECLARE_TR_FUNCTIONS(IniFile)
+
  public:
   explicit IniFile(QString file_name);
 

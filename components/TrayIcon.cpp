@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QStyle>
 #include <QStyleHints>
 #include <QWidget>
 
 #include <algorithm>
+
+#include "components/WindowManagerHints.h"
 
 namespace qp {
 namespace {
@@ -20,6 +23,11 @@ class SystemTrayBackend : public TrayBackend {
   void setIcon(const QIcon& icon) override { icon_.setIcon(icon); }
   void setToolTip(const QString& tip) override { icon_.setToolTip(tip); }
   void setVisible(bool visible) override { icon_.setVisible(visible); }
+  bool showMessage(const QString& title, const QString& text) override {
+    if (!QSystemTrayIcon::supportsMessages() || !icon_.isVisible()) return false;
+    icon_.showMessage(title, text, QSystemTrayIcon::Warning);
+    return true;
+  }
 
  private:
   QSystemTrayIcon icon_;
@@ -55,6 +63,7 @@ TTrayNotifyIcon::TTrayNotifyIcon(QObject* owner, std::unique_ptr<qp::TrayBackend
                                  std::unique_ptr<qp::ClickTimer> timer)
     : QObject(owner), backend_(std::move(backend)), click_timer_(std::move(timer)) {
   click_timer_->onTimeout = [this] { clickTimerFired(); };
+  setSkipTaskbar = qp::SetSkipTaskbar;
   connect(backend_.get(), &qp::TrayBackend::activated, this, &TTrayNotifyIcon::handleActivation);
   recheck_timer_.setInterval(kTrayRecheckMs);
   connect(&recheck_timer_, &QTimer::timeout, this, &TTrayNotifyIcon::recheckTray);
@@ -104,6 +113,10 @@ void TTrayNotifyIcon::setIconVisible(bool visible) {
     return;
   }
   recheckTray();
+}
+
+bool TTrayNotifyIcon::showMessage(const QString& title, const QString& text) {
+  return visible_ && backend_->isAvailable() && backend_->showMessage(title, text);
 }
 
 void TTrayNotifyIcon::recheckTray() {
@@ -166,21 +179,23 @@ void TTrayNotifyIcon::clickTimerFired() {
 void TTrayNotifyIcon::setHideTask(bool hide) {
   if (hide == hide_task_) return;
   hide_task_ = hide;
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  for (QWidget* w : QApplication::topLevelWidgets()) applyHideTask(w);
+  task_windows_.removeAll(nullptr);
+  for (const QPointer<QWidget>& window : task_windows_) setSkipTaskbar(*window, hide_task_);
 }
 
-void TTrayNotifyIcon::applyHideTask(QWidget* window) const {
-  if (!window || !window->isWindow() || window->parentWidget()) return;
-  const Qt::WindowType type = window->windowType();
-  // Menus, tool tips and dialogs are never on the taskbar; leave them be.
-  if (type != Qt::Window && type != Qt::Tool) return;
-  const Qt::WindowType wanted = hide_task_ ? Qt::Tool : Qt::Window;
-  if (type == wanted) return;
-  const bool was_visible = window->isVisible();
-  const QRect geometry = window->geometry();
-  // Changing the window type recreates the native window, which hides it.
-  window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | wanted);
-  window->setGeometry(geometry);
-  if (was_visible) window->show();
+void TTrayNotifyIcon::applyHideTask(QWidget* window) {
+  if (!window || !window->isWindow() || task_windows_.contains(window)) return;
+  task_windows_.removeAll(nullptr);
+  task_windows_.append(window);
+  window->installEventFilter(this);
+  // A window not shown yet is told as it shows.
+  if (hide_task_ && window->isVisible()) setSkipTaskbar(*window, true);
+}
+
+bool TTrayNotifyIcon::eventFilter(QObject* watched, QEvent* event) {
+  // A window shown again may have a new native window, or one the window
+  // manager withdrew with its states: it is told again before it maps.
+  if (event->type() == QEvent::Show && hide_task_)
+    if (auto* window = qobject_cast<QWidget*>(watched)) setSkipTaskbar(*window, true);
+  return QObject::eventFilter(watched, event);
 }

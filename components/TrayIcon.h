@@ -20,10 +20,10 @@
 //   (5) IconVisible adds or removes the icon only on a real change; Icon and
 //       Hint changes while visible update the shown icon. An empty Icon shows
 //       the application's window icon, or a standard one.
-//   (6) HideTask true turns the program's parentless top-level windows into
-//       tool windows, which window managers keep off the taskbar; false turns
-//       them back into normal windows. Windows made later follow the setting
-//       when passed to applyHideTask().
+//   (6) HideTask true keeps the windows passed to applyHideTask() (the
+//       notes) off the task bar and the pager; false puts them back. It
+//       changes no window's type and never touches the icon itself, nor any
+//       other window (the status area's own window among them).
 //   (7) When the desktop has no status area, TrayAvailable is false and
 //       trayAvailabilityChanged(false) is emitted as the icon is made
 //       visible, so the application can show a small window of its own
@@ -41,6 +41,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <QList>
+
 #include <functional>
 #include <memory>
 
@@ -56,6 +58,13 @@ class TrayBackend : public QObject {
   virtual void setIcon(const QIcon& icon) = 0;
   virtual void setToolTip(const QString& tip) = 0;
   virtual void setVisible(bool visible) = 0;
+  // Shows a passing message beside the icon (the desktop's notification);
+  // false where the service cannot show one.
+  virtual bool showMessage(const QString& title, const QString& text) {
+    (void)title;
+    (void)text;
+    return false;
+  }
 
  signals:
   void activated(QSystemTrayIcon::ActivationReason reason);
@@ -107,6 +116,10 @@ class TTrayNotifyIcon : public QObject {
   QMenu* popupMenu() const { return popup_menu_; }
   void setPopupMenu(QMenu* menu) { popup_menu_ = menu; }
   bool trayAvailable() const { return backend_->isAvailable(); }
+  // A message that goes away by itself, beside the shown icon; false (and
+  // nothing shown) when the icon is not in a status area or the status
+  // area shows no messages, so the caller can say it another way.
+  bool showMessage(const QString& title, const QString& text);
 
   // The tool tip as shown: Hint cut to kMaxHint characters.
   QString shownHint() const;
@@ -115,10 +128,16 @@ class TTrayNotifyIcon : public QObject {
 
   void handleActivation(QSystemTrayIcon::ActivationReason reason);
   void handleInput(Input input, const QPoint& global_pos);
-  // Gives one window the taskbar treatment HideTask asks for.
-  void applyHideTask(QWidget* window) const;
+  // Gives one window the taskbar treatment HideTask asks for, now and
+  // whenever it is shown again, for as long as it lives.
+  void applyHideTask(QWidget* window);
+  // How a window is kept off the task bar (WindowManagerHints.h); tests record.
+  std::function<void(QWidget& window, bool skip)> setSkipTaskbar;
   // Looks whether a status area has appeared or gone since the last look.
   void recheckTray();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   void clicked();
@@ -134,6 +153,7 @@ class TTrayNotifyIcon : public QObject {
   QIcon icon_;
   QString hint_;
   QPointer<QMenu> popup_menu_;
+  QList<QPointer<QWidget>> task_windows_;
   bool hide_task_ = false;
   bool visible_ = false;
   bool double_click_seen_ = false;

@@ -42,6 +42,13 @@ void TXbGridModel::setColumns(const QList<TXbGridColumn>& columns) {
   announcing_ = false;
 }
 
+void TXbGridModel::setFieldReader(const QString& fieldName, FieldReader reader) {
+  beginResetModel();
+  readers_.insert(fieldName, std::move(reader));
+  dropCache();
+  endResetModel();
+}
+
 void TXbGridModel::dropCache() const {
   cache_.clear();
   cache_order_.clear();
@@ -142,8 +149,15 @@ void TXbGridModel::readRow(int recNo, Row& row) const {
   for (int c = 0; c < columns_.size(); ++c) {
     const xb::TField* field = dataset_.FindField(columns_[c].fieldName.toStdString());
     QString text;
-    if (field && !field->IsBlob()) text = FromTable(field->DisplayText());
-    row.values.append(text.trimmed().isEmpty() && !columns_[c].blankText.isEmpty() ? columns_[c].blankText : text);
+    if (const auto reader = readers_.constFind(columns_[c].fieldName); reader != readers_.constEnd())
+      text = (*reader)(dataset_);
+    else if (field && !field->IsBlob())
+      text = FromTable(field->DisplayText());
+    if (text.trimmed().isEmpty() && !columns_[c].blankText.isEmpty()) {
+      text = blank_reader_ ? blank_reader_(dataset_) : QString();
+      if (text.isEmpty()) text = columns_[c].blankText;
+    }
+    row.values.append(text);
     if (!isBooleanColumn(c)) {
       row.flags.append(QVariant());
     } else if (field && field->DataType() == xb::TFieldType::ftBoolean) {
@@ -247,7 +261,7 @@ bool TXbGridModel::writeToggle(int row, int column) {
     xb::TField* field = dataset_.FieldByName(c.fieldName.toStdString());
     if (!dataset_.RLock()) {
       dataset_.UnLock();
-      fail(QStringLiteral("The record is locked by another program."));
+      fail(tr("The record is locked by another program."));
       return false;
     }
     if (field->DataType() == xb::TFieldType::ftBoolean && c.displayValues.isEmpty()) {
@@ -262,12 +276,12 @@ bool TXbGridModel::writeToggle(int row, int column) {
     dataset_.ReplaceRec();
     const bool ok = xb::ErrorCode() == 0;
     dataset_.UnLock();
-    if (!ok) fail(QStringLiteral("The record could not be written"));
+    if (!ok) fail(tr("The record could not be written"));
     return ok;
   } catch (const std::exception& e) {
     if (dataset_.State() == xb::TDataSetState::dsEdit) dataset_.Cancel();
     dataset_.UnLock();
-    fail(QStringLiteral("The record could not be written: ") + QString::fromStdString(e.what()));
+    fail(tr("The record could not be written: ") + QString::fromStdString(e.what()));
     return false;
   }
 }
@@ -290,7 +304,7 @@ bool TXbGridModel::removeRows(int row, int count, const QModelIndex& parent) {
     dataset_.UnLock();
     if (!deleted) {
       all = false;
-      fail(QStringLiteral("The record could not be deleted"));
+      fail(tr("The record could not be deleted"));
       continue;
     }
     dropCache();
@@ -325,7 +339,7 @@ bool TXbGridModel::insertRows(int row, int count, const QModelIndex& parent) {
     }
     dataset_.UnLock();
     if (!appended) {
-      fail(QStringLiteral("The record could not be appended"));
+      fail(tr("The record could not be appended"));
       return false;
     }
     const int at = rowCount();

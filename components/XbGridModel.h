@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QVariant>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,7 +52,16 @@ class TXbGridModel : public TXbColumnModel {
   void setColumns(const QList<TXbGridColumn>& columns) override;
   bool canEdit() const override { return !read_only_; }
   void setReadOnly(bool on) { read_only_ = on; }
+  // The text of a field whose owner keeps more than the field holds (a
+  // caption in a code page that lacks its letters): read by `reader` on
+  // the current record instead of from the field.
+  using FieldReader = std::function<QString(xb::TXbDbf& dataset)>;
+  void setFieldReader(const QString& fieldName, FieldReader reader);
   QString lastError() const override { return last_error_; }
+  // What a blank cell of a column with a blankText shows instead: the
+  // reader's text for the record (the dataset stands on it), else the
+  // column's blankText.
+  void setBlankTextReader(std::function<QString(xb::TXbDbf& table)> reader) { blank_reader_ = std::move(reader); }
 
   // Reads the table again from the start of its order (after the order,
   // the filter or the records changed).
@@ -95,6 +105,8 @@ class TXbGridModel : public TXbColumnModel {
   bool read_only_ = false;
   bool announcing_ = false;
   QString last_error_;
+  QHash<QString, FieldReader> readers_;
+  std::function<QString(xb::TXbDbf&)> blank_reader_;
   mutable QHash<int, Row> cache_;
   mutable std::deque<int> cache_order_;
 };

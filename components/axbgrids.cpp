@@ -20,7 +20,7 @@ TXbGrid::TXbGrid(QWidget* parent) : QTableView(parent), header_(new TXbGridHeade
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
   askDelete = [](QWidget* parent) {
-    return QMessageBox::question(parent, QStringLiteral("Confirm"), QStringLiteral("Delete record?"),
+    return QMessageBox::question(parent, tr("Confirm"), tr("Delete record?"),
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
 }

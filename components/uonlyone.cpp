@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -10,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +50,24 @@ QString SafeName(const QString& text) {
   return out;
 }
 
+// A local socket's path must fit in 108 bytes with its terminator; callers
+// add suffixes of their own (the command channel's ".commands").
+constexpr qsizetype kMaxSocketPath = 107 - 24;
+
+// /tmp/quillpad-UID, made readable only by this user; empty where someone
+// else made a folder of that name first, as a socket there could be theirs.
+QString ShortSocketFolder() {
+  const QString folder = QStringLiteral("/tmp/quillpad-%1").arg(::getuid());
+  if (!QFileInfo::exists(folder)) {
+    QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  const QFileInfo info(folder);
+  const bool ours = info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid() &&
+                    (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                           QFileDevice::WriteOther)) == 0;
+  return ours ? folder : QString();
+}
+
 }  // namespace
 
 TXbOnlyOne::TXbOnlyOne(QObject* owner) : TXbOnlyOne(QCoreApplication::applicationName(), owner) {}
@@ -61,8 +82,18 @@ TXbOnlyOne::~TXbOnlyOne() {
 QString TXbOnlyOne::serverNameFor(const QString& title) {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
-  return dir + QLatin1Char('/') + SafeName(title) + QLatin1Char('-') + SafeName(UserName()) +
-         QLatin1String(".only");
+  const QString name = dir + QLatin1Char('/') + SafeName(title) + QLatin1Char('-') + SafeName(UserName()) +
+                       QLatin1String(".only");
+  if (QFile::encodeName(name).size() <= kMaxSocketPath) return name;
+  // A runtime folder this deep leaves no room for the name: the socket goes
+  // to a folder of this user's own under /tmp, named by a hash of the
+  // whole name so each title still gets its own.
+  // Where that folder cannot be had, the long name stays and registering
+  // fails with the reason in errorString().
+  const QString folder = ShortSocketFolder();
+  if (folder.isEmpty()) return name;
+  const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return folder + QLatin1Char('/') + QString::fromLatin1(hash.left(20)) + QLatin1String(".only");
 }
 
 void TXbOnlyOne::check(const QString& title) {
@@ -118,7 +149,7 @@ TXbOnlyOne::Contact TXbOnlyOne::contactRunningCopy() {
         // The listen queue is full: a copy runs but is not answering.
         return Contact::Answered;
       default:
-        error_ = QStringLiteral("Cannot reach %1: %2").arg(server_name_, socket.errorString());
+        error_ = tr("Cannot reach %1: %2").arg(server_name_, socket.errorString());
         return Contact::Failed;
     }
   }
@@ -135,7 +166,7 @@ bool TXbOnlyOne::registerThisCopy() {
   auto* server = new QLocalServer(this);
   server->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server->listen(server_name_)) {
-    error_ = QStringLiteral("Cannot register %1: %2").arg(server_name_, server->errorString());
+    error_ = tr("Cannot register %1: %2").arg(server_name_, server->errorString());
     delete server;
     return false;
   }

@@ -8,7 +8,9 @@
 //
 // The registration is a local socket in the user's runtime folder, named
 // from the application title and the user name, and readable only by that
-// user. The running copy answers the one-line request "activate" with "ok".
+// user (where the runtime folder is too deep for a socket's path, in
+// /tmp/quillpad-UID, a folder only that user may use). The running copy
+// answers the one-line request "activate" with "ok".
 //
 // Promises:
 //   (1) A later start with the same title finds the running copy, which

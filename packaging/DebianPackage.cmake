@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillpad.github.io/")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Qt finds the SVG icon through a plugin no binary links directly.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
+# Qt finds the SVG icon through a plugin no binary links directly; its
+# standard dialogs take their translations from qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n")
 # CPack puts the summary first and indents this text itself; an empty line
 # becomes the " ." of a paragraph break.
 set(CPACK_PACKAGE_DESCRIPTION

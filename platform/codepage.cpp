@@ -13,6 +13,7 @@
 #include <array>
 
 #include "platform/codepage_tables.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -73,55 +74,6 @@ const uint8_t* OemToAnsiTable() {
   return current_oem == OemCodePage::k866 ? kOem866ToAnsi : kOem437ToAnsi;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes one character at text[i] and advances i; a malformed sequence
-// yields U+FFFD and consumes one byte.
-char32_t NextUtf8(std::string_view text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  uint8_t lead = byte(i);
-  int extra = lead < 0x80             ? 0
-              : (lead & 0xE0) == 0xC0 ? 1
-              : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3
-                                      : -1;
-  if (extra < 0 || i + extra >= text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-  if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += extra + 1;
-  return c;
-}
-
 uint8_t FromUnicode(char32_t c, const char16_t* table) {
   if (c < 0x80) return static_cast<uint8_t>(c);
   for (int k = 0; k < 128; ++k)
@@ -143,7 +95,7 @@ std::string Encode(std::string_view utf8, const char16_t* table) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();)
-    out += static_cast<char>(FromUnicode(NextUtf8(utf8, i), table));
+    out += static_cast<char>(FromUnicode(NextUtf8Char(utf8, i), table));
   return out;
 }
 

@@ -9,5 +9,11 @@ namespace platform::codepage_tables {
 extern const char16_t kCp1252[128];
 extern const char16_t kCp437[128];
 extern const char16_t kCp866[128];
+// Pages tables from other software are often in (xbtool reads and writes
+// them; the rich-text reader and writer decode 850, 1250 and 1251).
+extern const char16_t kCp850[128];
+extern const char16_t kCp852[128];
+extern const char16_t kCp1250[128];
+extern const char16_t kCp1251[128];
 
 }  // namespace platform::codepage_tables

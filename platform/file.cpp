@@ -168,9 +168,11 @@ class LinuxFile final : public File {
   }
 
   int Size(uint64_t& size) override {
-    struct stat st;
-    if (Posix().fstat(fd_, &st) != 0) return SystemError(errno, IoContext::kOther);
-    size = static_cast<uint64_t>(st.st_size);
+    // The end's offset is the size of a regular file; no file offset is
+    // used for anything else (reads and writes name their offsets).
+    const off_t end = Posix().lseek(fd_, 0, SEEK_END);
+    if (end < 0) return SystemError(errno, IoContext::kOther);
+    size = static_cast<uint64_t>(end);
     if (mapping_ != nullptr) mapping_->NoteSize(size);
     return error::kNone;
   }

@@ -28,6 +28,7 @@ const PosixCalls kReal = {
     [](void* address, size_t old_length, size_t new_length, int flags) {
       return ::mremap(address, old_length, new_length, flags);
     },
+    ::lseek,
 };
 
 }  // namespace

@@ -32,6 +32,9 @@ struct PosixCalls {
   int (*munmap)(void* address, size_t length);
   // mremap with MREMAP_MAYMOVE and no new address.
   void* (*mremap)(void* address, size_t old_length, size_t new_length, int flags);
+  // lseek, which the file layer uses only with SEEK_END, to learn the size:
+  // it costs half of an fstat, and every append asks twice.
+  off_t (*lseek)(int fd, off_t offset, int whence);
 };
 
 PosixCalls& Posix();

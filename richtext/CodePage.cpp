@@ -7,13 +7,16 @@ namespace qp {
 namespace {
 
 using namespace codepage_tables;
+using platform::codepage_tables::kCp1250;
+using platform::codepage_tables::kCp1251;
 using platform::codepage_tables::kCp1252;
 using platform::codepage_tables::kCp437;
+using platform::codepage_tables::kCp850;
 using platform::codepage_tables::kCp866;
 
 constexpr CodePage kPages[] = {
     {1252, kCp1252}, {1251, kCp1251}, {1250, kCp1250}, {1253, kCp1253}, {1254, kCp1254},
-    {1257, kCp1257}, {437, kCp437},   {850, kCp850},   {866, kCp866},
+    {1255, kCp1255}, {1256, kCp1256}, {1257, kCp1257}, {437, kCp437}, {850, kCp850}, {866, kCp866},
 };
 
 }  // namespace

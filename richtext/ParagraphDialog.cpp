@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <algorithm>
 
 namespace qp {
 namespace {
@@ -25,6 +26,14 @@ ParagraphDialog::ParagraphDialog(const QTextBlockFormat& current, QWidget* paren
   const int align = int(current.alignment() & Qt::AlignHorizontal_Mask);
   const int index = alignment_->findData(align);
   alignment_->setCurrentIndex(index < 0 ? 0 : index);
+  // Arabic and Hebrew read right to left: a paragraph takes the direction
+  // of its first letter unless it is set here.
+  direction_ = new QComboBox(this);
+  direction_->setObjectName(QStringLiteral("direction"));
+  direction_->addItem(tr("As its text reads"), int(Qt::LayoutDirectionAuto));
+  direction_->addItem(tr("Left to right"), int(Qt::LeftToRight));
+  direction_->addItem(tr("Right to left"), int(Qt::RightToLeft));
+  direction_->setCurrentIndex(std::max(0, direction_->findData(int(current.layoutDirection()))));
 
   left_ = addLength(QStringLiteral("leftIndent"), current.leftMargin());
   right_ = addLength(QStringLiteral("rightIndent"), current.rightMargin());
@@ -39,6 +48,7 @@ ParagraphDialog::ParagraphDialog(const QTextBlockFormat& current, QWidget* paren
 
   auto* form = new QFormLayout(this);
   form->addRow(tr("&Alignment:"), alignment_);
+  form->addRow(tr("&Direction:"), direction_);
   form->addRow(tr("&Left indent (pt):"), left_);
   form->addRow(tr("&Right indent (pt):"), right_);
   form->addRow(tr("&First line (pt):"), first_);
@@ -59,6 +69,7 @@ QDoubleSpinBox* ParagraphDialog::addLength(const QString& name, double pixels) {
 QTextBlockFormat ParagraphDialog::blockFormat() const {
   QTextBlockFormat format;
   format.setAlignment(Qt::Alignment(alignment_->currentData().toInt()));
+  format.setLayoutDirection(Qt::LayoutDirection(direction_->currentData().toInt()));
   format.setLeftMargin(left_->value() / kPointsPerPixel);
   format.setRightMargin(right_->value() / kPointsPerPixel);
   format.setTextIndent(first_->value() / kPointsPerPixel);

@@ -1,6 +1,6 @@
 #pragma once
-// ParagraphDialog edits the indents, spacing and alignment of the selected
-// paragraphs. Lengths are shown in points, the unit rich-edit programs use
+// ParagraphDialog edits the indents, spacing, alignment and reading
+// direction of the selected paragraphs. Lengths are shown in points, the unit rich-edit programs use
 // (one document pixel is 0.75 pt at 96 dpi).
 #include <QDialog>
 #include <QTextBlockFormat>
@@ -22,6 +22,7 @@ class ParagraphDialog : public QDialog {
   QDoubleSpinBox* addLength(const QString& name, double pixels);
 
   QComboBox* alignment_;
+  QComboBox* direction_;
   QDoubleSpinBox* left_;
   QDoubleSpinBox* right_;
   QDoubleSpinBox* first_;

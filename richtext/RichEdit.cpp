@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -18,12 +19,16 @@
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "richtext/CodePage.h"
 #include "richtext/FindReplaceDialog.h"
 #include "richtext/LinkDetector.h"
 #include "richtext/LinkHighlighter.h"
 #include "richtext/ParagraphDialog.h"
+#include "richtext/Checklist.h"
+#include "richtext/ReadableColors.h"
 #include "richtext/RichEditActions.h"
 #include "richtext/RichEditDialog.h"
 #include "richtext/RichTextMime.h"
@@ -51,12 +56,18 @@ QString decodePlainText(const QByteArray& data) {
   return text;
 }
 
+RichEdit::LinkOpener& Opener() {
+  static RichEdit::LinkOpener opener = [](const QUrl& url, QWidget*) { QDesktopServices::openUrl(url); };
+  return opener;
+}
+
 }  // namespace
+
+void RichEdit::setLinkOpener(LinkOpener opener) { Opener() = std::move(opener); }
 
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
-  actions_ = new RichEditActions(this);
 }
 
 RichEdit::~RichEdit() = default;
@@ -238,11 +249,22 @@ QString RichEdit::linkAt(const QPoint& viewportPoint) const {
 }
 
 void RichEdit::setColor(const QColor& color) {
+  // Text without a colour of its own is drawn in the palette's text colour:
+  // it follows the background, not the desktop's scheme.
   QPalette pal = palette();
+  const QColor link = LinkColorOn(color);
+  const bool linkChanged = pal.color(QPalette::Link) != link;
   pal.setColor(QPalette::Base, color);
   pal.setColor(QPalette::Window, color);
+  pal.setColor(QPalette::Text, TextColorOn(color));
+  pal.setColor(QPalette::Link, link);
   setPalette(pal);
   viewport()->setAutoFillBackground(true);
+  if (autoUrlDetect() && linkChanged) {
+    // The links are laid out again in the new link colour.
+    setAutoUrlDetect(false);
+    setAutoUrlDetect(true);
+  }
 }
 
 QColor RichEdit::color() const { return palette().color(QPalette::Base); }
@@ -254,10 +276,20 @@ void RichEdit::printTo(QPrinter& printer) const {
 
 bool RichEdit::print() {
   QPrinter printer;
+  printer.setDocName(printJobName_);
+  // Qt's dialog lists the printers and "Print to File (PDF)".
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return false;
   printTo(printer);
   return true;
+}
+
+void RichEdit::printPreview() {
+  QPrinter printer;
+  printer.setDocName(printJobName_);
+  QPrintPreviewDialog dialog(&printer, this);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printTo(*p); });
+  dialog.exec();
 }
 
 RichEditDialog* RichEdit::createEditorDialog(QWidget* parent) {
@@ -347,9 +379,19 @@ void RichEdit::insertObject() {
   if (!path.isEmpty()) insertImageFile(path);
 }
 
+RichEditActions* RichEdit::actions() {
+  if (!actions_) actions_ = new RichEditActions(this);
+  return actions_;
+}
+
+Checklist* RichEdit::checklist() {
+  if (!checklist_) checklist_ = new Checklist(this);
+  return checklist_;
+}
+
 QMenu* RichEdit::createContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  actions_->populateMenu(menu);
+  actions()->populateMenu(menu);
   return menu;
 }
 
@@ -377,7 +419,40 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
   QTextEdit::insertFromMimeData(source);
 }
 
+void RichEdit::setZoomPercent(int percent) {
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  if (percent == 100) {
+    layout->setPaintDevice(nullptr);
+    zoomDevice_.reset();
+  } else {
+    // A resolution in dots per metre, as QImage keeps it.
+    const double dotsPerMetre = logicalDpiY() * percent / 100.0 / 0.0254;
+    zoomDevice_ = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    zoomDevice_->setDotsPerMeterX(int(std::lround(dotsPerMetre)));
+    zoomDevice_->setDotsPerMeterY(int(std::lround(dotsPerMetre)));
+    layout->setPaintDevice(zoomDevice_.get());
+  }
+  // Laid out again with the new measures; the content is untouched.
+  document()->markContentsDirty(0, document()->characterCount());
+  viewport()->update();
+}
+
+void RichEdit::wheelEvent(QWheelEvent* event) {
+  // QTextEdit's own Ctrl+wheel changes the document's default font, which
+  // would reach the stored text; the owner's zoom does not.
+  if (event->modifiers() & Qt::ControlModifier) {
+    const int delta = event->angleDelta().y();
+    if (delta != 0) emit zoomRequested(delta > 0 ? 1 : -1);
+    event->accept();
+    return;
+  }
+  QTextEdit::wheelEvent(event);
+}
+
 void RichEdit::keyPressEvent(QKeyEvent* event) {
+  if (!isReadOnly() && checklist()->keyPressed(event)) return;
   // The formatting keys of Windows rich-edit controls; QTextEdit has none.
   if (event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
     switch (event->key()) {
@@ -391,6 +466,9 @@ void RichEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void RichEdit::mousePressEvent(QMouseEvent* event) {
+  if (!isReadOnly() && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+      checklist()->clicked(event->position().toPoint()))
+    return;
   pressPoint_ = event->position().toPoint();
   pressLink_ = event->button() == Qt::LeftButton ? linkAt(pressPoint_) : QString();
   QTextEdit::mousePressEvent(event);
@@ -411,7 +489,7 @@ void RichEdit::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton && !pressLink_.isEmpty() &&
       (at - pressPoint_).manhattanLength() < 4 && linkAt(at) == pressLink_) {
-    QDesktopServices::openUrl(QUrl(pressLink_, QUrl::TolerantMode));
+    Opener()(QUrl(pressLink_, QUrl::TolerantMode), this);
   }
   pressLink_.clear();
 }

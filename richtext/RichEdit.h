@@ -16,13 +16,20 @@
 //   - automatic URL and e-mail detection that can be switched at any time and
 //     never changes the content; a click on a link (detected or a hyperlink
 //     field) hands it to the desktop's handler;
-//   - read-only mode, a background colour, printing under a job name;
+//   - read-only mode, a background colour whose text and links follow it
+//     (ReadableColors.h), printing and print preview under a job name;
 //   - an editor dialog with a caption, announced through editorDialogCreated
-//     before it shows so its owner can paint it, and a context menu.
+//     before it shows so its owner can paint it, and a context menu;
+//   - a text zoom that draws the text larger or smaller without changing
+//     it: the fonts of the document, and so its RTF, stay as they are.
 #include <QColor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
+#include <functional>
+#include <memory>
 
+class QImage;
 class QIODevice;
 class QMenu;
 class QPrinter;
@@ -30,6 +37,7 @@ class QPrinter;
 namespace qp {
 
 class LinkHighlighter;
+class Checklist;
 class RichEditActions;
 class RichEditDialog;
 class FindReplaceDialog;
@@ -68,8 +76,19 @@ class RichEdit : public QTextEdit {
   // The link under a viewport point (detected or a hyperlink), or empty.
   QString linkAt(const QPoint& viewportPoint) const;
 
+  // How a clicked link leaves the program, for every control: by default
+  // the desktop's handler. The program sets one that tells the user when
+  // the desktop has none.
+  using LinkOpener = std::function<void(const QUrl& url, QWidget* from)>;
+  static void setLinkOpener(LinkOpener opener);
+
   void setColor(const QColor& color);
   QColor color() const;
+
+  // The text drawn at `percent` of its size (100: as it is). Ctrl and the
+  // mouse wheel ask for a change through zoomRequested; the owner decides.
+  void setZoomPercent(int percent);
+  int zoomPercent() const { return zoomPercent_; }
 
   void setPrintJobName(const QString& name) { printJobName_ = name; }
   QString printJobName() const { return printJobName_; }
@@ -84,7 +103,12 @@ class RichEdit : public QTextEdit {
   RichEditDialog* createEditorDialog(QWidget* parent);
 
   bool insertImageFile(const QString& path);
-  RichEditActions* actions() const { return actions_; }
+  // The commands, made the first time they are asked for: most editors
+  // (a note's, among hundreds) never show a menu.
+  RichEditActions* actions();
+  // The check-box lines of this editor (Checklist.h), likewise made at the
+  // first key or click that may concern them.
+  Checklist* checklist();
   QMenu* createContextMenu(QWidget* parent);
 
  public slots:
@@ -94,6 +118,7 @@ class RichEdit : public QTextEdit {
   void toggleBullet();
   bool openEditorDialog();
   bool print();
+  void printPreview();
   void chooseFont();
   void editParagraph();
   void editTabs();
@@ -103,6 +128,8 @@ class RichEdit : public QTextEdit {
 
  signals:
   void editorDialogCreated(qp::RichEditDialog* dialog);
+  // Ctrl and the wheel: +1 to zoom in, -1 to zoom out.
+  void zoomRequested(int steps);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -113,6 +140,7 @@ class RichEdit : public QTextEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool selectionHas(bool (*test)(const QTextCharFormat&)) const;
@@ -120,10 +148,15 @@ class RichEdit : public QTextEdit {
 
   LinkHighlighter* highlighter_ = nullptr;
   RichEditActions* actions_ = nullptr;
+  Checklist* checklist_ = nullptr;
   FindReplaceDialog* findDialog_ = nullptr;
   QString printJobName_;
   QString dialogCaption_;
   bool editorDialogEnabled_ = true;
+  // The device the layout measures fonts on while zoomed: the screen's
+  // resolution times the zoom, so every font, sized or not, scales alike.
+  std::unique_ptr<QImage> zoomDevice_;
+  int zoomPercent_ = 100;
   QPoint pressPoint_;
   QString pressLink_;
 };

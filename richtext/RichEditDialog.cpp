@@ -14,8 +14,10 @@ RichEditDialog::RichEditDialog(QWidget* parent) : QDialog(parent) {
   editor_ = new RichEdit(this);
   editor_->setObjectName(QStringLiteral("editor"));
   editor_->setEditorDialogEnabled(false);  // no dialog inside the dialog
+  editor_->setAccessibleName(tr("Text"));
   toolBar_ = new QToolBar(this);
   toolBar_->setObjectName(QStringLiteral("toolBar"));
+  toolBar_->setAccessibleName(tr("Formatting"));
   editor_->actions()->populateToolBar(toolBar_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

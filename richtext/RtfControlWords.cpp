@@ -10,7 +10,7 @@ namespace {
 enum class Word {
   Bold, Italic, Underline, UnderlineNone, Strike, Hidden, Font, FontSize, Foreground,
   Background, Super, Sub, NoSuperSub, Plain,
-  ParagraphDefault, AlignLeft, AlignRight, AlignCenter, AlignJustify, LeftIndent,
+  ParagraphDefault, AlignLeft, AlignRight, AlignCenter, AlignJustify, RightToLeft, LeftToRight, LeftIndent,
   RightIndent, FirstIndent, SpaceBefore, SpaceAfter, TabPosition, BarTab, TabRight,
   TabCenter, TabDecimal, ListOverride, ListLevel,
   NumberBullet, NumberBody, NumberLevel, NumberContinue, NumberDecimal, NumberUpperAlpha,
@@ -33,6 +33,7 @@ const std::unordered_map<std::string_view, Word>& words() {
       {"nosupersub", Word::NoSuperSub}, {"plain", Word::Plain},
       {"pard", Word::ParagraphDefault}, {"ql", Word::AlignLeft}, {"qr", Word::AlignRight},
       {"qc", Word::AlignCenter}, {"qj", Word::AlignJustify}, {"qd", Word::AlignJustify},
+      {"rtlpar", Word::RightToLeft}, {"ltrpar", Word::LeftToRight},
       {"li", Word::LeftIndent}, {"lin", Word::LeftIndent}, {"ri", Word::RightIndent},
       {"rin", Word::RightIndent}, {"fi", Word::FirstIndent}, {"sb", Word::SpaceBefore},
       {"sa", Word::SpaceAfter}, {"tx", Word::TabPosition}, {"tb", Word::BarTab},
@@ -49,7 +50,7 @@ const std::unordered_map<std::string_view, Word>& words() {
       {"langnp", Word::Ignored}, {"kerning", Word::Ignored}, {"expnd", Word::Ignored},
       {"expndtw", Word::Ignored}, {"charscalex", Word::Ignored}, {"sl", Word::Ignored},
       {"slmult", Word::Ignored}, {"widctlpar", Word::Ignored}, {"nowidctlpar", Word::Ignored},
-      {"ltrpar", Word::Ignored}, {"ltrch", Word::Ignored}, {"rtlch", Word::Ignored},
+      {"ltrch", Word::Ignored}, {"rtlch", Word::Ignored},
       {"loch", Word::Ignored}, {"hich", Word::Ignored}, {"dbch", Word::Ignored},
       {"af", Word::Ignored}, {"afs", Word::Ignored}, {"alang", Word::Ignored},
       {"s", Word::Ignored}, {"cs", Word::Ignored}, {"outlinelevel", Word::Ignored},
@@ -57,7 +58,7 @@ const std::unordered_map<std::string_view, Word>& words() {
       {"pnstart", Word::Ignored}, {"pnsp", Word::Ignored}, {"pnhang", Word::Ignored},
       {"aspalpha", Word::Ignored}, {"aspnum", Word::Ignored}, {"faauto", Word::Ignored},
       {"adjustright", Word::Ignored}, {"insrsid", Word::Ignored}, {"charrsid", Word::Ignored},
-      {"pararsid", Word::Ignored}, {"rtlpar", Word::Ignored}, {"itap", Word::Ignored},
+      {"pararsid", Word::Ignored}, {"itap", Word::Ignored},
   };
   return table;
 }
@@ -107,6 +108,8 @@ bool applyFormattingWord(std::string_view word, bool hasParam, int32_t param,
     case Word::AlignRight: para.alignment = Qt::AlignRight; break;
     case Word::AlignCenter: para.alignment = Qt::AlignHCenter; break;
     case Word::AlignJustify: para.alignment = Qt::AlignJustify; break;
+    case Word::RightToLeft: para.direction = Qt::RightToLeft; break;
+    case Word::LeftToRight: para.direction = Qt::LeftToRight; break;
     case Word::LeftIndent: para.leftTwips = clampTwips(param); break;
     case Word::RightIndent: para.rightTwips = clampTwips(param); break;
     case Word::FirstIndent: para.firstTwips = clampTwips(param); break;

@@ -83,7 +83,11 @@ QTextCharFormat toCharFormat(const RtfCharState& chars, const RtfTables& tables,
 QTextBlockFormat toBlockFormat(const RtfParaState& para, int listLevel) {
   const bool inList = listLevel >= 0;
   QTextBlockFormat format;
-  format.setAlignment(para.alignment);
+  // In RTF \ql and \qr name the page's sides whatever the direction; in
+  // Qt a right-to-left paragraph swaps left and right unless told not to.
+  const bool sided = para.alignment == Qt::AlignLeft || para.alignment == Qt::AlignRight;
+  format.setAlignment(para.direction == Qt::RightToLeft && sided ? para.alignment | Qt::AlignAbsolute : para.alignment);
+  if (para.direction != Qt::LayoutDirectionAuto) format.setLayoutDirection(para.direction);
   double left = para.leftTwips / kTwipsPerPixel;
   // A list draws its own indent of one step per level (QTextDocument's
   // indentWidth, 40 px); the paragraph keeps only what lies beyond it, so

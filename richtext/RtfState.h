@@ -61,6 +61,8 @@ struct RtfParaState {
   static constexpr int kMaxTabs = 64;
 
   Qt::Alignment alignment = Qt::AlignLeft;
+  // \rtlpar, \ltrpar; auto (none given) leaves it to the text.
+  Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
   int leftTwips = 0;
   int rightTwips = 0;
   int firstTwips = 0;

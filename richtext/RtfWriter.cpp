@@ -169,10 +169,22 @@ void Writer::writeBlock(const QTextBlock& block) {
 
 void Writer::writeParagraphProperties(const QTextBlock& block) {
   const QTextBlockFormat format = block.blockFormat();
-  const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
+  Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
+  // A paragraph that reads right to left (set so, or by its first strong
+  // letter, as the control shows it) is stored so: \rtlpar, with the side
+  // it is aligned to named as RTF names sides, by the page.
+  const bool rtl = block.textDirection() == Qt::RightToLeft;
+  if (rtl) {
+    body_ += "\\rtlpar";
+    if (!(align & (Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignAbsolute)))
+      align = align & Qt::AlignRight ? Qt::AlignLeft : Qt::AlignRight;
+  } else if (format.layoutDirection() == Qt::LeftToRight) {
+    body_ += "\\ltrpar";
+  }
   if (align & Qt::AlignHCenter) body_ += "\\qc";
   else if (align & Qt::AlignJustify) body_ += "\\qj";
-  else if (align & (Qt::AlignRight | Qt::AlignTrailing)) body_ += "\\qr";
+  else if (align & Qt::AlignRight) body_ += "\\qr";
+  else if (rtl) body_ += "\\ql";
 
   double left = format.leftMargin() + format.indent() * kListIndentPixels;
   double first = format.textIndent();
@@ -289,6 +301,12 @@ void Writer::writeImage(const QTextImageFormat& format) {
 }
 
 }  // namespace
+
+QByteArray RtfWriter::escaped(QStringView text) {
+  QByteArray out;
+  appendText(out, text);
+  return out;
+}
 
 QByteArray RtfWriter::write(const QTextDocument& document) {
   return Writer(document).run();

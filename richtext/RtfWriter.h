@@ -13,6 +13,7 @@
 //       RtfReader reads the output back to the same text, character
 //       formatting, paragraph formatting, lists and colours.
 #include <QByteArray>
+#include <QStringView>
 
 class QTextDocument;
 
@@ -21,6 +22,9 @@ namespace qp {
 class RtfWriter {
  public:
   static QByteArray write(const QTextDocument& document);
+  // Plain text as RTF text, by promise (1): for text that other code puts
+  // into RTF of its own making.
+  static QByteArray escaped(QStringView text);
 };
 
 }  // namespace qp

@@ -2,6 +2,7 @@
 
 #include "app/model/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,17 +53,17 @@ bool SetStartAtLogin(bool on, const QString& executable, QString* error) {
   const QString path = AutostartEntryPath();
   if (!on) {
     if (!QFile::exists(path) || QFile::remove(path)) return true;
-    if (error) *error = QStringLiteral("Unable to remove %1").arg(path);
+    if (error) *error = QCoreApplication::translate("Autostart", "Unable to remove %1").arg(path);
     return false;
   }
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-    if (error) *error = QStringLiteral("Unable to create the folder %1").arg(QFileInfo(path).absolutePath());
+    if (error) *error = QCoreApplication::translate("Autostart", "Unable to create the folder %1").arg(QFileInfo(path).absolutePath());
     return false;
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(AutostartEntryText(executable).toUtf8()) < 0 ||
       !file.commit()) {
-    if (error) *error = QStringLiteral("Unable to write %1: %2").arg(path, file.errorString());
+    if (error) *error = QCoreApplication::translate("Autostart", "Unable to write %1: %2").arg(path, file.errorString());
     return false;
   }
   return true;

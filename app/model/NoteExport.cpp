@@ -1,5 +1,6 @@
 #include "app/model/NoteExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -106,7 +107,7 @@ QString SafeFileName(const QString& caption) {
   while (name.startsWith('.')) name.remove(0, 1);
   while (name.endsWith('.') || name.endsWith(' ')) name.chop(1);
   if (name.size() > kMaxBaseLength) name = name.left(kMaxBaseLength).trimmed();
-  if (name.isEmpty()) name = QStringLiteral("Untitled note");
+  if (name.isEmpty()) name = QCoreApplication::translate("NoteExport", "Untitled note");
   if (IsReservedDeviceName(name)) name.prepend(QChar('_'));
   return name;
 }
@@ -127,7 +128,7 @@ ExportResult ExportNotes(const QList<ExportNote>& notes, const QString& folder, 
   ExportResult result;
   QDir dir(folder);
   if (!dir.mkpath(QStringLiteral("."))) {
-    result.error = QStringLiteral("Unable to create the folder ") + folder;
+    result.error = QCoreApplication::translate("NoteExport", "Unable to create the folder %1").arg(folder);
     return result;
   }
   const QString extension = ExportExtension(format);
@@ -140,7 +141,7 @@ ExportResult ExportNotes(const QList<ExportNote>& notes, const QString& folder, 
     taken.insert(name.toLower());
     QSaveFile file(dir.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(ExportContent(note, format)) < 0 || !file.commit()) {
-      if (result.error.isEmpty()) result.error = QStringLiteral("Unable to write ") + dir.filePath(name);
+      if (result.error.isEmpty()) result.error = QCoreApplication::translate("NoteExport", "Unable to write %1").arg(dir.filePath(name));
       continue;
     }
     ++result.written;

@@ -58,4 +58,16 @@ QRect StoredGeometry(const QRect& window, bool collapsed, QSize saved) {
   return QRect(window.left() + window.width() - saved.width(), window.top(), saved.width(), saved.height());
 }
 
+QPoint FreeNotePlace(QPoint at, const QList<QPoint>& taken, QSize size, const QRect& area, int step) {
+  // One more try than there are notes: among that many places one is free,
+  // unless the area is too small to hold them apart.
+  for (qsizetype tries = 0; tries <= taken.size() && taken.contains(at); ++tries) {
+    at += QPoint(step, step);
+    if (!area.isEmpty() && (at.x() + size.width() > area.x() + area.width() ||
+                            at.y() + size.height() > area.y() + area.height()))
+      at = area.topLeft();
+  }
+  return at;
+}
+
 }  // namespace qp

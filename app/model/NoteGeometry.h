@@ -3,6 +3,8 @@
 // animation, which edge a mouse press grabs, and the geometry a collapsed
 // note keeps in its record. Pure functions, so they are tested without a
 // window.
+#include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -32,5 +34,12 @@ Grip GripAt(int x, int y, int w, int h, bool collapsed);
 // The expanded geometry a record keeps: for a collapsed window the saved
 // size with the right edge where the strip's right edge is.
 QRect StoredGeometry(const QRect& window, bool collapsed, QSize saved);
+
+// Where a new note of `size` whose top-left corner would be `at` goes so
+// that it never lands exactly on another note (top-left corners `taken`):
+// down and right by a caption strip's height until its corner is free. A
+// note that would leave `area` starts again from its top-left corner.
+QPoint FreeNotePlace(QPoint at, const QList<QPoint>& taken, QSize size, const QRect& area,
+                     int step = kCollapsedHeight);
 
 }  // namespace qp

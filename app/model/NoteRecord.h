@@ -3,6 +3,7 @@
 // window shows or changes, in Qt types. The store converts to and from the
 // table's text forms (app/store/NoteTable.h), so no window knows about them.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QRect>
 #include <QString>
@@ -18,6 +19,10 @@ struct NoteRecord {
   int handle = 0;           // window id written into HANDLE while open
   QString caption;          // DESC, trimmed
   QByteArray rtf;           // MEMO
+  // Why MEMO could not be read (its block lies past the end of a memo file
+  // cut short, say); empty when it could. Such a text is neither shown nor
+  // ever written over: the record keeps its reference for a repair.
+  QString textError;
   quint32 color = kDefaultNoteColor;
   QRect geometry;           // expanded geometry, also while collapsed
   bool collapsed = false;   // MINIMIZED
@@ -37,6 +42,7 @@ struct NoteRecord {
   QString capFontName;
   int capFontSize = 8;
   quint32 capFontColor = 0;
+  int zoom = 0;             // text zoom steps, kept beside the text (never in it)
 };
 
 // What a store of the window writes into SHOWING.
@@ -49,6 +55,15 @@ enum class StoreResult {
   Busy,      // the store is in the middle of another command; try again later
   Failed,    // the engine reported an error; lastError() says which
 };
+
+// The caption of a note kept because another program changed what the user
+// changed too: the original caption followed by " (conflict)", within the
+// 50 characters of DESC.
+inline QString ConflictCaption(const QString& caption) {
+  //: Follows the caption of a note kept beside another program's change
+  const QString mark = QCoreApplication::translate("NoteRecord", " (conflict)");
+  return caption.left(50 - mark.size()) + mark;
+}
 
 struct TemplateEntry {
   int number = 0;  // 1..10

@@ -1,5 +1,6 @@
 #include "app/model/Placeholders.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -22,7 +23,9 @@ int ReplaceFirst(QTextDocument& document, const QString& marker, const QString& 
 int ReplacePlaceholders(QTextDocument& document, const QDateTime& now, const QLocale& locale) {
   ReplaceFirst(document, QStringLiteral("<TIME>"), locale.toString(now.time(), QLocale::LongFormat));
   ReplaceFirst(document, QStringLiteral("<DATE>"), locale.toString(now.date(), QLocale::ShortFormat));
-  ReplaceFirst(document, QStringLiteral("<LONGDATE>"), locale.toString(now.date(), QStringLiteral("dddd, MMMM d, yyyy")));
+  ReplaceFirst(document, QStringLiteral("<LONGDATE>"),
+               locale.toString(now.date(), QCoreApplication::translate("Placeholders", "dddd, MMMM d, yyyy",
+                                                                       "Date format of <LONGDATE> (QLocale's letters)")));
   const int caret = ReplaceFirst(document, QStringLiteral("<C>"), QString());
   return caret < 0 ? 0 : caret;
 }

@@ -21,10 +21,14 @@ Preferences LoadPreferences(const QString& configFile, const QString& contentFol
   Preferences p;
   p.loadAtStartup = ini.readBool(kConf, "LoadAtStartup", true);
   p.backupFiles = ini.readBool(kConf, "BackupFiles", false);
+  p.backupGenerations = std::clamp(ini.readInteger(kConf, "BackupGenerations", 7), 0, kMaxBackupGenerations);
   p.emptyTrash = ini.readBool(kConf, "EmptyTrash", false);
   p.enableSounds = ini.readBool(kConf, "EnableSounds", true);
   p.enableUrl = ini.readBool(kConf, "EnableURL", true);
+  p.strikeTicked = ini.readBool(kConf, "StrikeTickedItems", true);
   p.enableTaskbarIcon = ini.readBool(kConf, "EnableTaskbarIcon", true);
+  // Present and blank is off; absent is the default.
+  p.globalShortcut = ini.readString(kConf, "GlobalShortcut", kDefaultGlobalShortcut).trimmed();
   p.playSound = ini.readBool(kRem, "PlaySound", true);
   p.soundFile = ini.readString(kRem, "SoundFile", SoundFileIn(contentFolder, "Reminder.wav"));
   p.repeatInterval = ini.readInteger(kRem, "RepeatInterval", 10);
@@ -37,10 +41,13 @@ bool SavePreferences(const QString& configFile, const Preferences& p, QString* e
   IniFile ini(configFile);
   const bool ok = ini.writeBool(kConf, "LoadAtStartup", p.loadAtStartup) &&
                   ini.writeBool(kConf, "BackupFiles", p.backupFiles) &&
+                  ini.writeInteger(kConf, "BackupGenerations", p.backupGenerations) &&
                   ini.writeBool(kConf, "EmptyTrash", p.emptyTrash) &&
                   ini.writeBool(kConf, "EnableSounds", p.enableSounds) &&
                   ini.writeBool(kConf, "EnableURL", p.enableUrl) &&
+                  ini.writeBool(kConf, "StrikeTickedItems", p.strikeTicked) &&
                   ini.writeBool(kConf, "EnableTaskbarIcon", p.enableTaskbarIcon) &&
+                  ini.writeString(kConf, "GlobalShortcut", p.globalShortcut) &&
                   ini.writeBool(kRem, "PlaySound", p.playSound) && ini.writeString(kRem, "SoundFile", p.soundFile) &&
                   ini.writeInteger(kRem, "RepeatInterval", p.repeatInterval) &&
                   ini.writeInteger(kRem, "SnoozeInterval", p.snoozeInterval) &&

@@ -6,13 +6,22 @@
 
 namespace qp {
 
+// The most dated backups Configure offers to keep.
+inline constexpr int kMaxBackupGenerations = 365;
+inline constexpr const char* kDefaultGlobalShortcut = "Ctrl+Alt+N";
+
 struct Preferences {
   bool loadAtStartup = true;       // start with the session (autostart entry)
   bool backupFiles = false;        // back up the notes table at shutdown
+  int backupGenerations = 7;       // dated backups kept (one a day at most); 0: none
   bool emptyTrash = false;         // empty and pack the trash at shutdown
   bool enableSounds = true;        // collapse and expand sounds
   bool enableUrl = true;           // link detection in note text
+  bool strikeTicked = true;        // ticked checklist lines struck through
   bool enableTaskbarIcon = true;   // see README: notes in the task bar
+  // The key combination that makes a new note from anywhere on the
+  // desktop, as QKeySequence's portable text ("Ctrl+Alt+N"); blank: none.
+  QString globalShortcut = kDefaultGlobalShortcut;
   bool playSound = true;           // reminder sound
   QString soundFile;               // reminder sound file
   int repeatInterval = 10;         // minutes between reminder sounds; 0 = once

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/model/NotesFolderChoice.h"
+
 namespace qp {
 
 namespace {
@@ -26,6 +28,7 @@ QString UserBaseFolder(const char* variable, const QString& underHome) {
 
 QString ProgramFolderPath() {
   QString folder = qEnvironmentVariable("QUILLPAD_HOME");
+  if (folder.isEmpty()) folder = ChosenNotesFolder();
   if (folder.isEmpty()) folder = UserBaseFolder("XDG_DATA_HOME", ".local/share") + "/Quillpad";
   QDir().mkpath(folder);
   return WithSlash(QFileInfo(folder).absoluteFilePath());

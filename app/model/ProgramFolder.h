@@ -2,7 +2,8 @@
 // Where the program keeps its files and where its installation content is.
 //
 // The program folder holds the tables, Config.cfg and Backup/: it is
-// $QUILLPAD_HOME when set, else $XDG_DATA_HOME/Quillpad when that is an
+// $QUILLPAD_HOME when set, else the folder chosen in Configure
+// (NotesFolderChoice.h), else $XDG_DATA_HOME/Quillpad when that is an
 // absolute path, else ~/.local/share/Quillpad; it is created when missing.
 // It is never the folder of the executable, so neither a build tree nor
 // an installation prefix ever keeps a user's notes.

@@ -9,8 +9,9 @@ namespace qp {
 
 // The six entries, index = ALARMTYPE, for the date chosen in the calendar:
 // the date itself, "Every Day", "Every Weekday", "Every <weekday>",
-// "Every Month on the <day>th", "Every Year on <month> <day>". Day and
-// month names come from `locale`.
+// "Every Month on the <day>th", "Every Year on <month> <day>", in the
+// program's language. Day and month names come from `locale`, the order of
+// a date's parts from the language's translation.
 QStringList ReminderTypeTexts(const QDate& date, const QLocale& locale = QLocale());
 
 // The code for a text typed into the list: the entry it names (without

@@ -1,9 +1,11 @@
 #include "app/store/ExportCommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
 #include "app/model/ProgramFolder.h"
+#include "app/store/CommandOutput.h"
 #include "app/store/XbManagerStore.h"
 
 namespace qp {
@@ -13,20 +15,23 @@ int RunExportCommand(const QString& programFolder, const QString& folder, Export
   // folder that had none.
   const QString notes = fileIn(programFolder, "notes.dbf");
   if (!QFileInfo::exists(notes)) {
-    std::fprintf(stderr, "quillpad: there are no notes in %s\n", qPrintable(programFolder));
+    PrintCommandError(QCoreApplication::translate("ExportCommand", "there are no notes in %1").arg(programFolder));
     return 1;
   }
   XbManagerStore tables(programFolder);
   if (!tables.open()) {
-    std::fprintf(stderr, "quillpad: %s\n", qPrintable(tables.lastError()));
+    PrintCommandError(tables.lastError());
     return 1;
   }
   const ExportResult result = ExportNotes(tables.notesForExport({}), folder, format);
   if (!result.ok()) {
-    std::fprintf(stderr, "quillpad: %s\n", qPrintable(result.error));
+    PrintCommandError(result.error);
     return 1;
   }
-  std::printf("%d note%s exported to %s\n", result.written, result.written == 1 ? "" : "s", qPrintable(folder));
+  const QString done = result.written == 1
+                           ? QCoreApplication::translate("ExportCommand", "1 note exported to %1")
+                           : QCoreApplication::translate("ExportCommand", "%n notes exported to %1", nullptr, result.written);
+  std::printf("%s\n", qPrintable(done.arg(folder)));
   return 0;
 }
 

@@ -95,8 +95,17 @@ bool IsTemplateUnused(const QString& trimmedName, int number) {
   return trimmedName == QStringLiteral("Template %1 - Not Set").arg(number);
 }
 
+void StartNewRecord(xb::TXbDbf& table) {
+  // A scan that ran past the last record (the showing notes, the checks)
+  // leaves no record whose buffer the engine lets be cleared: the new
+  // record is built over the first one instead, which the append leaves as
+  // it was.
+  if (table.IsEOF()) table.GoTop();
+  table.ClearRecord();
+}
+
 void CopyNoteRecord(xb::TXbDbf& source, xb::TXbDbf& target) {
-  target.ClearRecord();
+  StartNewRecord(target);
   for (int i = 0; i < source.FieldCount(); ++i) {
     xb::TField* from = source.Fields(i);
     const std::string name = from->FieldName();

@@ -38,6 +38,9 @@ QPoint TemplatePosition(int code, QSize size, QSize screen);
 // "Template n - Not Set" for the template's own number marks it unused.
 bool IsTemplateUnused(const QString& trimmedName, int number);
 
+// Blanks `table`'s record buffer for a record to append, wherever a scan
+// left the table.
+void StartNewRecord(xb::TXbDbf& table);
 // Blanks `target`'s record buffer and copies all 37 fields of `source`'s
 // current record into it, the memo included. The caller appends it.
 void CopyNoteRecord(xb::TXbDbf& source, xb::TXbDbf& target);

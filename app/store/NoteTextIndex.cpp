@@ -67,8 +67,12 @@ quint64 NoteTextIndex::generation() const {
 }
 
 void NoteTextIndex::close() {
-  for (auto& table : tables_) table->close();
+  releaseFiles();
   ended_ = true;
+}
+
+void NoteTextIndex::releaseFiles() {
+  for (auto& table : tables_) table->close();
 }
 
 QString NoteTextIndex::lastError() const {

@@ -54,6 +54,10 @@ class NoteTextIndex : public WriteWatcher {
   // Closes the files and reads nothing more: the program is ending (and
   // packs the trash, which wants no reader).
   void close();
+  // Closes the files for a moment, for a command that must have the tables
+  // alone (an index rebuilt); the next work opens them again and reads
+  // every record as it is then.
+  void releaseFiles();
   QString lastError() const;
   const TextCounters& counters() const { return counters_; }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/store/NoteExtras.h"
 #include "app/store/NoteTable.h"
 #include "app/store/NoteTextIndex.h"
 #include "app/model/SearchText.h"
@@ -52,7 +53,7 @@ bool TableTexts::open() {
   // file's place (a copy renamed over it) is the one read.
   xb::ClearErrorCode();
   if (!scan_.Open(path_, xb::NotesTablesAreOem())) {
-    fail(QStringLiteral("The notes could not be read for the search"));
+    fail(tr("The notes could not be read for the search"));
     return false;
   }
   caption_field_ = scan_.FieldNumber(field::kDesc);
@@ -108,7 +109,7 @@ void TableTexts::take(int recNo, bool convert) {
   if (memo_field_ > 0 && !scan_.ReadMemo(recNo, scan_.MemoBlock(recNo, memo_field_), memo)) {
     // A damaged memo is searched by its caption; the next change of the
     // record reads it again.
-    fail(QStringLiteral("A note's text could not be read for the search"));
+    fail(tr("A note's text could not be read for the search"));
   }
   const quint64 key = KeyOf(caption, memo);
   setEntry(recNo, {key, true});
@@ -118,14 +119,16 @@ void TableTexts::take(int recNo, bool convert) {
     return;
   }
   ++counters_.conversions;
-  texts_.insert(key, FoldForSearch(TableCodec::decode(caption).trimmed() +
-                                   '\n' + PlainTextOfMemo(QByteArray::fromStdString(memo))));
+  QByteArray text = QByteArray::fromStdString(memo);
+  const NoteExtras extras = TakeNoteExtras(text);
+  const QString typed = ChooseFieldText(TableCodec::decode(caption).trimmed(), extras.caption, xb::NotesTablesAreOem());
+  texts_.insert(key, FoldForSearch(typed + '\n' + PlainTextOfMemo(text)));
   ++changes_;
 }
 
 void TableTexts::readAgain(int recNo) {
   if (!scan_.Read(recNo, 1)) {
-    fail(QStringLiteral("A note could not be read for the search"));
+    fail(tr("A note could not be read for the search"));
     return;
   }
   if (scan_.count() == 0) {
@@ -140,7 +143,7 @@ void TableTexts::passSome(const QDeadlineTimer& until, bool finish) {
     const int run = std::min(kRunRecords, pass_.count - pass_.next + 1);
     if (!scan_.Read(pass_.next, run)) {
       // The entries stay as they were; the next work starts a new pass.
-      fail(QStringLiteral("The notes could not be read for the search"));
+      fail(tr("The notes could not be read for the search"));
       pass_ = Pass{};
       verified_ = false;
       return;
@@ -182,7 +185,7 @@ bool TableTexts::work(const QDeadlineTimer& until, bool forSearch) {
       if (!opened && !open()) return true;
       const int count = scan_.RecordCount();
       if (count < 0) {
-        fail(QStringLiteral("The notes could not be read for the search"));
+        fail(tr("The notes could not be read for the search"));
         return true;
       }
       pass_ = {true, now, 1, count};

@@ -29,6 +29,7 @@
 //       on may still be the previous file's, so the search finishes the
 //       pass before it trusts them.
 //   (3) A live entry whose key has no text is listed in unconverted_.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QSet>
@@ -49,6 +50,8 @@ struct TextCounters {
 };
 
 class TableTexts {
+  Q_DECLARE_TR_FUNCTIONS(TableTexts)
+
  public:
   TableTexts(std::string path, QHash<quint64, QString>& texts, TextCounters& counters);
 

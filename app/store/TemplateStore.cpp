@@ -9,19 +9,23 @@
 
 namespace qp {
 
-TemplateStore::TemplateStore() : defaults_(std::make_unique<xb::TXbDbf>("XbDefaults")) {
+TemplateStore::TemplateStore(const std::string& name) : defaults_(std::make_unique<xb::TXbDbf>(name)) {
   xb::ConfigureNotesTable(*defaults_, xb::DefaultsDbfFields());
 }
 
 TemplateStore::~TemplateStore() = default;
 
-bool TemplateStore::open(const QString& path, bool pack) {
+bool TemplateStore::open(const QString& path, const std::function<void()>& opened) {
   defaults_->SetDbfFileName(path.toStdString());
   defaults_->Open();
+  if (opened) opened();
   defaults_->SetIndexTo("");
   defaults_->GoTop();
-  if (pack && !defaults_->Pack()) return false;
   if (defaults_->RecordCount() < 10 && !AddMissingTemplates(*defaults_)) return false;
+  // A refused write leaves the old To-Do List for the next start; it is
+  // no reason to keep the program from starting.
+  (void)UpgradeToDoTemplate(*defaults_);
+  defaults_->GoTop();
   return true;
 }
 
@@ -37,7 +41,7 @@ void TemplateStore::entries(QList<TemplateEntry>& list) {
   for (int n = 1; !defaults_->IsEOF(); ++n) {
     TemplateEntry entry;
     entry.number = n;
-    entry.name = FieldText(*defaults_, field::kDesc);
+    entry.name = CaptionText(*defaults_);
     entry.inUse = !IsTemplateUnused(entry.name, n);
     list.append(entry);
     defaults_->Skip(1);
@@ -54,8 +58,10 @@ bool TemplateStore::moveTo(int number) {
 TemplateContent TemplateStore::current() { return ReadTemplateContent(*defaults_); }
 
 WriteOutcome TemplateStore::write(const TemplateContent& content) {
-  PutTemplateFields(*defaults_, content);
-  return RewriteWithLock(*defaults_);
+  return RewriteWithLock(*defaults_, [&] {
+    PutTemplateFields(*defaults_, content);
+    return true;
+  });
 }
 
 int TemplateStore::moveToForNewNote(int number) {

@@ -8,6 +8,7 @@
 // returned.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,15 +24,17 @@ namespace qp {
 
 class TemplateStore {
  public:
-  TemplateStore();
+  // `name`: the table's name, its alias in the engine.
+  explicit TemplateStore(const std::string& name = "XbDefaults");
   ~TemplateStore();
 
   xb::TXbDbf& table() { return *defaults_; }
 
-  // Opens the table of `path`, packs it when asked, and adds the missing of
-  // the ten templates; false (with the engine's error state set, or an
-  // append refused) when any step failed.
-  bool open(const QString& path, bool pack);
+  // Opens the table of `path` and adds the missing of the ten templates;
+  // false (with the engine's error state set, or an append refused) when
+  // any step failed. `opened`, when given, runs right after the table
+  // opened (what the open mended is still recorded then).
+  bool open(const QString& path, const std::function<void()>& opened = {});
   bool isOpen() const;
   void close();
 

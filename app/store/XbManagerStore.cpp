@@ -20,31 +20,37 @@ namespace {
 // milliseconds for 10,000 notes): the whole answer stays within 100 ms.
 constexpr int kSearchConvertMs = 40;
 
-TXbGridColumn Column(const char* field, const char* title, int width, bool flag = false) {
+TXbGridColumn Column(const char* field, const QString& title, int width, bool flag = false) {
   TXbGridColumn c;
   c.fieldName = QString::fromLatin1(field);
-  c.title = QString::fromLatin1(title);
+  c.title = title;
   c.width = width;
   if (flag) c.displayValues = QStringLiteral("Y;N");
   return c;
 }
 
-// Notes made with a double click have no caption until the user gives one.
+// Notes made with a double click have no caption until the user gives one;
+// the grid shows their first words instead (the model's blank text reader).
 TXbGridColumn CaptionColumn(int width) {
-  TXbGridColumn c = Column(field::kDesc, "Note Caption", width);
-  c.blankText = QStringLiteral("(no caption)");
+  TXbGridColumn c = Column(field::kDesc, XbManagerStore::tr("Note Caption"), width);
+  c.blankText = XbManagerStore::tr("(no caption)");
   return c;
 }
 
 QList<TXbGridColumn> NotesColumns() {
   using namespace field;
-  return {CaptionColumn(205),                      Column(kShowing, "Showing", 61, true),
-          Column(kDateCreate, "Created", 63),      Column(kAlarmAct, "Reminder", 49, true),
-          Column(kAlarmAct, "Alarm", 32, true),    Column(kExpires, "Expires", 40, true),
-          Column(kExpireDate, "Expire Date", -1)};
+  return {CaptionColumn(205),
+          Column(kShowing, XbManagerStore::tr("Showing"), 61, true),
+          Column(kDateCreate, XbManagerStore::tr("Created"), 63),
+          Column(kAlarmAct, XbManagerStore::tr("Reminder"), 49, true),
+          Column(kAlarmAct, XbManagerStore::tr("Alarm"), 32, true),
+          Column(kExpires, XbManagerStore::tr("Expires"), 40, true),
+          Column(kExpireDate, XbManagerStore::tr("Expire Date"), -1)};
 }
 
-QList<TXbGridColumn> TrashColumns() { return {CaptionColumn(328), Column(field::kDateCreate, "Created", 85)}; }
+QList<TXbGridColumn> TrashColumns() {
+  return {CaptionColumn(328), Column(field::kDateCreate, XbManagerStore::tr("Created"), 85)};
+}
 
 
 }  // namespace
@@ -69,6 +75,10 @@ XbManagerStore::XbManagerStore(QString programFolder, NoteTextIndex* textIndex)
   trash_model_ = std::make_unique<TXbGridModel>(*trash_);
   trash_model_->setColumns(TrashColumns());
   trash_model_->setReadOnly(true);
+  // Captions as typed, also those DESC holds only in part (NoteExtras.h).
+  for (TXbGridModel* model : {notes_model_.get(), trash_model_.get()})
+    model->setFieldReader(QString::fromLatin1(field::kDesc), [](xb::TXbDbf& t) { return CaptionText(t); });
+  for (TXbGridModel* model : {notes_model_.get(), trash_model_.get()}) model->setBlankTextReader(NoteTitleOf);
 }
 
 XbManagerStore::~XbManagerStore() {
@@ -76,7 +86,7 @@ XbManagerStore::~XbManagerStore() {
   trash_model_.reset();
   // The manager's window is gone: a table that cannot be closed has nobody
   // left to tell, and the program's own tables are not affected.
-  for (xb::TXbDbf* t : {notes_.get(), trash_.get()}) attempt(QStringLiteral("A table could not be closed"), [t] {
+  for (xb::TXbDbf* t : {notes_.get(), trash_.get()}) attempt(tr("A table could not be closed"), [t] {
       if (t->Active()) t->Close();
     });
 }
@@ -100,6 +110,12 @@ StoreResult XbManagerStore::run(const QString& failedText, const std::function<S
   } catch (const std::exception& e) {
     // A failed command leaves no half-made record behind.
     for (xb::TXbDbf* t : {notes_.get(), trash_.get()}) DropPendingEdit(*t);
+    if (OutcomeOfThrownWrite() == WriteOutcome::LockRefused) {
+      // A memo put (a restored note's text) that another program's memo
+      // lock refused: nothing was written.
+      return ResultOfWrite(WriteOutcome::LockRefused, last_error_, failedText,
+                           TextsLockedText());
+    }
     last_error_ = WithEngineError(failedText, e);
     return StoreResult::Failed;
   }
@@ -115,7 +131,7 @@ bool XbManagerStore::open() {
   } tables[] = {{notes_.get(), "notes.dbf"}, {trash_.get(), "Trash.dbf"}};
   for (const auto& [table, name] : tables) {
     const QString path = fileIn(folder_, name);
-    const bool opened = attempt(QStringLiteral("Unable to open ") + path, [&] {
+    const bool opened = attempt(tr("Unable to open ") + path, [&] {
       table->SetDbfFileName(path.toStdString());
       table->Open();
       table->SetIndexTo("");
@@ -141,7 +157,7 @@ void XbManagerStore::showPage(ManagerPage page, int templateNumber) {
     applySearch();
     return;
   }
-  attempt(QStringLiteral("The page could not be shown"), [&] {
+  attempt(tr("The page could not be shown"), [&] {
         notes_->SetFilterTo("");
         switch (page) {
           case ManagerPage::AllNotes: notes_->SetOrderTo(0); break;
@@ -162,8 +178,8 @@ void XbManagerStore::showPage(ManagerPage page, int templateNumber) {
 }
 
 void XbManagerStore::refresh() {
-  attempt(QStringLiteral("The trash could not be read again"), [&] { trash_->Refresh(); });
-  attempt(QStringLiteral("The notes could not be read again"), [&] { notes_->Refresh(); });
+  attempt(tr("The trash could not be read again"), [&] { trash_->Refresh(); });
+  attempt(tr("The notes could not be read again"), [&] { notes_->Refresh(); });
   walked_rows_.reset();
   notes_model_->refresh();
   trash_model_->refresh();
@@ -183,7 +199,7 @@ std::vector<int> XbManagerStore::pageRows() {
   xb::TXbDbf& table = page_ == ManagerPage::Trash ? *trash_ : *notes_;
   bool recordOrder = false;
   int count = 0;
-  attempt(QStringLiteral("The page could not be read"), [&] {
+  attempt(tr("The page could not be read"), [&] {
     recordOrder = table.CurrentTag().empty() && table.Filter().empty();
     count = table.RecordCount();
   });
@@ -196,7 +212,7 @@ std::vector<int> XbManagerStore::pageRows() {
   if (!walked_rows_) {
     walked_rows_.emplace();
     // A table that cannot be read further searches the rows found so far.
-    attempt(QStringLiteral("The page could not be read"), [&] {
+    attempt(tr("The page could not be read"), [&] {
       for (table.GoTop(); !table.IsEOF(); table.Skip(1)) walked_rows_->push_back(table.RecNo());
     });
   }
@@ -259,7 +275,7 @@ bool XbManagerStore::moveTo(xb::TXbDbf& table, int recNo) {
   bool found = false;
   // A record that cannot be reached is not there: the caller answers
   // NoRecord, and lastError() says why.
-  const bool reached = attempt(QStringLiteral("The note could not be found"), [&] {
+  const bool reached = attempt(tr("The note could not be found"), [&] {
     table.Go(recNo);
     found = table.RecNo() == recNo && !table.Deleted();
   });
@@ -274,7 +290,7 @@ StoreResult XbManagerStore::resultOf(WriteOutcome outcome, const QString& what) 
 
 std::optional<NoteRecord> XbManagerStore::readFrom(xb::TXbDbf& table, int recNo) {
   std::optional<NoteRecord> record;
-  run(QStringLiteral("The note could not be read"), [&] {
+  run(tr("The note could not be read"), [&] {
     if (!moveTo(table, recNo)) return StoreResult::NoRecord;
     record = ReadNoteRecord(table);
     return StoreResult::Done;
@@ -287,11 +303,15 @@ std::optional<NoteRecord> XbManagerStore::note(int recNo) { return readFrom(*not
 std::optional<NoteRecord> XbManagerStore::trashedNote(int recNo) { return readFrom(*trash_, recNo); }
 
 StoreResult XbManagerStore::setShowing(int recNo, bool showing) {
-  const QString failed = QStringLiteral("The note could not be written");
+  const QString failed = tr("The note could not be written");
   return run(failed, [&] {
     if (!moveTo(*notes_, recNo)) return StoreResult::NoRecord;
-    PutFieldFlag(*notes_, field::kShowing, showing);
-    return resultOf(RewriteWithLock(*notes_), failed);
+    return resultOf(RewriteWithLock(*notes_,
+                                    [&] {
+                                      PutFieldFlag(*notes_, field::kShowing, showing);
+                                      return true;
+                                    }),
+                    failed);
   });
 }
 
@@ -299,12 +319,12 @@ void XbManagerStore::leaveEnd(xb::TXbDbf& table) {
   // A dataset left past its last record by a walk refuses the next append
   // with "at end" (1403): the table that receives a record starts from its
   // first one.
-  if (table.IsEOF()) attempt(QStringLiteral("The table could not be read"), [&] { table.GoTop(); });
+  if (table.IsEOF()) attempt(tr("The table could not be read"), [&] { table.GoTop(); });
 }
 
 StoreResult XbManagerStore::sendToTrash(int recNo) {
   leaveEnd(*trash_);
-  const QString failed = QStringLiteral("The note could not be moved to the trash");
+  const QString failed = tr("The note could not be moved to the trash");
   return run(failed, [&] {
     if (!moveTo(*notes_, recNo)) return StoreResult::NoRecord;
     return resultOf(MoveToTrash(*notes_, *trash_), failed);
@@ -313,19 +333,19 @@ StoreResult XbManagerStore::sendToTrash(int recNo) {
 
 StoreResult XbManagerStore::restore(int trashRecNo) {
   leaveEnd(*notes_);
-  return run(QStringLiteral("The note could not be restored"), [&] {
+  return run(tr("The note could not be restored"), [&] {
     if (!moveTo(*trash_, trashRecNo)) return StoreResult::NoRecord;
     CopyNoteRecord(*trash_, *notes_);
     // Back hidden: its window is long gone, and "Show Note on Desktop"
     // brings it back where the user wants it.
     PutFieldFlag(*notes_, field::kShowing, false);
     const StoreResult appended =
-        resultOf(AppendWithLock(*notes_), QStringLiteral("The note could not be restored"));
+        resultOf(AppendWithLock(*notes_), tr("The note could not be restored"));
     if (appended != StoreResult::Done) return appended;
     if (!moveTo(*trash_, trashRecNo)) return StoreResult::Done;
     // The note is back among the notes; a trash record that cannot be
     // deleted now leaves a copy in the trash rather than losing the note.
-    return resultOf(DeleteWithLock(*trash_), QStringLiteral("The trashed copy could not be deleted"));
+    return resultOf(DeleteWithLock(*trash_), tr("The trashed copy could not be deleted"));
   });
 }
 
@@ -334,7 +354,7 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
   // The records are listed first and then deleted one by one: a record
   // whose lock another program holds is passed over, not retried.
   std::vector<int> recNos;
-  if (!attempt(QStringLiteral("The trash could not be read"), [&] {
+  if (!attempt(tr("The trash could not be read"), [&] {
         trash_->SetFilterTo("");
         trash_->GoTop();
         while (!trash_->IsEOF()) {
@@ -348,11 +368,12 @@ EmptyTrashResult XbManagerStore::emptyTrash(const std::function<void()>& between
   for (int recNo : recNos) {
     if (moveTo(*trash_, recNo)) {
       switch (DeleteWithLock(*trash_)) {
-        case WriteOutcome::Written: ++result.deleted; break;
+        case WriteOutcome::Written:
+        case WriteOutcome::Gone: ++result.deleted; break;
         case WriteOutcome::LockRefused: ++result.locked; break;
         case WriteOutcome::Failed:
           result.failed = true;
-          resultOf(WriteOutcome::Failed, QStringLiteral("A trashed note could not be deleted"));
+          resultOf(WriteOutcome::Failed, tr("A trashed note could not be deleted"));
           break;
       }
     }
@@ -371,7 +392,7 @@ QList<ExportNote> XbManagerStore::notesForExport(const QList<int>& recNos) {
     out.append({r.caption, r.rtf});
   };
   // A note that cannot be read is left out; lastError() says why.
-  const QString failed = QStringLiteral("A note could not be read for the export");
+  const QString failed = tr("A note could not be read for the export");
   if (!recNos.isEmpty()) {
     for (int recNo : recNos)
       if (moveTo(*notes_, recNo)) attempt(failed, add);

@@ -8,6 +8,7 @@
 // rows of the page, kept when their text contains every word. A page in
 // record order takes its rows from the index; a page with a tag order and
 // a filter walks its table once per reading of the tables.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ class TXbDbf;
 namespace qp {
 
 class XbManagerStore : public NotesManagerStore {
+  Q_DECLARE_TR_FUNCTIONS(XbManagerStore)
+
  public:
   // `textIndex` is the program's (the notes store's); without one the
   // manager keeps an index of its own for as long as it lives.
@@ -62,7 +65,8 @@ class XbManagerStore : public NotesManagerStore {
   // "<failedText>: <cause>" and gives false.
   bool attempt(const QString& failedText, const std::function<void()>& step);
   // A command with a result: an exception ends it with half-made edits
-  // dropped and "<failedText>: <cause>" kept for lastError().
+  // dropped and "<failedText>: <cause>" kept for lastError() (Locked when
+  // it was a memo put another program's memo lock refused).
   StoreResult run(const QString& failedText, const std::function<StoreResult()>& command);
   std::optional<NoteRecord> readFrom(xb::TXbDbf& table, int recNo);
   // Puts `table` on the record; false when it is gone or deleted.

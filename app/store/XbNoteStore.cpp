@@ -14,7 +14,11 @@
 #include "app/model/ProgramFolder.h"
 #include "app/store/notes_fields.h"
 #include "engine/dataset/ucommon.h"
+#include "engine/dataset/record_scan.h"
 #include "engine/dataset/uxbfds.h"
+#include "engine/index/index_build.h"
+#include "engine/table/open_failure.h"
+#include "components/TableCodec.h"
 #include "engine/table/error_state.h"
 
 namespace qp {
@@ -44,13 +48,17 @@ XbNoteStore::XbNoteStore(QString programFolder, const Clock& clock)
   // Engine errors are read from its error state and reported by the store;
   // the engine must never end the program on its own.
   xb::SetReportErrors(false);
-  notes_ = std::make_unique<xb::TXbDbf>("XbNotes");
-  trash_ = std::make_unique<xb::TXbDbf>("XbTrash");
+  // A table's name is its alias, which must be unique in the process: a
+  // second store (a test of two programs on one folder) numbers its own.
+  static int stores_made = 0;
+  const std::string n = ++stores_made > 1 ? std::to_string(stores_made) : std::string();
+  notes_ = std::make_unique<xb::TXbDbf>("XbNotes" + n);
+  trash_ = std::make_unique<xb::TXbDbf>("XbTrash" + n);
   xb::ConfigureNotesTable(*notes_);
   xb::DeclareNotesFields(*notes_);
   xb::ConfigureNotesTable(*trash_);
   xb::DeclareNotesFields(*trash_);
-  templates_ = std::make_unique<TemplateStore>();
+  templates_ = std::make_unique<TemplateStore>("XbDefaults" + n);
   text_index_ = std::make_unique<NoteTextIndex>(folder_);
 }
 
@@ -64,7 +72,23 @@ XbNoteStore::~XbNoteStore() {
 
 xb::TXbDbf& XbNoteStore::defaults() { return templates_->table(); }
 
-void XbNoteStore::readRunStatus() { run_status_ = ReadRunStatus(folder_); }
+xb::TXbDbf& XbNoteStore::table(size_t n) {
+  if (n == 0) return *notes_;
+  return n == 1 ? *trash_ : templates_->table();
+}
+
+bool XbNoteStore::writable() {
+  if (read_only_.isEmpty()) return true;
+  last_error_ = read_only_;
+  return false;
+}
+
+void XbNoteStore::readRunStatus() { run_ = std::make_unique<RunRecord>(folder_); }
+
+const RunStatus& XbNoteStore::runStatus() const {
+  static const RunStatus kNone;
+  return run_ ? run_->status() : kNone;
+}
 
 bool XbNoteStore::isOpen() const { return notes_->Active() && trash_->Active() && templates_->isOpen(); }
 
@@ -73,7 +97,7 @@ void XbNoteStore::fail(const QString& what) { last_error_ = WithEngineError(what
 StoreResult XbNoteStore::run(const QString& failedText, const std::function<StoreResult()>& command) {
   BusyGuard guard(busy_);
   if (!guard.entered()) {
-    last_error_ = QStringLiteral("the notes store is busy with another command");
+    last_error_ = tr("the notes store is busy with another command");
     return StoreResult::Busy;
   }
   return attempt(failedText, command);
@@ -84,37 +108,281 @@ StoreResult XbNoteStore::attempt(const QString& failedText, const std::function<
     return command();
   } catch (const std::exception& e) {
     for (xb::TXbDbf* t : {notes_.get(), trash_.get(), &templates_->table()}) DropPendingEdit(*t);
+    if (OutcomeOfThrownWrite() == WriteOutcome::LockRefused) {
+      // A memo put (a new note's text) that another program's memo lock
+      // refused: the record was not written, and the window tries again.
+      return ResultOfWrite(WriteOutcome::LockRefused, last_error_, failedText,
+                           TextsLockedText());
+    }
     last_error_ = WithEngineError(failedText, e);
     return StoreResult::Failed;
   }
 }
 
+namespace {
+
+const char* const kTableNames[3][3] = {{"notes.dbf", "notes.dbt", "notes.mdx"},
+                                       {"Trash.dbf", "Trash.dbt", "Trash.mdx"},
+                                       {"defaults.dbf", "defaults.dbt", "defaults.mdx"}};
+
+QString FromEngine(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+// Why the last open failed, as a user can act on it, with the system's or
+// the engine's own words.
+QString OpenFailureText() {
+  const xb::OpenFailure& why = xb::LastOpenFailure();
+  QString cause;
+  switch (why.cause) {
+    case xb::OpenCause::kMissing: cause = XbNoteStore::tr("it is missing"); break;
+    case xb::OpenCause::kReadOnly: cause = XbNoteStore::tr("the folder cannot be written"); break;
+    case xb::OpenCause::kDiskFull: cause = XbNoteStore::tr("the disk is full"); break;
+    case xb::OpenCause::kInUse: cause = XbNoteStore::tr("another program has it to itself"); break;
+    case xb::OpenCause::kDamaged: cause = XbNoteStore::tr("it is damaged"); break;
+    case xb::OpenCause::kNone:
+    case xb::OpenCause::kOther: break;
+  }
+  QString detail = FromEngine(why.reason);
+  if (detail.isEmpty() && xb::ErrorCode() != 0) detail = FromEngine(xb::ErrorText());
+  if (!why.file.empty() && !detail.contains(FromEngine(why.file)))
+    detail = FromEngine(why.file) + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
+  if (cause.isEmpty()) return detail;
+  return detail.isEmpty() ? cause : cause + QStringLiteral(" (") + detail + ')';
+}
+
+bool FolderCannotBeWritten(const xb::OpenFailure& why) {
+  return why.cause == xb::OpenCause::kReadOnly || why.cause == xb::OpenCause::kDiskFull;
+}
+
+}  // namespace
+
 bool XbNoteStore::open(QStringList* failedPaths) {
+  if (run_ && !run_->status().unwritable.isEmpty()) setReadOnly(run_->status().unwritable);
   bool ok = true;
-  auto openOne = [&](const char* name, const std::function<bool(const QString& path)>& steps) {
-    const QString path = fileIn(folder_, name);
-    const StoreResult result = run(QStringLiteral("Unable to open ") + path, [&] {
-      xb::ClearErrorCode();
-      if (!steps(path) || xb::ErrorCode() != 0) {
-        fail(QStringLiteral("Unable to open ") + path);
-        return StoreResult::Failed;
-      }
-      return StoreResult::Done;
-    });
-    if (result == StoreResult::Done) return;
-    if (failedPaths) failedPaths->append(path);
+  for (size_t n = 0; n < 3; ++n) {
+    if (openTable(n)) continue;
+    if (failedPaths) failedPaths->append(fileIn(folder_, kTableNames[n][0]));
     ok = false;
+  }
+  if (ok && read_only_.isEmpty()) packIfDue();
+  if (ok) noteUnreadableTexts();
+  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
+  generation_schedule_.started(clock_.now());
+  return ok;
+}
+
+void XbNoteStore::setReadOnly(const QString& reason) {
+  read_only_ = tr("The notes folder %1 cannot be written (%2): the notes are shown, but no change "
+                  "can be saved until it can be written again.")
+                   .arg(QDir::toNativeSeparators(folder_), reason);
+  startup_notes_.append(read_only_);
+}
+
+bool XbNoteStore::openTable(size_t n) {
+  xb::TXbDbf& t = table(n);
+  const QString path = fileIn(folder_, kTableNames[n][0]);
+  std::array<bool, 3> existed;
+  for (size_t i = 0; i < 3; ++i) existed[i] = QFile::exists(fileIn(folder_, kTableNames[n][i]));
+  // What the open found wrong with the index (and mended), taken before
+  // SetIndexTo forgets it.
+  xb::OpenFailure indexFailure;
+  bool indexOpen = true;
+  const auto tableOpened = [&] {
+    indexFailure = xb::LastOpenFailure();
+    indexOpen = xb::ErrorCode() == 0;
   };
-  for (xb::TXbDbf* table : {notes_.get(), trash_.get()}) {
-    openOne(table == notes_.get() ? "notes.dbf" : "Trash.dbf", [&](const QString& path) {
-      table->SetDbfFileName(path.toStdString());
-      table->Open();
-      table->SetIndexTo("");
-      return !run_status_.packTables || table->Pack();
+  const auto attemptOpen = [&] {
+    const bool readOnly = !read_only_.isEmpty();
+    t.SetReadOnly(readOnly);
+    // A folder that cannot be written can take no new table either.
+    t.SetCreateIfNotFound(!readOnly);
+    xb::ClearOpenFailure();
+    return run(tr("Unable to open ") + path, [&] {
+             xb::ClearErrorCode();
+             if (n == 2) {
+               templates_->open(path, tableOpened);
+             } else {
+               t.SetDbfFileName(path.toStdString());
+               t.Open();
+               tableOpened();
+               t.SetIndexTo("");
+             }
+             return t.Active() ? StoreResult::Done : StoreResult::Failed;
+           }) == StoreResult::Done;
+  };
+  bool opened = attemptOpen();
+  if (!opened && read_only_.isEmpty() && FolderCannotBeWritten(xb::LastOpenFailure())) {
+    // Read-only or full: the notes are still shown, and nothing is written.
+    setReadOnly(FromEngine(xb::LastOpenFailure().reason));
+    opened = attemptOpen();
+  }
+  if (!opened) {
+    last_error_ = tr("Unable to open ") + path;
+    const QString why = OpenFailureText();
+    if (!why.isEmpty()) last_error_ += QStringLiteral(": ") + why;
+    startup_notes_.append(last_error_);
+    // A table that could not be made leaves no empty or half-made files
+    // behind, which the next start would take for a damaged table.
+    for (size_t i = 0; i < 3; ++i) {
+      const QString file = fileIn(folder_, kTableNames[n][i]);
+      if (!existed[i] && QFile::exists(file)) QFile::remove(file);
+    }
+    return false;
+  }
+  // The open mended what it could: a damaged or missing index is built again
+  // from the table. The user learns of it, but not of a table made new.
+  const xb::OpenFailure& why = indexFailure;
+  if (existed[0] && why.kind == xb::OpenFileKind::kIndex &&
+      (why.cause == xb::OpenCause::kDamaged || why.cause == xb::OpenCause::kMissing)) {
+    const QString index = fileIn(folder_, kTableNames[n][2]);
+    QString note = why.cause == xb::OpenCause::kMissing
+                       ? tr("The index %1 of %2 was missing").arg(index, path)
+                       : tr("The index %1 of %2 was damaged (%3)").arg(index, path, FromEngine(why.reason));
+    note += indexOpen ? tr("; it was built again from the table.")
+                      : tr("; it could not be built again, so the notes are read without it.");
+    startup_notes_.append(note);
+  }
+  xb::ClearErrorCode();
+  if (n == 0 && !existed[0]) new_folder_ = true;
+  if (n == 0 && !existed[0] && welcome_scale_ > 0 && read_only_.isEmpty()) {
+    // A new notes folder: only a note to read, so a failure to add it is
+    // no reason to stop the start.
+    run(tr("The welcome note could not be written"),
+        [&] { return appendNote(WelcomeNote(clock_.now().date(), welcome_scale_), nullptr); });
+  }
+  return true;
+}
+
+void XbNoteStore::noteUnreadableTexts() {
+  // A memo file cut short (a disk that filled, a copy that stopped) leaves
+  // notes whose text cannot be read. Each is named, and its record keeps
+  // its memo reference: the windows show the note without its text and
+  // never store one over it.
+  xb::RecordScan scan;
+  const QString path = fileIn(folder_, kTableNames[0][0]);
+  if (!scan.Open(path.toStdString(), xb::NotesTablesAreOem())) return;
+  const int caption = scan.FieldNumber(field::kDesc);
+  const int memo = scan.FieldNumber(field::kMemo);
+  if (memo == 0) return;
+  QStringList unreadable;
+  const int count = scan.RecordCount();
+  for (int first = 1; first <= count; first += 256) {
+    if (!scan.Read(first, 256)) break;
+    for (int rec = scan.first(); rec < scan.first() + scan.count(); ++rec) {
+      if (scan.Deleted(rec)) continue;
+      std::string text;
+      const int32_t block = scan.MemoBlock(rec, memo);
+      if (block == 0 || scan.ReadMemo(rec, block, text)) continue;
+      const QString name = caption > 0 ? TableCodec::decode(std::string(scan.Field(rec, caption))).trimmed() : QString();
+      unreadable.append(tr("\"%1\" (record %2)")
+                            .arg(name.isEmpty() ? tr("(no caption)") : name)
+                            .arg(rec));
+    }
+  }
+  if (unreadable.isEmpty()) return;
+  startup_notes_.append(tr("The text of %n note(s) cannot be read from %1. Each shows without its "
+                           "text, and its text is kept in the file as it is for a repair (xbtool "
+                           "check tells more):\n",
+                           nullptr, int(unreadable.size()))
+                            .arg(fileIn(folder_, kTableNames[0][1])) +
+                        unreadable.join('\n'));
+}
+
+void XbNoteStore::watchFiles(size_t n) {
+  watches_[n].reset(fileIn(folder_, kTableNames[n][0]), fileIn(folder_, kTableNames[n][1]),
+                    fileIn(folder_, kTableNames[n][2]));
+}
+
+bool XbNoteStore::reopen(size_t n) {
+  const QString path = fileIn(folder_, kTableNames[n][0]);
+  const StoreResult result = run(tr("%1 could not be opened again").arg(path), [&] {
+    xb::TXbDbf& t = table(n);
+    const std::string tag = t.Active() ? t.CurrentTag() : std::string();
+    if (n == 2) {
+      templates_->close();
+      if (!templates_->open(path)) return StoreResult::Failed;
+      return StoreResult::Done;
+    }
+    if (t.Active()) t.Close();
+    t.SetDbfFileName(path.toStdString());
+    t.Open();
+    t.SetIndexTo("");
+    if (!tag.empty()) t.SetOrderToTag(tag);
+    return xb::ErrorCode() == 0 ? StoreResult::Done : StoreResult::Failed;
+  });
+  return result == StoreResult::Done;
+}
+
+TableChanges XbNoteStore::lookForChanges() {
+  TableChanges changes;
+  if (busy_ || !isOpen()) return changes;
+  const TableChange kinds[] = {TableChange::Notes, TableChange::Trash, TableChange::Templates};
+  for (size_t n = 0; n < watches_.size(); ++n) {
+    switch (watches_[n].look()) {
+      case TableWatch::Seen::Same: break;
+      case TableWatch::Seen::Changed: changes |= kinds[n]; break;
+      case TableWatch::Seen::Replaced:
+        // The open files are the old ones, which nobody writes any more. A
+        // table caught halfway through being replaced (its memo not yet)
+        // is seen replaced again at the next look, and opened again then.
+        if (reopen(n)) {
+          watchFiles(n);
+          changes |= kinds[n];
+        } else {
+          watches_[n].forget();  // every look tries again
+        }
+        break;
+    }
+  }
+  return changes;
+}
+
+void XbNoteStore::packIfDue() {
+  if (!run_ || !run_->status().packTables) return;
+  // Another copy has the tables open: a pack would be refused anyway, and
+  // the start goes on without it; the recovery waits (recoverWhenAlone).
+  if (run_->othersRunning()) return;
+  bool packed = true;
+  for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
+    run(tr("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName())), [&] {
+      xb::ClearErrorCode();
+      if (table->Pack()) return StoreResult::Done;
+      packed = false;
+      // A table another program holds is refused without an error: the
+      // pack is only put off. Anything else the user is told.
+      if (xb::ErrorCode() != 0)
+        startup_notes_.append(WithEngineError(
+            tr("%1 could not be packed").arg(QString::fromStdString(table->DbfFileName()))));
+      return StoreResult::Failed;
     });
   }
-  openOne("defaults.dbf", [&](const QString& path) { return templates_->open(path, run_status_.packTables); });
-  return ok;
+  if (!packed) return;
+  const QString error = run_->status().uncleanStop ? run_->recovered(true) : run_->packed();
+  if (!error.isEmpty()) startup_notes_.append(error);
+}
+
+void XbNoteStore::recoverWhenAlone() {
+  if (!run_ || !run_->status().uncleanStop || !isOpen() || run_->othersRunning()) return;
+  // The pack waits for a start that has the tables alone, since it would
+  // number the records anew under the open windows; rebuilding the indexes
+  // keeps every record where it is.
+  const StoreResult result = run(tr("The indexes could not be rebuilt"), [&] {
+    text_index_->releaseFiles();
+    for (xb::TXbDbf* table : {notes_.get(), trash_.get(), &templates_->table()}) {
+      xb::ClearErrorCode();
+      const std::string tag = table->CurrentTag();
+      // Refused while another program has the table open: tried again at
+      // the next call.
+      if (!table->CheckOpen("Reindex") || !xb::Reindex()) return StoreResult::Failed;
+      table->ResyncFromEngine();
+      table->SetOrderToTag(tag);
+    }
+    return StoreResult::Done;
+  });
+  for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
+  if (result == StoreResult::Done) {
+    const QString error = run_->recovered(false);
+    if (!error.isEmpty()) last_error_ = error;
+  }
 }
 
 bool XbNoteStore::moveToNote(int recNo) {
@@ -128,7 +396,7 @@ bool XbNoteStore::moveToNote(int recNo) {
   } catch (const std::exception& e) {
     // A record that cannot be reached is not there for the command, which
     // answers NoRecord; lastError() says why.
-    last_error_ = QStringLiteral("The note could not be found: ") + QString::fromStdString(e.what());
+    last_error_ = tr("The note could not be found: ") + QString::fromStdString(e.what());
     found = false;
   }
   notes_->SetOrderToTag(previous);
@@ -137,9 +405,16 @@ bool XbNoteStore::moveToNote(int recNo) {
 
 QList<NoteRecord> XbNoteStore::showingNotes() {
   QList<NoteRecord> found;
-  run(QStringLiteral("The notes could not be read"), [&] {
+  run(tr("The notes could not be read"), [&] {
     if (!notes_->Active()) return StoreResult::Done;
-    notes_->SetOrderToTag(tag::kShowing);
+    if (!notes_->SetOrderToTag(tag::kShowing)) {
+      // Without its index (one that could not be built again) the table is
+      // read record by record.
+      xb::ClearErrorCode();
+      for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1))
+        if (!notes_->Deleted() && FieldFlag(*notes_, field::kShowing)) found.append(ReadNoteRecord(*notes_));
+      return StoreResult::Done;
+    }
     if (notes_->Find("Y")) {
       while (!notes_->IsEOF() && FieldFlag(*notes_, field::kShowing)) {
         if (!notes_->Deleted()) found.append(ReadNoteRecord(*notes_));
@@ -151,31 +426,58 @@ QList<NoteRecord> XbNoteStore::showingNotes() {
   return found;
 }
 
-std::optional<NoteRecord> XbNoteStore::readNote(int recNo) {
+std::optional<NoteRecord> XbNoteStore::readNote(int recNo, StoreResult* result) {
   std::optional<NoteRecord> note;
-  run(QStringLiteral("The note could not be read"), [&] {
+  const StoreResult r = run(tr("The note could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
   });
+  if (result) *result = r;
   return note;
 }
 
+QList<NoteListEntry> XbNoteStore::noteList(int limit, bool* more) {
+  QList<NoteListEntry> found;
+  if (more) *more = false;
+  run(tr("The notes could not be read"), [&] {
+    if (!notes_->Active()) return StoreResult::Done;
+    notes_->SetOrderTo(0);
+    for (notes_->GoTop(); !notes_->IsEOF(); notes_->Skip(1)) {
+      if (notes_->Deleted()) continue;
+      if (limit > 0 && found.size() == limit) {
+        if (more) *more = true;
+        break;
+      }
+      found.append({notes_->RecNo(), NoteTitleOf(*notes_), FieldFlag(*notes_, field::kShowing)});
+    }
+    return StoreResult::Done;
+  });
+  return found;
+}
+
 StoreResult XbNoteStore::setHandle(int recNo, int handle) {
-  return run(QStringLiteral("The note could not be written"), [&] {
+  return run(tr("The note could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
-    notes_->PutFieldInt(field::kHandle, handle);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+    const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+      // An unchanged handle is not written: every write is a change the
+      // other programs on the folder look at.
+      if (notes_->GetFieldInt(field::kHandle) == handle) return false;
+      notes_->PutFieldInt(field::kHandle, handle);
+      return true;
+    });
+    return ResultOfWrite(outcome, last_error_, tr("The note could not be written"));
   });
 }
 
 NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen, StoreResult* result) {
   NoteRecord note;
-  const StoreResult r = run(QStringLiteral("The note could not be made"), [&] {
-    if (!isOpen()) return StoreResult::Failed;
+  const StoreResult r = run(tr("The note could not be made"), [&] {
+    if (!isOpen() || !writable()) return StoreResult::Failed;
     number = templates_->moveToForNewNote(number);
     if (xb::ErrorCode() != 0) {
-      fail(QStringLiteral("The template could not be read"));
+      fail(tr("The template could not be read"));
       return StoreResult::Failed;
     }
     note = ReadNoteRecord(templates_->table());
@@ -197,7 +499,7 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
     PutFieldFlag(*notes_, field::kShowing, true);
     notes_->PutField(field::kNoteBoard, std::to_string(number));
     const StoreResult appended =
-        ResultOfWrite(AppendWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+        ResultOfWrite(AppendWithLock(*notes_), last_error_, tr("The note could not be written"));
     if (appended == StoreResult::Done) note.recNo = notes_->RecNo();
     return appended;
   });
@@ -206,24 +508,114 @@ NoteRecord XbNoteStore::newNoteFromTemplate(int number, int handle, QSize screen
   return note;
 }
 
-StoreResult XbNoteStore::updateNote(const NoteRecord& note, Showing showing) {
-  return run(QStringLiteral("The note could not be written"), [&] {
-    if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
-    PutNoteFields(*notes_, note, showing);
-    return ResultOfWrite(RewriteWithLock(*notes_), last_error_, QStringLiteral("The note could not be written"));
+namespace {
+
+// Whether writing `fields` of `mine` over the record `now` would put away a
+// caption or a text that another program wrote since the record was
+// `expected`.
+bool Overwrites(NoteFields fields, const NoteRecord& mine, const NoteRecord& now, const NoteRecord& expected) {
+  const bool text = fields.testFlag(NoteField::Text) && now.rtf != mine.rtf &&
+                    (now.rtf != expected.rtf || now.textError != expected.textError);
+  const bool caption =
+      fields.testFlag(NoteField::Caption) && now.caption != mine.caption && now.caption != expected.caption;
+  return text || caption;
+}
+
+// Of two changes of one caption or text, this program's goes to the
+// record; the other is kept as a note of its own, shown beside it, without
+// the reminder and expiry that would otherwise fire twice.
+NoteRecord ConflictNote(const NoteRecord& theirs) {
+  NoteRecord kept = theirs;
+  kept.caption = ConflictCaption(theirs.caption);
+  kept.geometry.translate(24, 24);
+  kept.showing = true;
+  kept.collapsed = false;
+  kept.alarmActive = false;
+  kept.expires = false;
+  return kept;
+}
+
+// A store gives up keeping others' changes after this many in a row and
+// writes: another program that rewrites the note faster than this one can
+// lock it would otherwise keep it waiting for ever.
+constexpr int kConflictRounds = 3;
+
+}  // namespace
+
+StoreResult XbNoteStore::appendNote(const NoteRecord& note, NoteRecord* appended) {
+  StartNewRecord(*notes_);
+  PutNoteFields(*notes_, note, kAllNoteFields);
+  notes_->PutFieldStr(field::kDateCreate, DateToTableText(clock_.now().date()));
+  notes_->PutField(field::kNoteBoard, note.board.toStdString());
+  const StoreResult result =
+      ResultOfWrite(AppendWithLock(*notes_), last_error_, tr("The note could not be written"));
+  if (result == StoreResult::Done && appended) *appended = ReadNoteRecord(*notes_);
+  return result;
+}
+
+StoreResult XbNoteStore::keepAsNewNote(const NoteChange& change, StoredNote& stored) {
+  // Without what the window last read there is nothing to tell a user's
+  // typing from the record's; nor is there anything to keep when the user
+  // typed nothing.
+  if (!change.base || !(change.fields & (NoteField::Text | NoteField::Caption))) return StoreResult::NoRecord;
+  NoteRecord mine = change.note;
+  mine.caption = ConflictCaption(mine.caption);
+  if (!change.fields.testFlag(NoteField::Showing)) mine.showing = true;
+  return appendNote(mine, &stored.record);
+}
+
+StoredNote XbNoteStore::storeNote(const NoteChange& change) {
+  StoredNote stored;
+  const QString failed = tr("The note could not be written");
+  const int recNo = change.note.recNo;
+  stored.result = run(failed, [&] {
+    if (!writable()) return StoreResult::Failed;
+    // What the record should hold where this store writes; another
+    // program's caption or text found there instead is kept first.
+    std::optional<NoteRecord> expected = change.base;
+    for (int round = 0;; ++round) {
+      if (!moveToNote(recNo)) return keepAsNewNote(change, stored);
+      std::optional<NoteRecord> theirs;
+      const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+        if (expected && round < kConflictRounds) {
+          NoteRecord now = ReadNoteRecord(*notes_);
+          if (Overwrites(change.fields, change.note, now, *expected)) {
+            theirs = std::move(now);
+            return false;
+          }
+        }
+        PutNoteFields(*notes_, change.note, change.fields);
+        return true;
+      });
+      if (outcome == WriteOutcome::Gone) return keepAsNewNote(change, stored);
+      if (!theirs) {
+        const StoreResult result = ResultOfWrite(outcome, last_error_, failed);
+        if (result == StoreResult::Done && moveToNote(recNo)) stored.record = ReadNoteRecord(*notes_);
+        return result;
+      }
+      // Nothing of this store is written until the other caption and text
+      // are safe: when they cannot be kept, the window tries again later.
+      NoteRecord kept;
+      const StoreResult keptResult = appendNote(ConflictNote(*theirs), &kept);
+      if (keptResult != StoreResult::Done) return keptResult;
+      stored.conflictRecNo = kept.recNo;
+      expected = std::move(theirs);
+    }
   });
+  return stored;
 }
 
 StoreResult XbNoteStore::trashNote(const NoteRecord& note) {
-  return run(QStringLiteral("The note could not be written"), [&] {
+  return run(tr("The note could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!moveToNote(note.recNo)) return StoreResult::NoRecord;
-    return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, QStringLiteral("The note could not be written"));
+    return ResultOfWrite(MoveToTrash(*notes_, *trash_), last_error_, tr("The note could not be written"));
   });
 }
 
 QList<TemplateEntry> XbNoteStore::templates() {
   QList<TemplateEntry> list;
-  run(QStringLiteral("The templates could not be read"), [&] {
+  run(tr("The templates could not be read"), [&] {
     templates_->entries(list);
     return StoreResult::Done;
   });
@@ -232,7 +624,7 @@ QList<TemplateEntry> XbNoteStore::templates() {
 
 std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
   std::optional<TemplateContent> content;
-  const QString failed = QStringLiteral("Template %1 could not be read").arg(number);
+  const QString failed = tr("Template %1 could not be read").arg(number);
   run(failed, [&] {
     if (!templates_->moveTo(number)) {
       fail(failed);
@@ -245,10 +637,11 @@ std::optional<TemplateContent> XbNoteStore::readTemplate(int number) {
 }
 
 StoreResult XbNoteStore::updateTemplate(int number, const TemplateContent& content) {
-  return run(QStringLiteral("The template could not be written"), [&] {
+  return run(tr("The template could not be written"), [&] {
+    if (!writable()) return StoreResult::Failed;
     if (!templates_->moveTo(number)) return StoreResult::NoRecord;
-    return ResultOfWrite(templates_->write(content), last_error_, QStringLiteral("The template could not be written"),
-                         QStringLiteral("The template is locked by another program."));
+    return ResultOfWrite(templates_->write(content), last_error_, tr("The template could not be written"),
+                         tr("The template is locked by another program."));
   });
 }
 
@@ -258,7 +651,7 @@ bool XbNoteStore::checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& call
   QList<int> expired;
   // A check that comes while another command waits is simply skipped: the
   // next one comes a minute later.
-  const StoreResult listed = run(QStringLiteral("The expired notes could not be checked"), [&] {
+  const StoreResult listed = run(tr("The expired notes could not be checked"), [&] {
     if (notes_->Active()) expired = ExpiredNotes(*notes_, clock_.now());
     return StoreResult::Done;
   });
@@ -271,17 +664,15 @@ bool XbNoteStore::checkExpiredNotes(ExpiryCheck mode, const CheckCallbacks& call
 }
 
 StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const CheckCallbacks& callbacks) {
-  const QString failed = QStringLiteral("An expired note could not be hidden");
+  const QString failed = tr("An expired note could not be hidden");
   bool expired = false;
   bool showing = false;
   bool toTrash = false;
-  int handle = 0;
   const StoreResult found = run(failed, [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     expired = IsNoteExpired(ReadExpirySchedule(*notes_), clock_.now());
     showing = FieldFlag(*notes_, field::kShowing);
     toTrash = FieldFlag(*notes_, field::kExpireTrsh);
-    handle = notes_->GetFieldInt(field::kHandle);
     return StoreResult::Done;
   });
   if (found == StoreResult::Failed) return found;
@@ -290,12 +681,16 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
   // stored with it. A note marked showing without a window here is marked
   // hidden directly, as at start-up.
   const bool windowHidIt =
-      showing && mode == ExpiryCheck::Timer && callbacks.hideNoteWindow && callbacks.hideNoteWindow(handle);
+      showing && mode == ExpiryCheck::Timer && callbacks.hideNoteWindow && callbacks.hideNoteWindow(recNo);
   const StoreResult hidden = run(failed, [&] {
+    if (!writable()) return StoreResult::Done;  // nothing can be hidden for good; it was said at start
     if (showing && !windowHidIt && moveToNote(recNo)) {
-      PutFieldFlag(*notes_, field::kShowing, false);
+      const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+        PutFieldFlag(*notes_, field::kShowing, false);
+        return true;
+      });
       // A refused lock leaves the note showing until the next check.
-      if (RewriteWithLock(*notes_) == WriteOutcome::Failed) {
+      if (outcome == WriteOutcome::Failed) {
         fail(failed);
         return StoreResult::Failed;
       }
@@ -312,7 +707,7 @@ StoreResult XbNoteStore::hideExpiredNote(int recNo, ExpiryCheck mode, const Chec
 
 bool XbNoteStore::checkReminders(const CheckCallbacks& callbacks) {
   QList<int> due;
-  const StoreResult listed = run(QStringLiteral("The reminders could not be checked"), [&] {
+  const StoreResult listed = run(tr("The reminders could not be checked"), [&] {
     if (notes_->Active()) due = DueReminders(*notes_, clock_.now());
     return StoreResult::Done;
   });
@@ -327,19 +722,36 @@ bool XbNoteStore::checkReminders(const CheckCallbacks& callbacks) {
 StoreResult XbNoteStore::fireReminder(int recNo, const CheckCallbacks& callbacks) {
   std::optional<NoteRecord> note;
   bool recorded = true;
-  const StoreResult read = run(QStringLiteral("A reminder could not be read"), [&] {
+  const StoreResult read = run(tr("A reminder could not be read"), [&] {
     if (!moveToNote(recNo)) return StoreResult::NoRecord;
     const QDateTime now = clock_.now();
-    if (!IsReminderDue(ReadReminderSchedule(*notes_), now)) return StoreResult::Done;
+    const ReminderSchedule schedule = ReadReminderSchedule(*notes_);
+    if (!IsReminderDue(schedule, now)) return StoreResult::Done;
+    if (!read_only_.isEmpty()) {
+      // Nothing can be recorded in the table: the firing is remembered for
+      // the run, or the alarm would ring again every minute of the day.
+      const QString firing = now.date().toString(Qt::ISODate) + ' ' + schedule.time.toString();
+      if (fired_unrecorded_.value(recNo) == firing) return StoreResult::Done;
+      fired_unrecorded_.insert(recNo, firing);
+      note = ReadNoteRecord(*notes_);
+      return StoreResult::Done;
+    }
     // The firing is recorded before the alarm opens; when the record
     // cannot be written the alarm still opens and the reminder stays due.
-    PutReminderFired(*notes_, now.date());
-    if (RewriteWithLock(*notes_) == WriteOutcome::Failed) {
-      fail(QStringLiteral("A reminder's firing could not be recorded"));
-      DropPendingEdit(*notes_);
+    // Under the lock the reminder is tested again: of two programs on one
+    // folder, the one that recorded the firing first rings.
+    bool stillDue = true;
+    const WriteOutcome outcome = RewriteWithLock(*notes_, [&] {
+      stillDue = IsReminderDue(ReadReminderSchedule(*notes_), now);
+      if (stillDue) PutReminderFired(*notes_, now.date());
+      return stillDue;
+    });
+    if (outcome == WriteOutcome::Gone || !stillDue) return StoreResult::Done;
+    if (outcome == WriteOutcome::Failed) {
+      fail(tr("A reminder's firing could not be recorded"));
       recorded = false;
     }
-    note = ReadNoteRecord(*notes_);
+    if (moveToNote(recNo)) note = ReadNoteRecord(*notes_);
     return StoreResult::Done;
   });
   if (read == StoreResult::Failed) return read;
@@ -358,18 +770,18 @@ void XbNoteStore::closeTable(xb::TXbDbf& table, QStringList& failures) {
   try {
     if (table.Active()) table.Close();
   } catch (const std::exception& e) {
-    failures.append(QStringLiteral("%1 could not be closed: %2")
+    failures.append(tr("%1 could not be closed: %2")
                         .arg(QString::fromStdString(table.DbfFileName()), QString::fromStdString(e.what())));
     last_error_ = failures.last();
   }
 }
 
 bool XbNoteStore::backupNotes(const Progress& progress) {
-  const QString caption = QStringLiteral("Back Up");
-  const QString step = QStringLiteral("Backing up notes file");
+  const QString caption = tr("Back Up");
+  const QString step = tr("Backing up notes file");
   const QString backup = fileIn(folder_, "Backup");
   if (!QDir(folder_).mkpath(backup)) {
-    last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be made").arg(backup);
+    last_error_ = tr("The notes could not be backed up: %1 could not be made").arg(backup);
     return false;
   }
   const char* names[] = {"Notes.dbf", "Notes.dbt", "Notes.mdx"};
@@ -378,7 +790,7 @@ bool XbNoteStore::backupNotes(const Progress& progress) {
   for (const char* name : names) {
     const QString target = fileIn(folder_, QStringLiteral("Backup/") + name);
     if (QFile::exists(target) && !QFile::remove(target)) {
-      last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be replaced").arg(target);
+      last_error_ = tr("The notes could not be backed up: %1 could not be replaced").arg(target);
       return false;
     }
     if (progress) progress(caption, step, ++done, 6);
@@ -388,7 +800,7 @@ bool XbNoteStore::backupNotes(const Progress& progress) {
     const QString source = fileIn(folder_, name);
     const QString target = fileIn(folder_, QStringLiteral("Backup/") + name);
     if (QFile::exists(source) && !CopyDataFile(source, target)) {
-      last_error_ = QStringLiteral("The notes could not be backed up: %1 could not be copied to %2").arg(source, target);
+      last_error_ = tr("The notes could not be backed up: %1 could not be copied to %2").arg(source, target);
       ok = false;
     }
     if (progress) progress(caption, step, ++done, 6);
@@ -402,15 +814,15 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
   if (trash_->IsEOF()) return true;
   const int total = trash_->RecordCount();
   int done = 0;
-  const QString caption = QStringLiteral("Compacting");
-  const QString step = QStringLiteral("Compacting Trash Bin");
+  const QString caption = tr("Compacting");
+  const QString step = tr("Compacting Trash Bin");
   if (progress) progress(caption, step, done, total);
   while (!trash_->IsEOF()) {
     // A record another program keeps locked stays; the pack below skips
     // it as it skips any record not marked deleted.
     const WriteOutcome outcome = DeleteWithLock(*trash_);
     if (outcome == WriteOutcome::Failed) {
-      fail(QStringLiteral("The trash could not be emptied"));
+      fail(tr("The trash could not be emptied"));
       return false;
     }
     if (outcome == WriteOutcome::LockRefused) break;
@@ -418,10 +830,34 @@ bool XbNoteStore::emptyTrash(const Progress& progress) {
     trash_->GoTop();
   }
   if (!trash_->Pack()) {
-    fail(QStringLiteral("The trash could not be packed"));
+    fail(tr("The trash could not be packed"));
     return false;
   }
   return true;
+}
+
+bool XbNoteStore::makeGeneration(int keep, const Progress& progress) {
+  const QString caption = tr("Back Up");
+  const QString step = tr("Making the daily backup");
+  if (progress) progress(caption, step, 0, 1);
+  BackupGenerations generations(folder_);
+  const bool made = generations.make(clock_.now().date(), keep);
+  if (!made) last_error_ = generations.lastError();
+  if (progress) progress(caption, step, 1, 1);
+  return made;
+}
+
+bool XbNoteStore::backUpIfDue(int keep) {
+  // A store busy with another command (a lock wait) is asked again at the
+  // next minute's check: the 24 hours start again only once it was tried.
+  if (keep <= 0 || busy_ || !isOpen() || !read_only_.isEmpty() ||
+      !generation_schedule_.dueWhileRunning(clock_.now()))
+    return true;
+  // Through run(): no command of this store writes while the tables are
+  // read, and a failure reaches lastError() the one way.
+  return run(tr("The daily backup could not be made"), [&] {
+           return makeGeneration(keep, {}) ? StoreResult::Done : StoreResult::Failed;
+         }) == StoreResult::Done;
 }
 
 bool XbNoteStore::shutDown(const ShutDownOptions& options) {
@@ -432,17 +868,26 @@ bool XbNoteStore::shutDown(const ShutDownOptions& options) {
     if (attempt(failedText, [&] { return body() ? StoreResult::Done : StoreResult::Failed; }) != StoreResult::Done)
       failures.append(last_error_);
   };
-  const StoreResult result = run(QStringLiteral("The notes could not be shut down"), [&] {
-    step(QStringLiteral("The clean stop could not be recorded"), [&] {
-      if (RecordCleanStop(folder_)) return true;
-      last_error_ = QStringLiteral("The clean stop could not be recorded in ") + ConfigFileIn(folder_);
+  const StoreResult result = run(tr("The notes could not be shut down"), [&] {
+    // A folder that cannot be written gets no backup and no trash emptied
+    // at the end either, and its Config.cfg is not expected to take the
+    // clean stop (the run file, if this copy could make one, still goes).
+    const bool writable = read_only_.isEmpty();
+    step(tr("The clean stop could not be recorded"), [&] {
+      QString error;
+      if (!run_ || run_->recordCleanStop(&error) || !writable) return true;
+      last_error_ = tr("The clean stop could not be recorded: ") + error;
       return false;
     });
     text_index_->close();
     closeTable(*notes_, failures);
     closeTable(templates_->table(), failures);
-    if (options.backupNotes) step(QStringLiteral("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
-    if (options.emptyTrash) step(QStringLiteral("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
+    if (writable && options.backupNotes)
+      step(tr("The notes could not be backed up"), [&] { return backupNotes(options.progress); });
+    if (writable && options.backupGenerations > 0)
+      step(tr("The daily backup could not be made"), [&] { return makeGeneration(options.backupGenerations, options.progress); });
+    if (writable && options.emptyTrash)
+      step(tr("The trash could not be emptied"), [&] { return emptyTrash(options.progress); });
     closeTable(*trash_, failures);
     return failures.isEmpty() ? StoreResult::Done : StoreResult::Failed;
   });

@@ -2,14 +2,17 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "app/model/ColorRef.h"
+#include "app/model/NoteTitle.h"
 #include "app/ui/MinuteLength.h"
 #include "components/IniFile.h"
+#include "components/ScreenPlace.h"
 #include "richtext/RichEdit.h"
 
 namespace qp {
@@ -23,15 +26,15 @@ const QPoint kUsualPlace(207, 195);
 TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound& sound, QWidget* parent)
     : QWidget(parent, Qt::Window), preferences_(preferences), sound_(sound) {
   setObjectName("FrmAlarm");
-  setWindowTitle("Note Alarm");
+  setWindowTitle(tr("Note Alarm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(230, 230);
   resize(253, 203);
 
-  intro_ = new QLabel("The following alarm has activated:", this);
+  intro_ = new QLabel(tr("The following alarm has activated:"), this);
   intro_->setObjectName("Label1");
   intro_->setWordWrap(true);
-  caption_ = new QLabel(note.caption, this);
+  caption_ = new QLabel(this);
   caption_->setObjectName("LblCaption");
   caption_->setAlignment(Qt::AlignCenter);
   caption_->setWordWrap(true);
@@ -45,9 +48,13 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   text_->setPrintJobName("Quillpad");
   text_->setColor(FromColorRef(note.color));
   text_->setRtf(note.rtf);
-  snooze_ = new QPushButton("Snooze", this);
+  text_->setAccessibleName(tr("Note text"));
+  text_->setAccessibleDescription(note.caption);
+  // An untitled note is called by its first words.
+  caption_->setText(NoteTitle(note.caption, text_->toPlainText()));
+  snooze_ = new QPushButton(tr("Snooze"), this);
   snooze_->setObjectName("BtnSnooze");
-  ok_ = new QPushButton("Ok", this);
+  ok_ = new QPushButton(tr("Ok"), this);
   ok_->setObjectName("BtnOk");
   connect(snooze_, &QPushButton::clicked, this, &TFrmAlarm::snooze);
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);
@@ -61,12 +68,34 @@ TFrmAlarm::TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sou
   timer_snooze_.setInterval(MinutesMs(std::max(1, preferences_.snoozeInterval)));
   connect(&timer_snooze_, &QTimer::timeout, this, &TFrmAlarm::endSnooze);
 
+  note_place_ = FromDevicePixels(note.geometry);
+  place();
+  // The frame is known only once the window manager has framed the window:
+  // until then the last framed window's stands in for it, and the corner
+  // is put right if the guess was wrong.
+  WhenFramed(*this, [this] { place(); });
+}
+
+void TFrmAlarm::place() {
   // On the screen that holds the note, where the user will look for it; a
   // note on no screen (hidden, or left on a monitor that is gone) has its
   // alarm on the primary screen.
-  QScreen* screen = QGuiApplication::screenAt(note.geometry.center());
+  QScreen* screen = QGuiApplication::screenAt(note_place_.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (screen) move(placeFor(preferences_.reminderPosition, screen->availableGeometry(), frameGeometry().size()));
+  if (!screen) return;
+  const QMargins frame = FrameMarginsOf(*this);
+  const QRect outer = geometry().marginsAdded(frame);
+  const QPoint at = placeFor(preferences_.reminderPosition, screen->availableGeometry(), outer.size());
+  setGeometry(QRect(at, outer.size()).marginsRemoved(frame));
+}
+
+void TFrmAlarm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ok_->click(); return;
+    case Qt::Key_Escape: snooze_->click(); return;
+    default: QWidget::keyPressEvent(event);
+  }
 }
 
 QPoint TFrmAlarm::placeFor(int position, QRect screen, QSize window) {

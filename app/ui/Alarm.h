@@ -22,8 +22,9 @@ class TFrmAlarm : public QWidget {
  public:
   TFrmAlarm(const NoteRecord& note, const Preferences& preferences, Sound& sound, QWidget* parent = nullptr);
 
-  // Where a window of `window` size goes on a screen of `screen` size
-  // for a ReminderPosition code: the four corners, else the usual place.
+  // Where a window of `window` size (frame included) goes in a screen's
+  // free area `screen` for a ReminderPosition code: the four corners, else
+  // the usual place.
   static QPoint placeFor(int position, QRect screen, QSize window);
 
   QTimer& replayTimer() { return timer_replay_; }
@@ -31,14 +32,20 @@ class TFrmAlarm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Return presses Ok, Escape Snooze: a key never loses a reminder.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Puts the window, frame included, in its corner of the free area of
+  // the screen that holds the note.
+  void place();
   void playReminderSound();
   void snooze();
   void endSnooze();
 
   Preferences preferences_;
+  QRect note_place_;  // the note's place on the screen, in logical pixels
   Sound& sound_;
   QLabel* intro_;
   QLabel* caption_;

@@ -1,5 +1,7 @@
 #include "app/ui/CommandChannel.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -9,16 +11,34 @@ namespace qp {
 
 QString CommandChannelName(const QString& title) { return TXbOnlyOne::serverNameFor(title) + ".commands"; }
 
+QString InstanceTitle(const QString& programFolder) {
+  QString folder = QFileInfo(programFolder).canonicalFilePath();
+  if (folder.isEmpty()) folder = QFileInfo(programFolder).absoluteFilePath();
+  const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return QStringLiteral("Quillpad-") + QString::fromLatin1(hash.left(12));
+}
+
 QString CommandText(const Command& command) {
   switch (command.kind) {
     case Command::Kind::None: return QString();
     case Command::Kind::Activate: return QStringLiteral("activate");
-    case Command::Kind::NewNote: return QStringLiteral("new %1").arg(command.templateNumber);
+    case Command::Kind::NewNote: {
+      QString line = QStringLiteral("new %1").arg(command.templateNumber);
+      // Any text, line breaks and all, as one word of the line; a copy
+      // that does not know the word still makes the note.
+      if (!command.text.isEmpty()) line += QStringLiteral(" text:") + QString::fromLatin1(command.text.toUtf8().toBase64());
+      return line;
+    }
     case Command::Kind::HideAll: return QStringLiteral("hide-all");
+    case Command::Kind::ShowAll: return QStringLiteral("show-all");
     case Command::Kind::Manager: return QStringLiteral("manager");
     case Command::Kind::Quit: return QStringLiteral("quit");
     case Command::Kind::Export:
       return QStringLiteral("export %1 %2").arg(ExportExtension(command.format), command.folder);
+    // Restores and imports run headless in their own process, never sent.
+    case Command::Kind::RestoreList:
+    case Command::Kind::Restore:
+    case Command::Kind::Import: return QString();
   }
   return QString();
 }
@@ -27,8 +47,14 @@ std::optional<Command> CommandFromText(const QString& line) {
   const QStringList words = line.split(' ', Qt::SkipEmptyParts);
   if (words.isEmpty()) return std::nullopt;
   const QString& verb = words[0];
-  if (verb == "new") return Command{Command::Kind::NewNote, words.size() > 1 ? words[1].toInt() : 1};
+  if (verb == "new") {
+    Command command{Command::Kind::NewNote, words.size() > 1 ? words[1].toInt() : 1};
+    if (words.size() > 2 && words[2].startsWith(QLatin1String("text:")))
+      command.text = QString::fromUtf8(QByteArray::fromBase64(words[2].mid(5).toLatin1()));
+    return command;
+  }
   if (verb == "hide-all") return Command{Command::Kind::HideAll};
+  if (verb == "show-all") return Command{Command::Kind::ShowAll};
   if (verb == "manager") return Command{Command::Kind::Manager};
   if (verb == "quit") return Command{Command::Kind::Quit};
   if (verb == "activate") return Command{Command::Kind::Activate};

@@ -1,9 +1,9 @@
 #pragma once
 // The command line of a later start, handed to the running copy. The
 // single-instance guard only brings the running copy forward; this channel
-// carries what the user asked for beyond that. It is a local socket beside
-// the guard's, readable only by the user, and a command crosses it as one
-// line of text: "new N", "hide-all", "manager", "quit", "activate",
+// carries what the user asked for beyond that. Both are per notes folder
+// (InstanceTitle). The channel is a local socket beside the guard's, readable only by the user, and a command crosses it as one
+// line of text: "new N" (with " text:BASE64" for a note's text), "hide-all", "show-all", "manager", "quit", "activate",
 // "export FORMAT FOLDER". Only this channel turns a Command into text.
 #include <QObject>
 #include <QString>
@@ -36,5 +36,10 @@ QString CommandText(const Command& command);
 std::optional<Command> CommandFromText(const QString& line);
 // The channel's name for the program title.
 QString CommandChannelName(const QString& title);
+// The title the copy of the program on `programFolder` runs under, for its
+// single-instance guard and its command channel: copies on different notes
+// folders run side by side, and a later start reaches only the copy on its
+// own folder. Two spellings of one folder (a symbolic link) are one title.
+QString InstanceTitle(const QString& programFolder);
 
 }  // namespace qp

@@ -10,8 +10,12 @@
 
 namespace qp {
 
-// Returns false, with `error` set, for an unknown argument or a template
-// number outside 1..10. `help` is set by --help or -h.
+// Returns false, with `error` set (in the program's language once its
+// translations are installed), for an unknown argument or a template
+// number outside 1..10. `help` is set by --help or -h. Qt's own options
+// (-style fusion, -platform xcb, ...) are let through for QApplication.
 bool ParseCommandLine(const QStringList& args, Command& command, bool& help, QString& error);
+// The --help text.
+QString CommandLineUsage();
 
 }  // namespace qp

@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces the program's dialogs share.
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -19,7 +20,8 @@ T* Named(T* widget, const char* name) {
 // and keeps both, as the note record stores them (no style, 6..12 points).
 class CaptionSample : public QLabel {
  public:
-  explicit CaptionSample(QWidget* parent) : QLabel("Example Note Caption", parent) {
+  explicit CaptionSample(QWidget* parent)
+      : QLabel(QCoreApplication::translate("CaptionSample", "Example Note Caption"), parent) {
     setObjectName("LblSampleCaption");
   }
   void setCaptionFont(const QFont& font, const QColor& color) {
@@ -41,7 +43,8 @@ class CaptionSample : public QLabel {
     if (auto chosen = pickers.font(this, font())) setCaptionFont(*chosen, color_);
   }
   void chooseColor(Pickers& pickers) {
-    if (auto chosen = pickers.color(this, color_, "Caption Color")) setCaptionFont(font(), *chosen);
+    if (auto chosen = pickers.color(this, color_, QCoreApplication::translate("CaptionSample", "Caption Color")))
+      setCaptionFont(font(), *chosen);
   }
 
  private:

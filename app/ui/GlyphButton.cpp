@@ -7,7 +7,9 @@ namespace qp {
 GlyphButton::GlyphButton(Glyph glyph, QWidget* parent) : QToolButton(parent), glyph_(glyph) {
   setAutoRaise(true);
   setFixedSize(16, 14);
-  setFocusPolicy(Qt::NoFocus);
+  // Reached with Tab (and pressed with Space), never focused by a click, so
+  // a click on the strip leaves the caret in the text.
+  setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::ArrowCursor);
 }
 
@@ -38,6 +40,14 @@ void GlyphButton::paintEvent(QPaintEvent* event) {
       p.drawLine(r.topLeft(), r.bottomRight());
       p.drawLine(r.bottomLeft(), r.topRight());
       break;
+  }
+  // The keyboard's place, in the glyph's colour: the style's own focus
+  // frame is drawn in the palette's colour, which a note colour may hide.
+  if (hasFocus()) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(color_, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
 

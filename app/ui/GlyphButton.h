@@ -1,7 +1,9 @@
 #pragma once
 // A caption-strip button of a note that draws its glyph (menu, collapse,
 // expand, hide) in the caption font colour, so the buttons stay readable on
-// any note colour.
+// any note colour, and its keyboard focus as a dotted frame in that colour.
+// Its accessible name is its owner's to give (the glyph says nothing to a
+// screen reader).
 #include <QColor>
 #include <QToolButton>
 

@@ -11,20 +11,24 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "app/model/NoteSaver.h"
 #include "app/model/ColorRef.h"
 #include "app/model/Mailto.h"
+#include "app/model/NoteTitle.h"
 #include "app/model/NoteStore.h"
 #include "app/model/Placeholders.h"
 #include "app/ui/GlyphButton.h"
 #include "app/ui/NoteCap.h"
 #include "app/ui/NoteFold.h"
 #include "app/ui/Seams.h"
-#include "components/FormPlace.h"
+#include "components/ScreenPlace.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RichEditDialog.h"
 
@@ -32,11 +36,27 @@ namespace qp {
 
 namespace {
 
+// The text zoom's sizes, in percent, a step apart; step 0 is 100 %.
+constexpr int kZoomPercents[] = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+constexpr int kZoomSteps = int(std::size(kZoomPercents));
+constexpr int kZoomOrigin = 4;
+
+int ZoomPercentOf(int steps) { return kZoomPercents[std::clamp(steps + kZoomOrigin, 0, kZoomSteps - 1)]; }
+
 QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeySequence& key = {}) {
   QAction* action = menu->addAction(text);
   action->setObjectName(name);
   if (!key.isEmpty()) action->setShortcut(key);
   return action;
+}
+
+// The start of the text, enough for a title: the blocks up to a title's
+// length, so a long note is not read whole on every key.
+QString LeadingText(const QTextDocument& document) {
+  QString text;
+  for (QTextBlock block = document.begin(); block.isValid() && text.size() <= kTitleChars; block = block.next())
+    text += block.text() + QLatin1Char(' ');
+  return text;
 }
 
 }  // namespace
@@ -57,10 +77,12 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
         fold_->finish();
         return snapshot();
       },
-      services_.noteSaveDelayMs, this);
+      [this](const NoteRecord& record, NoteFields fields) { applyFields(record, fields); }, services_.noteSaveDelayMs,
+      this);
+  connect(saver_, &NoteSaver::recordMoved, this, [this](int recNo) { record_.recNo = recNo; });
   fold_ = new NoteFold(*this);
   buildWindow();
-  buildMenu();
+  buildShortcuts();
   drag_ = std::make_unique<NoteDrag>(*this, *panel_);
 }
 
@@ -87,24 +109,30 @@ void TFrmNote::buildWindow() {
 
   btnMenu_ = new GlyphButton(GlyphButton::Glyph::Menu, panel_);
   btnMenu_->setObjectName("BtnMenu");
-  btnMenu_->setToolTip("Options");
+  btnMenu_->setToolTip(tr("Options"));
+  btnMenu_->setAccessibleName(tr("Options"));
+  btnMenu_->setAccessibleDescription(tr("The note's menu"));
   caption_ = new QLabel(panel_);
   caption_->setObjectName("EdNoteCaption");
-  caption_->setToolTip("Double click here to change note title");
+  caption_->setToolTip(tr("Double click here to change note title"));
+  caption_->setAccessibleDescription(tr("Double click here to change note title"));
   caption_->setMouseTracking(true);
   caption_->installEventFilter(this);
   caption_->setMinimumWidth(10);
   caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   btnCollapse_ = new GlyphButton(GlyphButton::Glyph::Collapse, panel_);
   btnCollapse_->setObjectName("BtnCloseUp");
-  btnCollapse_->setToolTip("Collapse Note");
+  btnCollapse_->setToolTip(tr("Collapse Note"));
+  btnCollapse_->setAccessibleName(tr("Collapse Note"));
   btnExpand_ = new GlyphButton(GlyphButton::Glyph::Expand, panel_);
   btnExpand_->setObjectName("BtnExpand");
-  btnExpand_->setToolTip("Expand Note");
+  btnExpand_->setToolTip(tr("Expand Note"));
+  btnExpand_->setAccessibleName(tr("Expand Note"));
   btnExpand_->hide();
   btnExit_ = new GlyphButton(GlyphButton::Glyph::Hide, panel_);
   btnExit_->setObjectName("BtnExit");
-  btnExit_->setToolTip("Hide Note");
+  btnExit_->setToolTip(tr("Hide Note"));
+  btnExit_->setAccessibleName(tr("Hide Note"));
   strip->addWidget(btnMenu_);
   strip->addWidget(caption_, 1);
   strip->addWidget(btnCollapse_);
@@ -116,73 +144,113 @@ void TFrmNote::buildWindow() {
   text_->setFrameShape(QFrame::NoFrame);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setPrintJobName("Quillpad");
-  text_->setDialogCaption("Edit Note Text");
+  text_->setDialogCaption(tr("Edit Note Text"));
+  text_->setAccessibleName(tr("Note text"));
   text_->installEventFilter(this);
   column->addWidget(text_, 1);
 
   connect(btnMenu_, &QToolButton::clicked, this, [this] {
+    QMenu* menu = optionsMenu();
     refreshTemplateMenu();
-    menu_->popup(btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height())));
+    menu->popup(btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height())));
   });
   connect(btnCollapse_, &QToolButton::clicked, this, &TFrmNote::collapse);
   connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
   connect(btnExit_, &QToolButton::clicked, this, &TFrmNote::hideNote);
   connect(text_, &QTextEdit::textChanged, this, [this] {
+    if (caption_->text().trimmed().isEmpty()) updateTitle();  // an untitled note is called by its first words
     if (!building_) saver_->changed();
   });
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(FromColorRef(record_.color)); });
+  connect(text_, &RichEdit::zoomRequested, this, &TFrmNote::zoomBy);
   panel_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(panel_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = optionsMenu();
     refreshTemplateMenu();
-    menu_->popup(panel_->mapToGlobal(at));
+    menu->popup(panel_->mapToGlobal(at));
   });
 }
 
-void TFrmNote::buildMenu() {
+void TFrmNote::buildShortcuts() {
+  // The keys of the note work from the start, wherever the focus is in the
+  // note; the menu that lists some of them is made when first opened.
+  auto key = [this](const char* name, const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(this);
+    if (name) action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+  };
+  props_ = key("NoteProperties1", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+               [this] { editProperties(TFrmNoteProps::Page::Settings); });
+  props_->setText(tr("Note &Properties..."));
+  edit_ = key("EditNote2", {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { text_->openEditorDialog(); });
+  edit_->setText(tr("&Edit Note..."));
+  hide_ = key("HideNote1", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TFrmNote::hideNote);
+  hide_->setText(tr("&Hide Note"));
+  trash_ = key("DeleteNote1", {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TFrmNote::trashNote);
+  trash_->setText(tr("&Trash Note"));
+  // Keys of the note that the menu does not list.
+  key(nullptr, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1); });
+  key(nullptr, {QKeySequence::ZoomOut}, [this] { zoomBy(-1); });
+  key(nullptr, {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TFrmNote::resetZoom);
+  key(nullptr, {QKeySequence(Qt::Key_F2)}, &TFrmNote::editCaption);
+}
+
+QMenu* TFrmNote::optionsMenu() {
+  if (menu_) return menu_;
+  // Made on first use: a menu and its two dozen items cost each note
+  // window more memory than the rest of its controls, and most notes
+  // never open theirs.
   menu_ = new QMenu(this);
   menu_->setObjectName("PupMenu");
-  QAction* props = AddItem(menu_, "Note &Properties...", "NoteProperties1", QKeySequence("Ctrl+P"));
-  QAction* edit = AddItem(menu_, "&Edit Note...", "EditNote2", QKeySequence("Ctrl+E"));
-  QAction* reminder = AddItem(menu_, "Set Reminder...", "SetReminder1");
-  QAction* hide = AddItem(menu_, "&Hide Note", "HideNote1", QKeySequence("Ctrl+H"));
-  QAction* trash = AddItem(menu_, "&Trash Note", "DeleteNote1", QKeySequence("Ctrl+T"));
-  QAction* email = AddItem(menu_, "Email Note...", "EmailNote1");
-  stayOnTop_ = AddItem(menu_, "Stay on Top", "StayonTop1");
-  stayOnTop_->setCheckable(true);
+  // The note's keys belong to the menu that lists them, as its other items do.
+  for (QAction* action : {props_, edit_}) {
+    action->setParent(menu_);
+    menu_->addAction(action);
+  }
+  QAction* reminder = AddItem(menu_, tr("Set Reminder..."), "SetReminder1");
+  for (QAction* action : {hide_, trash_}) {
+    action->setParent(menu_);
+    menu_->addAction(action);
+  }
+  QAction* email = AddItem(menu_, tr("Email Note..."), "EmailNote1");
+  QAction* print = AddItem(menu_, tr("Print..."), "PrintNote1");
+  stayOnTopItem_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
+  stayOnTopItem_->setCheckable(true);
+  stayOnTopItem_->setChecked(stayOnTop_);
   menu_->addSeparator();
-  newNoteMenu_ = menu_->addMenu("New Note...");
+  newNoteMenu_ = menu_->addMenu(tr("New Note..."));
   newNoteMenu_->setObjectName("NewNote1");
   connect(newNoteMenu_, &QMenu::aboutToShow, this, &TFrmNote::refreshTemplateMenu);
   for (int n = 1; n <= 10; ++n) {
-    QAction* item = AddItem(newNoteMenu_, QStringLiteral("Template %1").arg(n), "");
+    QAction* item = AddItem(newNoteMenu_, tr("Template %1").arg(n), "");
     item->setObjectName(QStringLiteral("Template%1").arg(n));
     item->setData(n);
     connect(item, &QAction::triggered, this, [this, item] { host_.newNoteFromTemplate(item->data().toInt()); });
   }
-  QAction* manager = AddItem(menu_, "&Notes && Reminders...", "MaintainAllNotes1", QKeySequence("Ctrl+N"));
+  QAction* manager = AddItem(menu_, tr("&Notes && Reminders..."), "MaintainAllNotes1", QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(manager, &QAction::triggered, this, [this] { host_.openManager(); });
   menu_->addSeparator();
-  QAction* help = AddItem(menu_, "Help", "Help1");
+  QAction* help = AddItem(menu_, tr("Help"), "Help1");
   menu_->addSeparator();
-  QAction* config = AddItem(menu_, "Configure...", "Config1");
+  QAction* config = AddItem(menu_, tr("Configure..."), "Config1");
   connect(config, &QAction::triggered, this, [this] { host_.configureQuillpad(); });
 
-  // The shortcuts work wherever the focus is in the note.
-  for (QAction* a : {props, edit, hide, trash}) {
-    a->setShortcutContext(Qt::WindowShortcut);
-    addAction(a);
-  }
-  connect(props, &QAction::triggered, this, [this] { editProperties(TFrmNoteProps::Page::Settings); });
   connect(reminder, &QAction::triggered, this, [this] { editProperties(TFrmNoteProps::Page::Reminder); });
-  connect(edit, &QAction::triggered, text_, &RichEdit::openEditorDialog);
-  connect(hide, &QAction::triggered, this, &TFrmNote::hideNote);
-  connect(trash, &QAction::triggered, this, &TFrmNote::trashNote);
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
-  connect(stayOnTop_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
+  connect(print, &QAction::triggered, this, [this] {
+    drag_->stop();
+    text_->print();
+  });
+  connect(stayOnTopItem_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
     services_.help.show(kHelpContext);
   });
+  return menu_;
 }
 
 void TFrmNote::refreshTemplateMenu() {
@@ -198,7 +266,7 @@ void TFrmNote::refreshTemplateMenu() {
   }
 }
 
-bool TFrmNote::isStayOnTop() const { return stayOnTop_->isChecked(); }
+bool TFrmNote::isStayOnTop() const { return stayOnTop_; }
 QString TFrmNote::caption() const { return caption_->text(); }
 QString TFrmNote::plainText() const { return text_->toPlainText(); }
 
@@ -221,44 +289,118 @@ void TFrmNote::applyColors() {
   for (GlyphButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_}) b->setGlyphColor(captionColor);
 }
 
+void TFrmNote::showText(const NoteRecord& note) {
+  // A text that cannot be read is not shown as an empty one, which the
+  // user could type into and a store would then write over the record's.
+  const bool unreadable = !note.textError.isEmpty();
+  if (unreadable) {
+    text_->setPlainText(note.textError + QStringLiteral("\n\n") +
+                        tr("The note's text is left as it is in the notes folder, for a repair; "
+                           "this window cannot change it."));
+  } else {
+    text_->setRtf(note.rtf);
+  }
+  const QString readOnly = store_.readOnly();
+  text_->setReadOnly(unreadable || !readOnly.isEmpty());
+  text_->setToolTip(unreadable ? note.textError : readOnly);
+}
+
+void TFrmNote::place(const QRect& stored, bool collapsed) {
+  record_.geometry = stored;
+  // Stored in the screen's own pixels (ScreenPlace.h).
+  QRect expanded = FromDevicePixels(stored);
+  if (expanded.width() < kNoteMinWidth) expanded.setWidth(kNoteMinWidth);
+  if (expanded.height() < kCollapsedHeight) expanded.setHeight(kCollapsedHeight);
+  // Wholly on a screen present now, not under a panel: a note left on a
+  // monitor that is gone comes back on the nearest one, its buttons in
+  // reach. The record keeps its place until the window is moved.
+  expanded = FitOnScreen(expanded);
+  applied_ = expanded;
+  collapsed_ = collapsed;
+  btnCollapse_->setVisible(!collapsed);
+  btnExpand_->setVisible(collapsed);
+  text_->setVisible(!collapsed);
+  if (!collapsed) {
+    setGeometry(expanded);
+    return;
+  }
+  // Straight to the strip, without the animation and its sound, which
+  // would only slow the start and make noise.
+  saved_ = expanded.size();
+  setGeometry(CollapseSteps(expanded).back());
+}
+
 void TFrmNote::applyRecord(const NoteRecord& note) {
   building_ = true;
   record_ = note;
   record_.handle = id_;
-  QRect geometry = note.geometry;
-  if (geometry.width() < kNoteMinWidth) geometry.setWidth(kNoteMinWidth);
-  if (geometry.height() < kCollapsedHeight) geometry.setHeight(kCollapsedHeight);
-  // A note left on a monitor that is gone comes back onto a visible screen.
-  if (!QGuiApplication::screens().isEmpty()) geometry = TFormPlace::keepOnScreen(geometry);
-  setGeometry(geometry);
-  stayOnTop_->setChecked(note.stayOnTop);
+  stayOnTop_ = note.stayOnTop;
+  if (stayOnTopItem_) stayOnTopItem_->setChecked(stayOnTop_);
   setWindowFlag(Qt::WindowStaysOnTopHint, note.stayOnTop);
+  place(note.geometry, note.collapsed);
+  // The colours first: the links are then laid out once, in their colour,
+  // as the text loads.
+  applyColors();
   setCaption(note.caption);
   text_->setAutoUrlDetect(services_.preferences.enableUrl);
-  text_->setRtf(note.rtf);
-  applyColors();
-  if (note.collapsed) {
-    // Reopened collapsed: straight to the strip, without the animation and
-    // its sound, which would only slow the start and make noise.
-    saved_ = geometry.size();
-    const std::vector<QRect> steps = CollapseSteps(geometry);
-    setGeometry(steps.back());
-    collapsed_ = true;
-    btnCollapse_->hide();
-    btnExpand_->show();
-    text_->hide();
-  }
+  showText(note);
+  text_->setZoomPercent(ZoomPercentOf(note.zoom));
   building_ = false;
 }
 
+void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
+  const bool wasBuilding = building_;
+  building_ = true;
+  const bool placed = fields & (NoteField::Place | NoteField::Size | NoteField::Collapsed);
+  if (placed) fold_->finish();
+  // Where the window is now, as stored, before the record takes the fields.
+  const QRect storedPlace = storedGeometry();
+  CopyFields(record_, note, fields);
+  if (fields.testFlag(NoteField::Text)) {
+    // The caret stays about where it was in a text that changed under it.
+    const int caret = text_->textCursor().position();
+    showText(note);
+    QTextCursor cursor = text_->textCursor();
+    cursor.setPosition(std::min(caret, text_->document()->characterCount() - 1));
+    text_->setTextCursor(cursor);
+  }
+  if (fields.testFlag(NoteField::Caption)) setCaption(note.caption);
+  if (fields.testFlag(NoteField::Zoom)) text_->setZoomPercent(ZoomPercentOf(note.zoom));
+  if (fields & (NoteField::Color | NoteField::CapFontName | NoteField::CapFontSize | NoteField::CapFontColor))
+    applyColors();
+  if (fields.testFlag(NoteField::StayOnTop) && note.stayOnTop != isStayOnTop()) setStayOnTop(note.stayOnTop);
+  if (placed) {
+    QRect expanded = storedPlace;
+    if (fields.testFlag(NoteField::Place)) expanded.moveTopLeft(note.geometry.topLeft());
+    if (fields.testFlag(NoteField::Size)) expanded.setSize(note.geometry.size());
+    place(expanded, fields.testFlag(NoteField::Collapsed) ? note.collapsed : collapsed_);
+  }
+  building_ = wasBuilding;
+}
+
 void TFrmNote::showRecord(const NoteRecord& note) {
-  applyRecord(note);
-  saver_->takeAsStored();
+  fillRecord(note);
   show();
 }
 
-void TFrmNote::showNew(const NoteRecord& note) {
+void TFrmNote::fillRecord(const NoteRecord& note) {
   applyRecord(note);
+  saver_->takeAsStored(note);
+  // The keys go to the text when the note is activated, not to the first
+  // button of the strip; a collapsed note's way back is its expand button.
+  if (collapsed_)
+    btnExpand_->setFocus();
+  else
+    text_->setFocus();
+}
+
+void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
+  applyRecord(note);
+  // The record holds the template's caption, text and place; what follows
+  // is the window's own change of them, stored soon (the store writes only
+  // what the window changed).
+  saver_->takeAsStored(note);
+  this->place(place, false);
   // A new note starts without a caption; the template's name is not one.
   setCaption(QString());
   const QDateTime now = services_.clock.now();
@@ -282,22 +424,65 @@ void TFrmNote::showNew(const NoteRecord& note) {
   activateWindow();
   raise();
   if (record_.recNo == 0) {
-    services_.ask.warning(this, "Quillpad",
-                             "The new note could not be saved: " + store_.lastError() +
-                                 "\nIts text will be lost when it is closed; copy anything you need.");
+    services_.ask.warning(this, QStringLiteral("Quillpad"),
+                          tr("The new note could not be saved: %1\nIts text will be lost when it is closed; copy "
+                             "anything you need.")
+                              .arg(store_.lastError()));
   } else {
     saver_->changed();  // the record still holds the template's text and caption
   }
 }
 
+void TFrmNote::takeOthers(const NoteRecord& fresh) {
+  if (fresh.showing) {
+    saver_->takeOthers(fresh);
+    return;
+  }
+  // Hidden by another program: what the user changed is stored, and the
+  // window goes as that program asked.
+  if (saver_->userChanges()) storeNote(Showing::Unchanged);
+  closeStored();
+}
+
+void TFrmNote::recordGone() {
+  // Deleted or trashed by another program. What the user typed and has not
+  // been stored yet is kept as a new note (the store does it), and the
+  // window stays with it; otherwise the window goes with the record.
+  if (saver_->userChanges() & (NoteField::Text | NoteField::Caption) &&
+      storeNote(Showing::Unchanged) == StoreResult::Done)
+    return;
+  closeStored();
+}
+
+void TFrmNote::closeStored() {
+  stored_ = true;
+  close();
+}
+
 void TFrmNote::setCaption(const QString& caption) {
   caption_->setText(caption);
-  caption_->setToolTip(caption.isEmpty() ? QStringLiteral("Double click here to change note title") : caption);
+  // An Arabic or Hebrew caption starts at the strip's right end.
+  caption_->setLayoutDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  caption_->setToolTip(caption.isEmpty() ? tr("Double click here to change note title") : caption);
   updateTitle();
   if (!building_) saver_->changed();
 }
 
-void TFrmNote::updateTitle() { setWindowTitle("Quillpad note: " + caption_->text()); }
+void TFrmNote::zoomBy(int steps) {
+  const int zoom = std::clamp(record_.zoom + steps, -kZoomOrigin, kZoomSteps - 1 - kZoomOrigin);
+  if (zoom == record_.zoom) return;
+  record_.zoom = zoom;
+  text_->setZoomPercent(ZoomPercentOf(zoom));
+  saver_->changed();
+}
+
+void TFrmNote::resetZoom() { zoomBy(-record_.zoom); }
+
+int TFrmNote::zoomPercent() const { return text_->zoomPercent(); }
+
+void TFrmNote::updateTitle() {
+  setWindowTitle(tr("Quillpad note: %1").arg(NoteTitle(caption_->text(), LeadingText(*text_->document()))));
+}
 
 NoteRecord TFrmNote::snapshot() const {
   NoteRecord r = record_;
@@ -305,9 +490,14 @@ NoteRecord TFrmNote::snapshot() const {
   r.caption = caption_->text();
   r.rtf = text_->rtf();
   r.collapsed = collapsed_;
-  r.geometry = StoredGeometry(geometry(), collapsed_, saved_);
-  r.stayOnTop = stayOnTop_->isChecked();
+  r.geometry = storedGeometry();
+  r.stayOnTop = stayOnTop_;
   return r;
+}
+
+QRect TFrmNote::storedGeometry() const {
+  const QRect logical = StoredGeometry(geometry(), collapsed_, saved_);
+  return logical == applied_ ? record_.geometry : ToDevicePixels(logical);
 }
 
 StoreResult TFrmNote::storeNote(Showing showing) { return saver_->storeNow(showing); }
@@ -317,9 +507,10 @@ bool TFrmNote::storeBeforeClosing(Showing showing) {
   // NoRecord: the note was deleted meanwhile (or never stored); closing
   // loses nothing the table still has.
   if (result == StoreResult::Done || result == StoreResult::NoRecord) return true;
-  services_.ask.warning(this, "Quillpad",
-                           "The note could not be saved: " + store_.lastError() +
-                               "\nIt stays open so that nothing you wrote is lost; try again in a moment.");
+  services_.ask.warning(this, QStringLiteral("Quillpad"),
+                        tr("The note could not be saved: %1\nIt stays open so that nothing you wrote is lost; try "
+                           "again in a moment.")
+                            .arg(store_.lastError()));
   return false;
 }
 
@@ -360,14 +551,14 @@ void TFrmNote::trashNote() {
   const StoreResult saved = storeNote(Showing::Unchanged);
   if (saved != StoreResult::Done) {
     if (saved != StoreResult::NoRecord)
-      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     return;
   }
   stored_ = true;
   const StoreResult result = store_.trashNote(snapshot());
   if (result != StoreResult::Done) {
     if (result != StoreResult::NoRecord)
-      services_.ask.warning(this, "Quillpad", "The note could not be moved to the trash: " + store_.lastError());
+      services_.ask.warning(this, QStringLiteral("Quillpad"), tr("The note could not be moved to the trash: %1").arg(store_.lastError()));
     stored_ = false;
     return;
   }
@@ -379,17 +570,20 @@ void TFrmNote::emailNote() {
   text_->selectAll();
   text_->copy();
   const QString body = text_->toPlainText();
-  services_.shell.openUrl(MailtoUrl(body));
+  OpenOnDesktop(services_.shell, services_.ask, this, MailtoUrl(body),
+                tr("No e-mail program was found on this desktop to send the note."),
+                tr("Copy Text"), body);
 }
 
 void TFrmNote::setStayOnTop(bool on) {
-  stayOnTop_->setChecked(on);
+  stayOnTop_ = on;
+  if (stayOnTopItem_) stayOnTopItem_->setChecked(on);
   const QRect keep = geometry();
   const bool visible = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, on);
   setGeometry(keep);
   if (visible) show();
-  saver_->changed();
+  if (!building_) saver_->changed();
 }
 
 void TFrmNote::editProperties(TFrmNoteProps::Page page) {
@@ -445,7 +639,10 @@ void TFrmNote::finishFold() {
   cursor.setPosition(0);
   text_->setTextCursor(cursor);
   text_->viewport()->update();
-  if (!collapsed_) text_->setFocus();
+  if (!collapsed_)
+    text_->setFocus();
+  else if (isActiveWindow())
+    btnExpand_->setFocus();  // the keyboard's way back, as the text is gone
   saver_->changed();
 }
 
@@ -492,6 +689,10 @@ bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text_) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      // Tab is typed into the text; Ctrl+Tab leaves it, as in other editors.
+      if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) return focusNextPrevChild(true);
+      if (key->key() == Qt::Key_Backtab && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return focusNextPrevChild(false);
       if (key->modifiers() == Qt::ControlModifier) {
         switch (key->key()) {
           case Qt::Key_E: text_->openEditorDialog(); return true;

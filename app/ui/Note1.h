@@ -6,12 +6,17 @@
 // NoteSaver: soon after each change, when it loses focus, and when it
 // hides, closes, goes to the trash or the program shuts down. Dragging and
 // resizing by the strip is NoteDrag's, the fold animation NoteFold's.
+//
+// From the keyboard: Tab reaches the strip's buttons (Space presses one),
+// Ctrl+Tab and Ctrl+Shift+Tab leave the text (where Tab is typed), F2
+// changes the caption, and the menu's shortcuts work anywhere in the note.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/model/NoteFields.h"
 #include "app/model/NoteGeometry.h"
 #include "app/model/NoteRecord.h"
 #include "app/ui/NoteDrag.h"
@@ -70,16 +75,30 @@ class TFrmNote : public QWidget {
   QString caption() const;
   QString plainText() const;
   RichEdit* textArea() const { return text_; }
+  // The Options menu (the strip's menu button, a right click on the strip).
+  QMenu* optionsMenu();
 
   // Builds the window from a stored note (reopened at start or shown again).
   void showRecord(const NoteRecord& note);
-  // Builds the window for a note just made from a template and fills in the
-  // template's placeholders.
-  void showNew(const NoteRecord& note);
+  // showRecord without the show: the notes reopened at start are all built
+  // first and then shown together.
+  void fillRecord(const NoteRecord& note);
+  // Builds the window for a note just made from a template, as the record
+  // holds it, at `place` (the screen's own pixels) on the screen it opens
+  // on, and fills in the template's placeholders.
+  void showNew(const NoteRecord& note, const QRect& place);
 
   // The controller's messages.
   void hideNote();      // store with SHOWING "N" and close
   void shutdownNote();  // store with SHOWING "Y" and close
+  // Another program changed the note's record (`fresh` as it is now): the
+  // window takes what it changed, but what the user changed too, and
+  // closes when the note was hidden.
+  void takeOthers(const NoteRecord& fresh);
+  // Another program deleted the note's record: the window closes, unless
+  // the user had typed something not yet stored, which is kept as a new
+  // note the window then shows.
+  void recordGone();
 
   void collapse();
   void expand();
@@ -92,6 +111,12 @@ class TFrmNote : public QWidget {
   // unchecked). The manager calls it for the notes it lists.
   void editProperties(TFrmNoteProps::Page page);
   void setCaption(const QString& caption);
+  // The text zoom (Ctrl+Plus, Ctrl+Minus, Ctrl+0, Ctrl and the wheel), in
+  // steps from the text's own size: kept with the note across restarts,
+  // and never a change of the text itself.
+  void zoomBy(int steps);
+  void resetZoom();
+  int zoomPercent() const;
 
   // The note as the record should hold it now.
   NoteRecord snapshot() const;
@@ -107,8 +132,21 @@ class TFrmNote : public QWidget {
 
  private:
   void buildWindow();
-  void buildMenu();
+  // The note's keys, with the actions the menu lists for them.
+  void buildShortcuts();
   void applyRecord(const NoteRecord& note);
+  // Puts `fields` of the record into the window, as another program left
+  // them; the saver's apply.
+  void applyFields(const NoteRecord& note, NoteFields fields);
+  void showText(const NoteRecord& note);
+  // Puts the window where the record says: the expanded rectangle, stored
+  // in the screen's own pixels, or the caption strip a collapsed note keeps
+  // of it; the record takes `stored`.
+  void place(const QRect& stored, bool collapsed);
+  // The window's expanded rectangle as the record stores it.
+  QRect storedGeometry() const;
+  // Closes without storing: the record holds what the window shows.
+  void closeStored();
   void applyColors();
   void refreshTemplateMenu();
   // The fold animation: the strip's buttons hidden while it plays.
@@ -124,6 +162,10 @@ class TFrmNote : public QWidget {
   NoteHost& host_;
   const int id_;
   NoteRecord record_;  // the fields the window keeps but does not show
+  // The place the window was given from record_.geometry: while the window
+  // is still there, the record keeps its own numbers, which a scale factor
+  // may not reproduce exactly.
+  QRect applied_;
 
   QFrame* panel_ = nullptr;
   QLabel* caption_ = nullptr;
@@ -132,9 +174,14 @@ class TFrmNote : public QWidget {
   GlyphButton* btnExpand_ = nullptr;
   GlyphButton* btnExit_ = nullptr;
   RichEdit* text_ = nullptr;
-  QMenu* menu_ = nullptr;
+  QAction* props_ = nullptr;
+  QAction* edit_ = nullptr;
+  QAction* hide_ = nullptr;
+  QAction* trash_ = nullptr;
+  QMenu* menu_ = nullptr;  // made by optionsMenu()
   QMenu* newNoteMenu_ = nullptr;
-  QAction* stayOnTop_ = nullptr;
+  QAction* stayOnTopItem_ = nullptr;
+  bool stayOnTop_ = false;
   NoteSaver* saver_ = nullptr;
   NoteFold* fold_ = nullptr;
   std::unique_ptr<NoteDrag> drag_;

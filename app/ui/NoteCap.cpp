@@ -9,17 +9,18 @@ namespace qp {
 
 TFrmNoteCaption::TFrmNoteCaption(const QString& caption, QWidget* parent) : QDialog(parent) {
   setObjectName("FrmNoteCaption");
-  setWindowTitle("Note Caption");
+  setWindowTitle(tr("Note Caption"));
   edit_ = new QLineEdit(caption, this);
   edit_->setObjectName("Edit1");
   edit_->setMinimumWidth(260);
+  edit_->setAccessibleName(tr("Note Caption"));
   edit_->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName("Buttons");
   buttons->button(QDialogButtonBox::Ok)->setObjectName("BtnOk");
-  buttons->button(QDialogButtonBox::Ok)->setText("OK");
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName("BtnCancel");
-  buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

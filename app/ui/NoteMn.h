@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "app/ui/Command.h"
+#include "app/ui/Config.h"
 #include "app/ui/Note1.h"
 #include "app/ui/NotesAlarms.h"
 
@@ -38,6 +39,12 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // often for another program's changes.
   static constexpr int kSearchSliceMs = 3;
   static constexpr int kSearchWatchMs = 2000;
+  // The tray's Notes menu lists this many notes; the manager has them all.
+  static constexpr int kNotesMenuSize = 30;
+  // How often the tables' files are looked at for other programs' changes,
+  // so that the open notes show them within about two seconds. A look is
+  // a stat of nine files.
+  static constexpr int kWatchMs = 1000;
 
   // `startClock` measures the start-up report from the process start.
   TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotifyIcon* tray, bool forceNoTray,
@@ -53,6 +60,12 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // NoteHost
   QList<TemplateEntry> templateEntries() override;
   void newNoteFromTemplate(int number) override;
+  // A new note from template `number` with the caption and the text given
+  // (none: the template's), in front with the caret in it, and stored at
+  // once when either is given. Null before the tables are open (the note is
+  // made once they are) or after shutdown; a window whose note could not be
+  // appended has tag() 0.
+  TFrmNote* newNote(int number, const QString& caption, const QString& text);
   void noteClosed(int id) override;
   bool shuttingDown() const override { return shut_down_; }
 
@@ -64,8 +77,15 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void showNoteWindow(int recNo) override;
   bool hideNoteWindow(int recNo) override;
   void editNoteProperties(int recNo) override;
+  std::unique_ptr<BackupStore> backupStore() override;
+  std::unique_ptr<NoteImportStore> importStore() override;
 
   void hideAllNotes();
+  // Shows every hidden note and brings the showing ones forward.
+  void showAllNotes();
+  // Brings the note forward, showing it first when it is hidden (the
+  // tray's Notes menu).
+  void bringNoteForward(int recNo);
   // Runs the configuration dialog; on OK the preferences are written and
   // read again, and the start-at-login entry follows its check box.
   void configureQuillpad() override;
@@ -75,19 +95,36 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   // Checks at once when the clock moved on much further than the check
   // timer did since the last check: the computer slept in between.
   void checkAfterClockJump();
+  // The watch timer's work: when another program changed the notes, every
+  // open note takes the changes of its record (or closes, when the note was
+  // hidden, trashed or deleted), and a note another program made showing
+  // gets a window.
+  void watchTables();
   // Stores every open note as showing, records a clean stop, backs up,
   // empties the trash as the preferences say, and ends the program.
   // Runs once; later calls do nothing.
+  // What went wrong in it is told to the user once it is done.
   void shutdown();
+  // The shutdown for the end of the session or a termination signal: what
+  // went wrong goes to the log only, since a window would hold up the
+  // session's end with nobody there to answer it.
+  void endOfSession();
   bool shutDown() const { return shut_down_; }
+  // Another notes folder asked for in Configure: the program ended for
+  // it, and main opens or moves to it and starts the program again.
+  NotesFolderRequest folderRequest() const { return folder_request_; }
 
   TFrmNote* noteWindow(int id) const;
+  // The window showing the note of record `recNo`; null when none does.
+  TFrmNote* windowOfNote(int recNo) const;
   QList<TFrmNote*> noteWindows() const;
   QMenu* trayMenu() const { return popupMenu1_; }
   QMenu* templateMenu() const { return pupTemplate_; }
+  QMenu* notesMenu() const { return notesMenu_; }
   QWidget* noTrayWindow() const { return no_tray_; }
   const QTimer& checkTimer() const { return timer_check_; }
   const QTimer& searchTimer() const { return timer_search_; }
+  const QTimer& watchTimer() const { return timer_watch_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,23 +135,35 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
 
  private:
   void timerInitialize();
-  TFrmNote* windowOfNote(int recNo) const;
   // The note window runs its properties dialog.
   void runNoteProperties(TFrmNote* note);
   void displayOpenNotes();
+  // A first start finds notes of other note programs: one question offers
+  // to import them all.
+  void offerImportAtFirstStart();
   void refreshTemplateItems(QMenu* menu);
+  void refreshNotesMenu();
   QMenu* buildTemplateMenu(const QString& title, const char* name);
   void buildTrayMenu();
   void showNoTrayWindow(bool show);
-  TFrmNote* createNoteWindow();
+  // A window with the id given, or with the next free one for 0.
+  TFrmNote* createNoteWindow(int id = 0);
   void reportStartup(const QString& line);
   void bringForward();
   QDateTime now() const;
   // Logs a failed check's error once, until a minute's checks both work.
   void reportCheck(bool ok);
+  // Tells a daily backup that failed while running, without a window in
+  // front of the user's work. Each attempt is told once; the next comes 24
+  // hours later, or at shutdown.
+  void reportBackup(bool ok);
   void prepareSearch();
+  // Brings every open note up to its record; false when the store was busy
+  // and it must be done again.
+  bool refreshNoteWindows();
 
   NoteStore& store_;
+  NotesFolderRequest folder_request_;
   AppServices& services_;
   TTrayNotifyIcon* tray_;
   bool force_no_tray_;
@@ -123,12 +172,15 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QTimer timer_check_;
   QTimer timer_wake_;
   QTimer timer_search_;
+  QTimer timer_watch_;
+  bool refresh_due_ = false;
   QDateTime last_check_;
   QStringList reported_check_errors_;  // logged since the checks last worked
   bool checking_ = false;
   bool configuring_ = false;
   QMenu* popupMenu1_ = nullptr;
   QMenu* newNoteMenu_ = nullptr;
+  QMenu* notesMenu_ = nullptr;
   QMenu* pupTemplate_ = nullptr;
   QWidget* no_tray_ = nullptr;
   QMap<int, QPointer<TFrmNote>> notes_;
@@ -136,7 +188,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool started_ = false;
   bool search_prepared_ = false;
   bool shut_down_ = false;
-  QList<int> pending_new_notes_;
+  bool end_of_session_ = false;  // shutdown() tells its failures to the log only
+  QList<Command> pending_new_notes_;  // asked for before the tables opened
   bool hide_all_pending_ = false;
   QPointer<TFrmMaintainNotes> manager_;
 };

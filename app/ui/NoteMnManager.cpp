@@ -28,13 +28,21 @@ void TFrmNotesMain::openManager() {
   if (!services_.managerStore) return;
   std::unique_ptr<NotesManagerStore> tables = services_.managerStore();
   if (!tables->open()) {
-    services_.ask.warning(nullptr, "Notes & Reminders", tables->lastError());
+    services_.ask.warning(nullptr, tr("Notes & Reminders"), tables->lastError());
     return;
   }
   TFrmMaintainNotes form(*tables, *this, services_.ask, ConfigFileIn(store_.programFolder()));
   manager_ = &form;
   form.exec();
   manager_ = nullptr;
+}
+
+std::unique_ptr<BackupStore> TFrmNotesMain::backupStore() {
+  return services_.backupStore ? services_.backupStore() : nullptr;
+}
+
+std::unique_ptr<NoteImportStore> TFrmNotesMain::importStore() {
+  return services_.importStore ? services_.importStore() : nullptr;
 }
 
 TFrmNote* TFrmNotesMain::windowOfNote(int recNo) const {
@@ -44,13 +52,18 @@ TFrmNote* TFrmNotesMain::windowOfNote(int recNo) const {
 }
 
 void TFrmNotesMain::showNoteWindow(int recNo) {
-  if (shut_down_ || windowOfNote(recNo)) return;
-  std::optional<NoteRecord> record = store_.readNote(recNo);
-  if (!record) return;
-  TFrmNote* note = createNoteWindow();
-  store_.setHandle(recNo, note->id());
-  record->handle = note->id();
-  note->showRecord(*record);
+  if (shut_down_) return;
+  TFrmNote* note = windowOfNote(recNo);
+  if (!note) {
+    std::optional<NoteRecord> record = store_.readNote(recNo);
+    if (!record) return;
+    note = createNoteWindow();
+    store_.setHandle(recNo, note->id());
+    record->handle = note->id();
+    note->showRecord(*record);
+  }
+  // In front of the manager the user asked from.
+  note->raise();
 }
 
 bool TFrmNotesMain::hideNoteWindow(int recNo) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -43,15 +44,19 @@ TFrmNoteProps::TFrmNoteProps(Help& help, Pickers& pickers, QWidget* parent)
       help_(help),
       pickers_(pickers) {
   setObjectName("FrmNoteProps");
-  setWindowTitle("Note Properties");
+  setWindowTitle(tr("Note Properties"));
   pages_ = Named(new QTabWidget(this), "PageControl1");
-  pages_->addTab(buildSettingsPage(), "Settings");
-  pages_->addTab(buildTextPage(), "Note Text");
-  pages_->addTab(buildReminderPage(), "Reminder");
-  pages_->addTab(buildExpirationPage(), "Expiration");
+  pages_->tabBar()->setAccessibleName(tr("Pages"));
+  // Every page's tab shows whole, however long its name in the user's
+  // language: the dialog is as wide as the tabs need.
+  pages_->setUsesScrollButtons(false);
+  pages_->addTab(buildSettingsPage(), tr("Settings"));
+  pages_->addTab(buildTextPage(), tr("Note Text"));
+  pages_->addTab(buildReminderPage(), tr("Reminder"));
+  pages_->addTab(buildExpirationPage(), tr("Expiration"));
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = Named(buttons->addButton("OK", QDialogButtonBox::AcceptRole), "BtnOk");
-  Named(buttons->addButton("Cancel", QDialogButtonBox::RejectRole), "BtnCancel");
+  QPushButton* ok = Named(buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole), "BtnOk");
+  Named(buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole), "BtnCancel");
   ok->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -70,24 +75,28 @@ TFrmNoteProps::TFrmNoteProps(Help& help, Pickers& pickers, QWidget* parent)
 QWidget* TFrmNoteProps::buildSettingsPage() {
   auto* page = Named(new QWidget, "TsSettings");
   auto* layout = new QVBoxLayout(page);
-  showing_ = Named(new QCheckBox("Note is Showing", page), "CkBxShowing");
+  showing_ = Named(new QCheckBox(tr("Note is Showing"), page), "CkBxShowing");
   auto* createdRow = new QHBoxLayout;
-  createdRow->addWidget(Named(new QLabel("Created On", page), "Label1"));
+  createdRow->addWidget(Named(new QLabel(tr("Created On"), page), "Label1"));
   created_ = Named(new QLabel(page), "LblDateCreated");
   created_->setAlignment(Qt::AlignCenter);
+  created_->setAccessibleName(tr("Created On"));
   createdRow->addWidget(created_, 1);
-  stayOnTop_ = Named(new QCheckBox("Keep on Top", page), "CkBxStayOnTop");
+  stayOnTop_ = Named(new QCheckBox(tr("Keep on Top"), page), "CkBxStayOnTop");
 
-  auto* captionGroup = Named(new QGroupBox("Note Caption", page), "GbCaption");
+  auto* captionGroup = Named(new QGroupBox(tr("Note Caption"), page), "GbCaption");
   auto* captionLayout = new QGridLayout(captionGroup);
   description_ = Named(new QLineEdit(captionGroup), "EdDescription");
   description_->setMaxLength(50);  // DESC holds 50 characters
+  description_->setAccessibleName(tr("Note Caption"));
   sample_ = new CaptionSample(captionGroup);
   sample_->setAlignment(Qt::AlignCenter);
-  auto* font = Named(new QPushButton("Select...", captionGroup), "Button2");
+  auto* font = Named(new QPushButton(tr("Select..."), captionGroup), "Button2");
+  font->setAccessibleDescription(tr("Chooses the caption's font"));
   // Qt's font dialog has no colour, so the caption colour has a button of
   // its own beside it.
-  auto* fontColor = Named(new QPushButton("Color...", captionGroup), "BtnCaptionColor");
+  auto* fontColor = Named(new QPushButton(tr("Color..."), captionGroup), "BtnCaptionColor");
+  fontColor->setAccessibleDescription(tr("Chooses the caption's color"));
   captionLayout->addWidget(description_, 0, 0, 1, 2);
   captionLayout->addWidget(sample_, 1, 0, 1, 2);
   captionLayout->addWidget(font, 2, 0);
@@ -95,13 +104,15 @@ QWidget* TFrmNoteProps::buildSettingsPage() {
   connect(font, &QPushButton::clicked, this, [this] { sample_->chooseFont(pickers_); });
   connect(fontColor, &QPushButton::clicked, this, [this] { sample_->chooseColor(pickers_); });
 
-  auto* colorGroup = Named(new QGroupBox("Note Color", page), "GbColor");
+  auto* colorGroup = Named(new QGroupBox(tr("Note Color"), page), "GbColor");
   auto* colorLayout = new QHBoxLayout(colorGroup);
   colorBox_ = Named(new QLineEdit(colorGroup), "EdColor");
   colorBox_->setEnabled(false);
   colorBox_->setFixedSize(170, 30);
   colorBox_->setAutoFillBackground(true);
-  auto* color = Named(new QPushButton("Select...", colorGroup), "Button1");
+  colorBox_->setAccessibleName(tr("Note Color"));
+  auto* color = Named(new QPushButton(tr("Select..."), colorGroup), "Button1");
+  color->setAccessibleDescription(tr("Chooses the note's color"));
   colorLayout->addWidget(colorBox_);
   colorLayout->addWidget(color);
   connect(color, &QPushButton::clicked, this, &TFrmNoteProps::chooseNoteColor);
@@ -120,7 +131,8 @@ QWidget* TFrmNoteProps::buildTextPage() {
   auto* layout = new QVBoxLayout(page);
   text_ = Named(new RichEdit(page), "RichEditProp");
   text_->setTabChangesFocus(false);
-  text_->setDialogCaption("Edit Note Text");
+  text_->setDialogCaption(tr("Edit Note Text"));
+  text_->setAccessibleName(tr("Note Text"));
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(text_->color()); });
   layout->addWidget(text_);
@@ -130,7 +142,7 @@ QWidget* TFrmNoteProps::buildTextPage() {
 QWidget* TFrmNoteProps::buildReminderPage() {
   auto* page = Named(new QWidget, "TsReminder");
   auto* layout = new QGridLayout(page);
-  reminderActive_ = Named(new QCheckBox("Alarm is Active", page), "CkBxReminderIsActive");
+  reminderActive_ = Named(new QCheckBox(tr("Alarm is Active"), page), "CkBxReminderIsActive");
   reminderType_ = Named(new QComboBox(page), "CmBxReminderType");
   reminderType_->setEditable(true);
   reminderType_->setInsertPolicy(QComboBox::NoInsert);
@@ -140,10 +152,18 @@ QWidget* TFrmNoteProps::buildReminderPage() {
   calendar_ = Named(new QCalendarWidget(page), "MonthCalendar1");
   calendar_->setMinimumSize(190, 153);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setAccessibleName(tr("Reminder date"));
+  auto* typeLabel = Named(new QLabel(tr("Activate On"), page), "Label2");
+  typeLabel->setBuddy(reminderType_);
+  // A combo box is named by its entry and labelled through its buddy; the
+  // typing field of an editable one has no name but the one given here.
+  reminderType_->lineEdit()->setAccessibleName(typeLabel->text());
+  auto* timeLabel = Named(new QLabel(tr("Activate At"), page), "Label3");
+  timeLabel->setBuddy(reminderTime_);
   layout->addWidget(reminderActive_, 0, 0, 1, 2);
-  layout->addWidget(Named(new QLabel("Activate On", page), "Label2"), 1, 0);
+  layout->addWidget(typeLabel, 1, 0);
   layout->addWidget(reminderType_, 1, 1);
-  layout->addWidget(Named(new QLabel("Activate At", page), "Label3"), 2, 0);
+  layout->addWidget(timeLabel, 2, 0);
   layout->addWidget(reminderTime_, 2, 1);
   layout->addWidget(calendar_, 3, 0, 1, 2);
   connect(reminderActive_, &QCheckBox::toggled, this, &TFrmNoteProps::reminderActiveChanged);
@@ -154,19 +174,21 @@ QWidget* TFrmNoteProps::buildReminderPage() {
 QWidget* TFrmNoteProps::buildExpirationPage() {
   auto* page = Named(new QWidget, "TsExpiration");
   auto* layout = new QVBoxLayout(page);
-  neverExpires_ = Named(new QCheckBox("Note Never Expires", page), "CkBxNeverExpires");
-  moveToTrash_ = Named(new QCheckBox("Move the note to the trash bin when it expires", page), "CkBxMoveToTrash");
-  auto* group = Named(new QGroupBox("Expire Date", page), "GbExpireDate");
+  neverExpires_ = Named(new QCheckBox(tr("Note Never Expires"), page), "CkBxNeverExpires");
+  moveToTrash_ = Named(new QCheckBox(tr("Move the note to the trash bin when it expires"), page), "CkBxMoveToTrash");
+  auto* group = Named(new QGroupBox(tr("Expire Date"), page), "GbExpireDate");
   auto* grid = new QGridLayout(group);
-  expiresOnce_ = Named(new QRadioButton("Expire Once on", group), "RbExpiresOnce");
+  expiresOnce_ = Named(new QRadioButton(tr("Expire Once on"), group), "RbExpiresOnce");
   expiresOnce_->setChecked(true);
   expireDate_ = Named(new QDateEdit(group), "EdExpireDate");
   expireDate_->setCalendarPopup(true);
+  expireDate_->setAccessibleName(tr("Expiry date"));
   expireTime_ = TimePicker("EdExpireTime", group);
-  expiresEveryDay_ = Named(new QRadioButton("Expires Everyday", group), "RbExpiresEveryday");
+  expireTime_->setAccessibleName(tr("Expiry time"));
+  expiresEveryDay_ = Named(new QRadioButton(tr("Expires Everyday"), group), "RbExpiresEveryday");
   grid->addWidget(expiresOnce_, 0, 0, 1, 2);
   grid->addWidget(expireDate_, 1, 0, 1, 2);
-  grid->addWidget(Named(new QLabel("at", group), "Label4"), 2, 0);
+  grid->addWidget(Named(new QLabel(tr("at"), group), "Label4"), 2, 0);
   grid->addWidget(expireTime_, 2, 1);
   grid->addWidget(expiresEveryDay_, 3, 0, 1, 2);
   layout->addWidget(neverExpires_);
@@ -226,7 +248,7 @@ void TFrmNoteProps::setNoteColor(const QColor& color) {
 }
 
 void TFrmNoteProps::chooseNoteColor() {
-  if (auto color = pickers_.color(this, noteColor_, "Note Color")) setNoteColor(*color);
+  if (auto color = pickers_.color(this, noteColor_, tr("Note Color"))) setNoteColor(*color);
 }
 
 void TFrmNoteProps::fill(const NoteRecord& note) {

@@ -9,13 +9,18 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/model/ColorRef.h"
 #include "app/model/NotesManagerStore.h"
 #include "app/model/SearchText.h"
+#include "app/ui/ImportDialog.h"
+#include "app/ui/RestoreDialog.h"
 #include "app/ui/Seams.h"
 #include "components/FormPlace.h"
 #include "components/TableCodec.h"
@@ -60,6 +65,7 @@ TXbGrid* MakeGrid(QWidget* parent, const char* name, TXbColumnModel* model) {
 RichEdit* MakePreview(QWidget* parent, const char* name) {
   auto* preview = new RichEdit(parent);
   preview->setObjectName(name);
+  preview->setAccessibleName(TFrmMaintainNotes::tr("Text of the selected note"));
   preview->setReadOnly(true);
   preview->setEditorDialogEnabled(false);
   preview->setMinimumHeight(40);
@@ -78,15 +84,15 @@ QSplitter* MakeSplit(QWidget* parent, const char* name, QWidget* grid, QWidget* 
   return split;
 }
 
-QString CountOf(int n, const char* one, const char* many) {
-  return n == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(n) + many;
-}
-
 }  // namespace
 
 TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host, Ask& ask, const QString& configFile,
                                      QWidget* parent)
     : QDialog(parent), store_(store), host_(host), ask_(ask) {
+  // A window of its own rather than a dialog: window managers keep a dialog
+  // above every window of the program, and the notes it shows must come
+  // in front of it. It still opens modally.
+  setWindowFlags(Qt::Window);
   place_ = new TFormPlace(this);
   place_->setIniFileName(configFile);
   place_->setEntry(QStringLiteral("FrmMaintainNotes"));
@@ -95,19 +101,25 @@ TFrmMaintainNotes::TFrmMaintainNotes(NotesManagerStore& store, ManagerHost& host
 
 TFrmMaintainNotes::~TFrmMaintainNotes() { place_->SavePlacement(); }
 
-void TFrmMaintainNotes::tell(const QString& text) { ask_.information(this, QStringLiteral("Notes & Reminders"), text); }
+void TFrmMaintainNotes::tell(const QString& text) { ask_.information(this, tr("Notes & Reminders"), text); }
 
 bool TFrmMaintainNotes::confirmed(const QString& question) {
-  return ask_.question(this, QStringLiteral("Confirm"), question) == Ask::Answer::Yes;
+  return ask_.question(this, tr("Confirm"), question) == Ask::Answer::Yes;
 }
 
 void TFrmMaintainNotes::formCreate() {
   setObjectName("FrmMaintainNotes");
-  setWindowTitle(QStringLiteral("Notes & Reminders"));
+  setWindowTitle(tr("Notes & Reminders"));
   resize(451, 353);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   QToolButton* exportButton = buildSearchBar(*layout);
+  // Wide enough at first for the search field's hint to show whole beside
+  // the buttons, in any language. Not a minimum: the user may make it
+  // narrower, and a style that widens the buttons later takes the room
+  // from the field instead of moving the window.
+  const int hint = search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 2 * search_->sizeHint().height();
+  resize(std::max(width(), layout->minimumSize().width() - search_->minimumSizeHint().width() + hint), height());
   QWidget* trashPage = buildPages(*layout);
   buildGrids(*trashPage);
   buildMenus(*exportButton);
@@ -122,14 +134,33 @@ QToolButton* TFrmMaintainNotes::buildSearchBar(QVBoxLayout& layout) {
   auto* bar = new QHBoxLayout;
   search_ = new QLineEdit(this);
   search_->setObjectName("EdSearch");
-  search_->setPlaceholderText(QStringLiteral("Search captions and text"));
+  search_->setPlaceholderText(tr("Search captions and text"));
+  search_->setAccessibleName(tr("Search"));
+  search_->setAccessibleDescription(tr("Shows only the notes whose caption or text holds every word typed here"));
   search_->setClearButtonEnabled(true);
   bar->addWidget(search_, 1);
   auto* exportButton = new QToolButton(this);
   exportButton->setObjectName("BtnExport");
-  exportButton->setText(QStringLiteral("Export"));
+  exportButton->setText(tr("Export"));
+  exportButton->setAccessibleDescription(tr("Writes notes to a folder as HTML, RTF or text"));
   exportButton->setPopupMode(QToolButton::InstantPopup);
+  // The style draws an instant popup's arrow in the button's corner without
+  // widening the button for it: room for it keeps the text clear of the
+  // arrow, whatever the language's word for "Export".
+  const int arrow = exportButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, exportButton);
+  exportButton->setMinimumWidth(exportButton->sizeHint().width() + arrow);
   bar->addWidget(exportButton);
+  auto* restoreButton = new QToolButton(this);
+  restoreButton->setObjectName("BtnRestoreBackup");
+  restoreButton->setText(tr("Restore from &Backup..."));
+  connect(restoreButton, &QToolButton::clicked, this, &TFrmMaintainNotes::restoreFromBackup);
+  bar->addWidget(restoreButton);
+  auto* importButton = new QToolButton(this);
+  importButton->setObjectName("BtnImportNotes");
+  importButton->setText(tr("&Import Notes..."));
+  importButton->setAccessibleDescription(tr("Brings in the notes of xpad, Sticky Notes, Gnote, Tomboy and other note programs"));
+  connect(importButton, &QToolButton::clicked, this, &TFrmMaintainNotes::importNotes);
+  bar->addWidget(importButton);
   layout.addLayout(bar);
   return exportButton;
 }
@@ -140,6 +171,7 @@ QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
   pages_->setObjectName("PageControl1");
   pages_->setMinimumSize(227, 210);
   pages_->setUsesScrollButtons(true);
+  pages_->tabBar()->setAccessibleName(tr("Pages"));
   layout.addWidget(pages_, 1);
   auto addPage = [this](const QString& caption, const QString& name) {
     auto* page = new QWidget(pages_);
@@ -149,9 +181,9 @@ QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
     pages_->addTab(page, caption);
     return page;
   };
-  addPage(QStringLiteral("All Notes"), "TabSheet1");
-  addPage(QStringLiteral("Active Reminders"), "TabSheet2");
-  QWidget* trashPage = addPage(QStringLiteral("Trash Bin"), "TabSheet3");
+  addPage(tr("All Notes"), "TabSheet1");
+  addPage(tr("Active Reminders"), "TabSheet2");
+  QWidget* trashPage = addPage(tr("Trash Bin"), "TabSheet3");
   int k = 0;
   for (const TemplateEntry& entry : host_.templateEntries()) {
     if (!entry.inUse || k == 10) continue;
@@ -165,10 +197,14 @@ QWidget* TFrmMaintainNotes::buildPages(QVBoxLayout& layout) {
 
 void TFrmMaintainNotes::buildGrids(QWidget& trashPage) {
   grid_ = MakeGrid(this, "XbGrid1", store_.notesModel());
+  grid_->setAccessibleName(tr("Notes"));
+  grid_->setAccessibleDescription(tr("The context menu (Menu key) shows, edits, trashes and exports the selected notes"));
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   preview_ = MakePreview(this, "RichEditNotes");
   notes_split_ = MakeSplit(this, "Splitter1", grid_, preview_);
   trash_grid_ = MakeGrid(&trashPage, "XbGridTrash", store_.trashModel());
+  trash_grid_->setAccessibleName(tr("Trashed notes"));
+  trash_grid_->setAccessibleDescription(tr("The context menu (Menu key) restores a note or empties the Trash Bin"));
   trash_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   trash_preview_ = MakePreview(&trashPage, "RichEditTrash");
   trashPage.layout()->addWidget(MakeSplit(&trashPage, "Splitter2", trash_grid_, trash_preview_));
@@ -177,19 +213,19 @@ void TFrmMaintainNotes::buildGrids(QWidget& trashPage) {
 void TFrmMaintainNotes::buildMenus(QToolButton& exportButton) {
   notes_menu_ = new QMenu(this);
   notes_menu_->setObjectName("PupMenuNotes");
-  QAction* edit = AddItem(notes_menu_, QStringLiteral("Edit Note Properties..."), "EditNoteProperties1");
+  QAction* edit = AddItem(notes_menu_, tr("Edit Note Properties..."), "EditNoteProperties1");
   notes_menu_->addSeparator();
-  show_on_desktop_ = AddItem(notes_menu_, QStringLiteral("Show Note on Desktop"), "ShowNoteonDesktop1");
+  show_on_desktop_ = AddItem(notes_menu_, tr("Show Note on Desktop"), "ShowNoteonDesktop1");
   show_on_desktop_->setCheckable(true);
-  QAction* toTrash = AddItem(notes_menu_, QStringLiteral("Send Note to Trash"), "SendNotetoTrash1");
+  QAction* toTrash = AddItem(notes_menu_, tr("Send Note to Trash"), "SendNotetoTrash1");
   notes_menu_->addSeparator();
-  QAction* exportSelected = AddItem(notes_menu_, QStringLiteral("Export Selected Notes..."), "ExportSelected1");
-  QAction* exportAll = AddItem(notes_menu_, QStringLiteral("Export All Notes..."), "ExportAll1");
+  QAction* exportSelected = AddItem(notes_menu_, tr("Export Selected Notes..."), "ExportSelected1");
+  QAction* exportAll = AddItem(notes_menu_, tr("Export All Notes..."), "ExportAll1");
   trash_menu_ = new QMenu(this);
   trash_menu_->setObjectName("PupMenuTrash");
-  QAction* empty = AddItem(trash_menu_, QStringLiteral("Empty Trash Bin"), "EmptyTrashBin1");
+  QAction* empty = AddItem(trash_menu_, tr("Empty Trash Bin"), "EmptyTrashBin1");
   trash_menu_->addSeparator();
-  QAction* restore = AddItem(trash_menu_, QStringLiteral("Restore Note"), "RestoreNote1");
+  QAction* restore = AddItem(trash_menu_, tr("Restore Note"), "RestoreNote1");
   auto* exportMenu = new QMenu(&exportButton);
   exportMenu->addAction(exportSelected);
   exportMenu->addAction(exportAll);
@@ -238,6 +274,9 @@ void TFrmMaintainNotes::addShortcuts() {
   });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [turn] { turn(1); });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [turn] { turn(-1); });
+  // The grids do not edit; Delete (and the grid's own Ctrl+Delete) sends
+  // the selected notes to the trash (eventFilter).
+  grid_->installEventFilter(this);
   search_->installEventFilter(this);
 }
 
@@ -262,6 +301,13 @@ void TFrmMaintainNotes::startSearchPreparation() {
 }
 
 bool TFrmMaintainNotes::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::ControlModifier) == Qt::NoModifier) {
+      deleteSelectedNotes();
+      return true;
+    }
+  }
   if (watched == search_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -359,6 +405,8 @@ void TFrmMaintainNotes::updatePreview(TXbGrid* grid, RichEdit* preview, bool tra
     preview->setRtf(note->rtf);
   else
     preview->setPlainText(TableCodec::decode(note->rtf));
+  // The note as it looks on the desktop, readable under any scheme.
+  preview->setColor(FromColorRef(note->color));
   highlight(preview);
 }
 
@@ -432,49 +480,76 @@ void TFrmMaintainNotes::editNoteProperties() {
   refreshTables();
 }
 
+QList<int> TFrmMaintainNotes::chosenNotes() const {
+  QList<int> recNos = selectedNotes();
+  const int current = selectedNote();
+  if (current > 0 && !recNos.contains(current)) recNos.append(current);
+  return recNos;
+}
+
 void TFrmMaintainNotes::showNoteOnDesktop() {
-  const int recNo = selectedNote();
-  const std::optional<NoteRecord> note = store_.note(recNo);
-  if (!note) return;
+  // The menu's check is the current note's: the selected notes follow it.
+  const std::optional<NoteRecord> current = store_.note(selectedNote());
+  if (!current) return;
+  const bool show = !current->showing;
   busy_ = true;
   grid_->setEnabled(false);
-  if (!note->showing) {
-    const StoreResult written = store_.setShowing(recNo, true);
-    if (written == StoreResult::Done)
+  for (int recNo : chosenNotes()) {
+    const std::optional<NoteRecord> note = store_.note(recNo);
+    if (!note) continue;
+    if (show) {
+      if (!note->showing) {
+        const StoreResult written = store_.setShowing(recNo, true);
+        if (written != StoreResult::Done) {
+          tell(store_.lastError());
+          continue;
+        }
+      }
       host_.showNoteWindow(recNo);
-    else
-      tell(store_.lastError());
-  } else if (!host_.hideNoteWindow(recNo)) {
-    // Marked showing without a window of ours (another copy's, or one
-    // left over): the mark alone is put right.
-    store_.setShowing(recNo, false);
+    } else if (note->showing && !host_.hideNoteWindow(recNo)) {
+      // Marked showing without a window of ours (another copy's, or one
+      // left over): the mark alone is put right.
+      store_.setShowing(recNo, false);
+    }
+    QCoreApplication::processEvents();
   }
-  QCoreApplication::processEvents();
   grid_->setEnabled(true);
   busy_ = false;
   refreshTables();
 }
 
 void TFrmMaintainNotes::sendNoteToTrash() {
-  const int recNo = selectedNote();
-  const std::optional<NoteRecord> note = store_.note(recNo);
-  if (!note) return;
+  const QList<int> recNos = chosenNotes();
+  if (recNos.isEmpty()) return;
   busy_ = true;
-  // A showing note first stores its window's last changes and closes.
-  if (note->showing) {
-    host_.hideNoteWindow(recNo);
-    QCoreApplication::processEvents();
+  for (int recNo : recNos) {
+    const std::optional<NoteRecord> note = store_.note(recNo);
+    if (!note) continue;
+    // A showing note first stores its window's last changes and closes.
+    if (note->showing) {
+      host_.hideNoteWindow(recNo);
+      QCoreApplication::processEvents();
+    }
+    const StoreResult moved = store_.sendToTrash(recNo);
+    if (moved != StoreResult::Done && moved != StoreResult::NoRecord) {
+      tell(store_.lastError());
+      break;
+    }
   }
-  const StoreResult moved = store_.sendToTrash(recNo);
   busy_ = false;
-  if (moved != StoreResult::Done && moved != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
   select(grid_, 0);
   select(trash_grid_, 0);
 }
 
+void TFrmMaintainNotes::deleteSelectedNotes() {
+  if (chosenNotes().isEmpty()) return;
+  if (!confirmed(tr("Delete record?"))) return;
+  sendNoteToTrash();
+}
+
 void TFrmMaintainNotes::emptyTrashBin() {
-  if (!confirmed(QStringLiteral("Permanently delete all notes contained in the Trash Bin?"))) return;
+  if (!confirmed(tr("Permanently delete all notes contained in the Trash Bin?"))) return;
   busy_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents();
@@ -487,9 +562,12 @@ void TFrmMaintainNotes::emptyTrashBin() {
   busy_ = false;
   select(trash_grid_, 0);
   if (result.locked > 0)
-    tell(CountOf(result.locked, "note", "notes") +
-                   QStringLiteral(" could not be deleted because another program is using %1. %2 in the Trash Bin.")
-                       .arg(result.locked == 1 ? "it" : "them", result.locked == 1 ? "It stays" : "They stay"));
+    // English needs no plural file: the one note has a text of its own, and
+    // the translations give every count its form.
+    tell(result.locked == 1
+             ? tr("1 note could not be deleted because another program is using it. It stays in the Trash Bin.")
+             : tr("%n notes could not be deleted because another program is using them. They stay in the Trash Bin.",
+                  nullptr, result.locked));
   else if (result.failed)
     tell(store_.lastError());
 }
@@ -497,7 +575,7 @@ void TFrmMaintainNotes::emptyTrashBin() {
 void TFrmMaintainNotes::restoreNote() {
   const int recNo = selectedTrashNote();
   if (recNo <= 0) return;
-  if (!confirmed(QStringLiteral("Restore this trashed note?"))) return;
+  if (!confirmed(tr("Restore this trashed note?"))) return;
   const StoreResult restored = store_.restore(recNo);
   if (restored != StoreResult::Done && restored != StoreResult::NoRecord) tell(store_.lastError());
   store_.refresh();
@@ -505,10 +583,26 @@ void TFrmMaintainNotes::restoreNote() {
   select(grid_, selectedNote());
 }
 
+void TFrmMaintainNotes::restoreFromBackup() {
+  std::unique_ptr<BackupStore> backups = host_.backupStore();
+  if (!backups) return;
+  TFrmRestore dialog(*backups, ask_, this);
+  dialog.exec();
+  if (dialog.restored() > 0) refreshTables();
+}
+
+void TFrmMaintainNotes::importNotes() {
+  std::unique_ptr<NoteImportStore> imports = host_.importStore();
+  if (!imports) return;
+  TFrmImport dialog(*imports, ask_, this);
+  dialog.exec();
+  if (dialog.imported() > 0) refreshTables();
+}
+
 void TFrmMaintainNotes::exportNotes(bool selectedOnly) {
   const QList<int> recNos = selectedOnly ? selectedNotes() : QList<int>{};
   if (selectedOnly && recNos.isEmpty()) {
-    tell(QStringLiteral("Select the notes to export first."));
+    tell(tr("Select the notes to export first."));
     return;
   }
   const Ask::ExportChoice choice = ask_.exportTarget(this);
@@ -519,7 +613,8 @@ void TFrmMaintainNotes::exportNotes(bool selectedOnly) {
   if (!result.ok())
     tell(result.error);
   else
-    tell(QStringLiteral("%1 exported to %2.").arg(CountOf(result.written, "note", "notes"), choice.folder));
+    tell((result.written == 1 ? tr("1 note exported to %1.") : tr("%n notes exported to %1.", nullptr, result.written))
+             .arg(choice.folder));
 }
 
 }  // namespace qp

@@ -7,7 +7,10 @@
 // NotesManagerStore; windows of notes are the controller's (ManagerHost).
 #include <QDialog>
 #include <functional>
+#include <memory>
 
+#include "app/model/BackupStore.h"
+#include "app/model/NoteImportStore.h"
 #include "app/model/NoteExport.h"
 #include "app/model/NoteRecord.h"
 
@@ -33,7 +36,8 @@ class ManagerHost {
  public:
   virtual ~ManagerHost() = default;
   virtual QList<TemplateEntry> templateEntries() = 0;
-  // Builds and shows a window for the note (SHOWING is already "Y").
+  // Builds and shows a window for the note (SHOWING is already "Y"), or
+  // brings its window forward: in front of the manager either way.
   virtual void showNoteWindow(int recNo) = 0;
   // Asks the note's window to store itself as hidden and close; false
   // when no window shows the note.
@@ -41,6 +45,10 @@ class ManagerHost {
   // Runs the note properties dialog of the note's window, opening the
   // window for the time of the dialog when the note is hidden.
   virtual void editNoteProperties(int recNo) = 0;
+  // The dated backups for "Restore from Backup..."; nullptr: none to offer.
+  virtual std::unique_ptr<BackupStore> backupStore() { return nullptr; }
+  // The import for "Import Notes..."; nullptr: none to offer.
+  virtual std::unique_ptr<NoteImportStore> importStore() { return nullptr; }
 };
 
 class TFrmMaintainNotes : public QDialog {
@@ -53,12 +61,20 @@ class TFrmMaintainNotes : public QDialog {
                     QWidget* parent = nullptr);
   ~TFrmMaintainNotes() override;
 
-  // The menu actions, callable directly.
+  // The menu actions, callable directly. Show Note on Desktop and Send Note
+  // to Trash act on every selected note.
   void editNoteProperties();
   void showNoteOnDesktop();
   void sendNoteToTrash();
+  // Delete and Ctrl+Delete in the notes grid: Send Note to Trash, after
+  // "Delete record?".
+  void deleteSelectedNotes();
   void emptyTrashBin();
   void restoreNote();
+  // "Restore from Backup...": the dated backups' dialog, then the grids
+  // read again to show what came back.
+  void restoreFromBackup();
+  void importNotes();
   // Exports the selected notes (or all of them) where the user says.
   void exportNotes(bool selectedOnly);
 
@@ -92,6 +108,8 @@ class TFrmMaintainNotes : public QDialog {
   void updatePreview(TXbGrid* grid, RichEdit* preview, bool trash);
   void highlight(RichEdit* preview);
   void select(TXbGrid* grid, int recNo);
+  // The selected notes, the current one among them.
+  QList<int> chosenNotes() const;
 
   // Tells the user `text` in a message titled with the manager's name.
   void tell(const QString& text);

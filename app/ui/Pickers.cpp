@@ -3,16 +3,16 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <algorithm>
+
+#include "app/ui/CaptionFontDialog.h"
 
 namespace qp {
 
 std::optional<QFont> DesktopPickers::font(QWidget* parent, const QFont& initial) {
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::DontUseNativeDialog);
-  if (!ok) return std::nullopt;
-  return chosen;
+  CaptionFontDialog dialog(initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.chosenFont();
 }
 
 std::optional<QColor> DesktopPickers::color(QWidget* parent, const QColor& initial, const QString& title) {
@@ -22,12 +22,21 @@ std::optional<QColor> DesktopPickers::color(QWidget* parent, const QColor& initi
 }
 
 std::optional<QString> DesktopPickers::soundFile(QWidget* parent, const QString& initial) {
-  QFileDialog dialog(parent, QStringLiteral("Select Alarm Sound"), QFileInfo(initial).absolutePath(),
-                     QStringLiteral("Wave Files (*.wav *.WAV);;All Files (*)"));
+  QFileDialog dialog(parent, tr("Select Alarm Sound"), QFileInfo(initial).absolutePath(),
+                     tr("Wave Files (*.wav *.WAV);;All Files (*)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("wav"));
   dialog.setSizeGripEnabled(true);
   if (!initial.isEmpty()) dialog.selectFile(initial);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+std::optional<QString> DesktopPickers::folder(QWidget* parent, const QString& initial, const QString& title) {
+  QFileDialog dialog(parent, title, initial);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setSizeGripEnabled(true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }

@@ -4,6 +4,7 @@
 // can answer them without a modal dialog waiting for a person.
 #include <QColor>
 #include <QFont>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -14,18 +15,23 @@ namespace qp {
 class Pickers {
  public:
   virtual ~Pickers() = default;
-  // Each returns nothing when the user cancels.
+  // Each returns nothing when the user cancels. The font is a caption's:
+  // a face and a size from 6 to 12 points, without style.
   virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
   virtual std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title) = 0;
   virtual std::optional<QString> soundFile(QWidget* parent, const QString& initial) = 0;
+  virtual std::optional<QString> folder(QWidget* parent, const QString& initial, const QString& title) = 0;
 };
 
-// Qt's own font and colour dialogs and its open-file dialog.
+// The caption font dialog, Qt's colour dialog and its open-file dialog.
 class DesktopPickers : public Pickers {
+  Q_DECLARE_TR_FUNCTIONS(DesktopPickers)
+
  public:
   std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
   std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title) override;
   std::optional<QString> soundFile(QWidget* parent, const QString& initial) override;
+  std::optional<QString> folder(QWidget* parent, const QString& initial, const QString& title) override;
 };
 
 // Caption fonts are kept without style, between 6 and 12 points, as the

@@ -2,6 +2,8 @@
 
 #include "app/model/ProgramFolder.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,11 +11,25 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <map>
 #include <memory>
 
 namespace qp {
+
+namespace {
+
+// The context of the texts said when the desktop has no program for a link
+// or the help.
+struct Links {
+  Q_DECLARE_TR_FUNCTIONS(DesktopLinks)
+};
+
+}  // namespace
 
 namespace {
 
@@ -57,7 +73,56 @@ void DesktopSound::play(const QString& fileName) {
   effect->play();
 }
 
-bool DesktopShell::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+// xdg-open finds the desktop's handler for a link, and tells whether it
+// found one only by its exit status; some handlers keep it waiting until
+// they end. So it runs in the background of a shell that reports its status
+// if it ends within three seconds, and otherwise leaves it running on its
+// own, never tied to this program.
+const char kWatchedOpen[] =
+    "\"$1\" \"$2\" </dev/null >/dev/null 2>&1 & pid=$!\n"
+    "n=0\n"
+    "while [ $n -lt 30 ]; do\n"
+    "  kill -0 $pid 2>/dev/null || { wait $pid; exit $?; }\n"
+    "  sleep 0.1; n=$((n + 1))\n"
+    "done\n";
+
+void DesktopShell::openUrl(const QUrl& url, std::function<void()> notFound) {
+  const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (xdgOpen.isEmpty()) {
+    // Qt then looks for a browser itself, and says when it finds none.
+    if (!QDesktopServices::openUrl(url)) notFound();
+    return;
+  }
+  auto* process = new QProcess;
+  QObject::connect(process, &QProcess::finished, process, [process, notFound](int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit || code != 0) notFound();
+    process->deleteLater();
+  });
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, notFound](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    notFound();
+    process->deleteLater();
+  });
+  process->start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QString::fromLatin1(kWatchedOpen), QStringLiteral("sh"), xdgOpen,
+                  url.toString(QUrl::FullyEncoded)});
+}
+
+void OpenOnDesktop(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url, const QString& notFound,
+                   const QString& copyButton, const QString& copyText) {
+  QPointer<QWidget> from(parent);
+  shell.openUrl(url, [&ask, from, notFound, copyButton, copyText] {
+    if (ask.offerCopy(from, QStringLiteral("Quillpad"), notFound, copyButton))
+      QApplication::clipboard()->setText(copyText);
+  });
+}
+
+void OpenLink(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url) {
+  const QString link = url.scheme() == QLatin1String("mailto") ? url.path() : url.toString();
+  OpenOnDesktop(shell, ask, parent, url,
+                Links::tr("No program was found on this desktop to open %1.").arg(link),
+                Links::tr("Copy Link"), link);
+}
 
 QUrl DesktopHelp::urlFor(const QString& contentFolder, int context) {
   QUrl url = QUrl::fromLocalFile(contentFolder + "help/index.html");
@@ -66,12 +131,24 @@ QUrl DesktopHelp::urlFor(const QString& contentFolder, int context) {
 }
 
 void DesktopHelp::show(int context) {
-  if (folder_.isEmpty() || !QFileInfo::exists(folder_ + "help/index.html")) return;
-  shell_.openUrl(urlFor(folder_, context));
+  if (folder_.isEmpty() || !QFileInfo::exists(folder_ + "help/index.html")) {
+    ask_.information(nullptr, QStringLiteral("Quillpad"),
+                     Links::tr("The help pages are not installed with this copy of Quillpad."));
+    return;
+  }
+  const QUrl page = urlFor(folder_, context);
+  OpenOnDesktop(shell_, ask_, nullptr, page,
+                Links::tr("No browser was found on this desktop to show the help page %1.")
+                    .arg(page.toLocalFile()),
+                Links::tr("Copy Location"), page.toString());
 }
 
 void DesktopAsk::warning(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+void DesktopAsk::notice(const QString& title, const QString& text) {
+  if (!trayMessage || !trayMessage(title, text)) warning(nullptr, title, text);
 }
 
 void DesktopAsk::information(QWidget* parent, const QString& title, const QString& text) {
@@ -83,15 +160,22 @@ Ask::Answer DesktopAsk::question(QWidget* parent, const QString& title, const QS
   return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
+bool DesktopAsk::offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) {
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Close, parent);
+  QPushButton* copy = box.addButton(copyButton, QMessageBox::AcceptRole);
+  box.setDefaultButton(copy);
+  box.exec();
+  return box.clickedButton() == copy;
+}
+
 Ask::ExportChoice DesktopAsk::exportTarget(QWidget* parent) {
   ExportChoice choice;
-  const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("Plain text")};
+  const QStringList formats = {tr("HTML"), tr("RTF"), tr("Plain text")};
   bool ok = false;
-  const QString format = QInputDialog::getItem(parent, QStringLiteral("Export Notes"), QStringLiteral("Save each note as:"),
-                                               formats, 0, false, &ok);
+  const QString format = QInputDialog::getItem(parent, tr("Export Notes"), tr("Save each note as:"), formats, 0, false, &ok);
   if (!ok) return choice;
   choice.format = format == formats[1] ? ExportFormat::Rtf : format == formats[2] ? ExportFormat::Text : ExportFormat::Html;
-  choice.folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Export Notes to Folder"));
+  choice.folder = QFileDialog::getExistingDirectory(parent, tr("Export Notes to Folder"));
   return choice;
 }
 

@@ -2,6 +2,7 @@
 // The program's ways out to the desktop, each behind a small interface that
 // tests replace: sounds, the mail handler, the help page, what the user is
 // asked or told, alarms, the common dialogs and the time of day.
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "app/model/Autosave.h"
 #include "app/model/Clock.h"
 #include "app/model/NoteExport.h"
+#include "app/model/NoteImportStore.h"
 #include "app/model/NoteRecord.h"
 #include "app/model/Preferences.h"
 
@@ -17,6 +19,8 @@ class QWidget;
 
 namespace qp {
 
+class BackupStore;
+class GlobalShortcut;
 class NotesManagerStore;
 class Pickers;
 
@@ -31,7 +35,10 @@ class Sound {
 class Shell {
  public:
   virtual ~Shell() = default;
-  virtual bool openUrl(const QUrl& url) = 0;
+  // Hands the link to the desktop's handler (mail program, browser).
+  // `notFound` runs, at once or a moment later, when the desktop has none
+  // or it could not open the link.
+  virtual void openUrl(const QUrl& url, std::function<void()> notFound) = 0;
 };
 
 class Help {
@@ -55,6 +62,13 @@ class Ask {
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void information(QWidget* parent, const QString& title, const QString& text) { warning(parent, title, text); }
   virtual Answer question(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Tells `text` without a window in front of the user's work: something
+  // gone wrong in the background (a daily backup). Where nothing quieter
+  // can show it, it is the usual warning.
+  virtual void notice(const QString& title, const QString& text) { warning(nullptr, title, text); }
+  // Tells `text` and offers a button `copyButton` beside Close; true when
+  // the user chose it.
+  virtual bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) = 0;
   virtual ExportChoice exportTarget(QWidget* parent) = 0;
 };
 
@@ -81,6 +95,14 @@ struct AppServices {
   int noteSaveDelayMs = Autosave::kQuietMs;
   // Opens the manager's own view of the tables (not yet opened).
   std::function<std::unique_ptr<NotesManagerStore>()> managerStore = {};
+  // The dated backups, for the manager's "Restore from Backup...".
+  std::function<std::unique_ptr<BackupStore>()> backupStore = {};
+  // The new note's key from anywhere on the desktop; null where none is
+  // wanted (tests).
+  GlobalShortcut* globalShortcut = nullptr;
+  // The notes of other note programs, for "Import Notes..." and the first
+  // start's question.
+  std::function<std::unique_ptr<NoteImportStore>()> importStore = {};
 };
 
 // The desktop implementations.
@@ -96,29 +118,47 @@ class DesktopSound : public Sound {
   Player* player_ = nullptr;
 };
 
+// Opens `url` on the desktop; when no program is found for it, says so
+// with `notFound` and offers to put `copyText` on the clipboard.
+void OpenOnDesktop(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url, const QString& notFound,
+                   const QString& copyButton, const QString& copyText);
+// A clicked link: opened, or offered for copying.
+void OpenLink(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url);
+
 class DesktopShell : public Shell {
  public:
-  bool openUrl(const QUrl& url) override;
+  void openUrl(const QUrl& url, std::function<void()> notFound) override;
 };
 
 class DesktopHelp : public Help {
  public:
-  DesktopHelp(Shell& shell, QString contentFolder) : shell_(shell), folder_(std::move(contentFolder)) {}
+  DesktopHelp(Shell& shell, Ask& ask, QString contentFolder)
+      : shell_(shell), ask_(ask), folder_(std::move(contentFolder)) {}
   void show(int context) override;
   // The page and anchor for a context.
   static QUrl urlFor(const QString& contentFolder, int context);
 
  private:
   Shell& shell_;
+  Ask& ask_;
   QString folder_;
 };
 
 class DesktopAsk : public Ask {
+  Q_DECLARE_TR_FUNCTIONS(DesktopAsk)
+
  public:
   void warning(QWidget* parent, const QString& title, const QString& text) override;
+  // The tray icon's message when trayMessage shows it, else the warning.
+  void notice(const QString& title, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
   Answer question(QWidget* parent, const QString& title, const QString& text) override;
+  bool offerCopy(QWidget* parent, const QString& title, const QString& text, const QString& copyButton) override;
   ExportChoice exportTarget(QWidget* parent) override;
+
+  // Shows a message beside the tray icon; false where there is none to
+  // show it (main sets it once the icon exists).
+  std::function<bool(const QString& title, const QString& text)> trayMessage;
 };
 
 }  // namespace qp

@@ -23,6 +23,7 @@ TFrmStatus::TFrmStatus(QWidget* parent) : QDialog(parent) {
 void TFrmStatus::report(const QString& caption, const QString& step, int done, int total) {
   setWindowTitle(caption);
   label_->setText(step);
+  bar_->setAccessibleName(step);
   bar_->setMaximum(total);
   bar_->setValue(done);
   if (!isVisible()) show();

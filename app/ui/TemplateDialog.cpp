@@ -33,7 +33,7 @@ QSpinBox* SizeBox(const char* name, QWidget* parent) {
 TFrmTemplate::TFrmTemplate(const QString& configFile, Help& help, Pickers& pickers, QWidget* parent)
     : QDialog(parent), help_(help), pickers_(pickers) {
   setObjectName("FrmTemplate");
-  setWindowTitle("Template Properties");
+  setWindowTitle(tr("Template Properties"));
   setMinimumSize(428, 308);
   resize(484, 308);
   place_ = new TFormPlace(this);
@@ -43,60 +43,70 @@ TFrmTemplate::TFrmTemplate(const QString& configFile, Help& help, Pickers& picke
   name_ = Named(new QLineEdit(this), "EdName");
   name_->setMaxLength(50);  // DESC holds 50 characters
   position_ = Named(new QComboBox(this), "CmbxNotePosition");
-  position_->addItems({"Center of Screen ", "Top Left Corner", "Top Right Corner", "Bottom Left Corner",
-                       "Bottom Right Corner"});
+  position_->addItems({tr("Center of Screen "), tr("Top Left Corner"), tr("Top Right Corner"), tr("Bottom Left Corner"),
+                       tr("Bottom Right Corner")});
   height_ = SizeBox("EdHeight", this);
   width_ = SizeBox("EdWidth", this);
 
-  auto* colorGroup = Named(new QGroupBox("Note Color", this), "GbNoteColor");
+  auto* colorGroup = Named(new QGroupBox(tr("Note Color"), this), "GbNoteColor");
   auto* colorColumn = new QVBoxLayout(colorGroup);
   colorSample_ = Named(new QLabel(colorGroup), "EdNoteColor");
   colorSample_->setAutoFillBackground(true);
   colorSample_->setMinimumSize(80, 22);
-  auto* colorButton = Named(new QPushButton("Select...", colorGroup), "Button5");
+  colorSample_->setAccessibleName(tr("Note Color"));
+  auto* colorButton = Named(new QPushButton(tr("Select..."), colorGroup), "Button5");
+  colorButton->setAccessibleDescription(tr("Chooses the note's color"));
   colorColumn->addWidget(colorSample_, 1);
   colorColumn->addWidget(colorButton);
 
-  auto* fontGroup = Named(new QGroupBox("Note Caption Font", this), "GbCaptionFont");
+  auto* fontGroup = Named(new QGroupBox(tr("Note Caption Font"), this), "GbCaptionFont");
   auto* fontGrid = new QGridLayout(fontGroup);
   sample_ = new CaptionSample(fontGroup);
   sample_->setAlignment(Qt::AlignCenter);
-  auto* fontButton = Named(new QPushButton("Select...", fontGroup), "Button1");
+  auto* fontButton = Named(new QPushButton(tr("Select..."), fontGroup), "Button1");
+  fontButton->setAccessibleDescription(tr("Chooses the caption's font"));
   // Qt's font dialog has no colour: the caption colour has its own button.
-  auto* captionColorButton = Named(new QPushButton("Color...", fontGroup), "BtnCaptionColor");
+  auto* captionColorButton = Named(new QPushButton(tr("Color..."), fontGroup), "BtnCaptionColor");
+  captionColorButton->setAccessibleDescription(tr("Chooses the caption's color"));
   fontGrid->addWidget(sample_, 0, 0, 1, 2);
   fontGrid->addWidget(fontButton, 1, 0);
   fontGrid->addWidget(captionColorButton, 1, 1);
 
   text_ = Named(new RichEdit(this), "RichEditProp");
   text_->setTabChangesFocus(false);
-  text_->setDialogCaption("Edit Note Text");
+  text_->setDialogCaption(tr("Edit Note Text"));
   connect(text_, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(text_->color()); });
 
   auto* buttons = new QDialogButtonBox(this);
-  Named(buttons->addButton("OK", QDialogButtonBox::AcceptRole), "BtnOk")->setDefault(true);
-  Named(buttons->addButton("Cancel", QDialogButtonBox::RejectRole), "BtnCancel");
+  Named(buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole), "BtnOk")->setDefault(true);
+  Named(buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole), "BtnCancel");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(colorButton, &QPushButton::clicked, this, &TFrmTemplate::chooseColor);
   connect(fontButton, &QPushButton::clicked, this, [this] { sample_->chooseFont(pickers_); });
   connect(captionColorButton, &QPushButton::clicked, this, [this] { sample_->chooseColor(pickers_); });
 
+  // Each box's label is its name for a screen reader too (its buddy).
+  auto label = [this](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text, this);
+    l->setBuddy(buddy);
+    return l;
+  };
   auto* form = new QGridLayout;
-  form->addWidget(new QLabel("Template Name", this), 0, 0);
+  form->addWidget(label(tr("Template Name"), name_), 0, 0);
   form->addWidget(name_, 0, 1, 1, 3);
-  form->addWidget(new QLabel("Default Position", this), 1, 0);
+  form->addWidget(label(tr("Default Position"), position_), 1, 0);
   form->addWidget(position_, 1, 1, 1, 3);
-  form->addWidget(new QLabel("Default Height", this), 2, 0);
+  form->addWidget(label(tr("Default Height"), height_), 2, 0);
   form->addWidget(height_, 2, 1);
-  form->addWidget(new QLabel("Default Width", this), 2, 2);
+  form->addWidget(label(tr("Default Width"), width_), 2, 2);
   form->addWidget(width_, 2, 3);
   form->addWidget(colorGroup, 3, 0, 1, 2);
   form->addWidget(fontGroup, 3, 2, 1, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addWidget(Named(new QLabel("Template Note Contents:", this), "Label2"));
+  layout->addWidget(Named(label(tr("Template Note Contents:"), text_), "Label2"));
   layout->addWidget(text_, 1);
   layout->addWidget(buttons);
   setColor(FromColorRef(10092543));
@@ -114,7 +124,7 @@ void TFrmTemplate::setColor(const QColor& color) {
 }
 
 void TFrmTemplate::chooseColor() {
-  if (auto color = pickers_.color(this, color_, "Note Color")) setColor(*color);
+  if (auto color = pickers_.color(this, color_, tr("Note Color"))) setColor(*color);
 }
 
 void TFrmTemplate::fill(const TemplateContent& c) {

@@ -251,7 +251,11 @@ void TMemoField::SetAsString(const std::string& value) {
 void TMemoField::LoadFromStream(TStream& source) {
   if (DataSet() == nullptr) throw EDatabaseError("Field '" + DisplayName() + "' has no dataset");
   std::unique_ptr<TStream> target = DataSet()->CreateBlobStream(this, TBlobStreamMode::bmWrite);
-  if (target != nullptr) target->CopyFrom(source);
+  if (target == nullptr) return;
+  target->CopyFrom(source);
+  // Finished here rather than by the destructor, so a memo that could not
+  // be written is an exception the caller sees before it posts the record.
+  target->Close();
 }
 
 void TMemoField::SaveToStream(TStream& target) const {

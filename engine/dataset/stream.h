@@ -17,6 +17,9 @@ class TStream {
   virtual int32_t Read(void* buffer, int32_t count) = 0;
   virtual int32_t Write(const void* buffer, int32_t count) = 0;
   virtual int32_t Seek(int32_t offset, int origin) = 0;
+  // Ends a write whose bytes go somewhere that must be finished (a memo),
+  // throwing when it cannot be; a stream that needs no ending does nothing.
+  virtual void Close() {}
 
   // Everything from the current position to the end.
   std::string ReadAll() {

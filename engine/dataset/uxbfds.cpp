@@ -149,7 +149,9 @@ void TXbDbf::SetMField(const std::string& name, const std::vector<std::string>& 
     else
       text.Write(line);
   }
-  text.Close();
+  // Lines that could not be stored leave the field naming its old memo,
+  // not block 0: a record posted anyway keeps its text.
+  if (text.Close() != 0) return;
   if (uint8_t* value = FieldAddress(n)) std::memcpy(value, &block, 4);
 }
 

@@ -109,7 +109,9 @@ class TXbDbf : public TXbFileDataSet {
   // nullptr after engine error 220 when there is no such memo field.
   std::unique_ptr<TStream> CreateBlobStreamByName(const std::string& name, int mode);
   // Replaces the memo of the current record with `lines` (the SwapBuffer
-  // only; the caller posts the record).
+  // only; the caller posts the record). Lines that cannot be stored (the
+  // memo lock another program holds) leave the field as it was, with the
+  // engine's error state saying why.
   void SetMField(const std::string& name, const std::vector<std::string>& lines, bool convert);
   // SetMField inside an engine edit; the dataset stays in edit state.
   void SetMemoLines(const std::string& name, const std::vector<std::string>& lines);

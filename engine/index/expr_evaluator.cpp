@@ -26,6 +26,23 @@ constexpr size_t kCtodLength = 10;
 constexpr const char kBlankDayName[] = "          ";  // ten spaces
 constexpr const char kBlankMonthName[] = "         ";  // nine spaces
 
+// UPPER and LOWER map each byte through a table made once from the code
+// page's case rules: a call per byte was most of the cost of an UPPER key.
+struct CaseTables {
+  uint8_t upper[256];
+  uint8_t lower[256];
+  CaseTables() {
+    for (int c = 0; c < 256; ++c) {
+      upper[c] = platform::AnsiUpper(static_cast<uint8_t>(c));
+      lower[c] = platform::AnsiLower(static_cast<uint8_t>(c));
+    }
+  }
+};
+const CaseTables& Cases() {
+  static const CaseTables tables;
+  return tables;
+}
+
 // The bytes of a field of the current record. `data` is nullptr when the
 // field reads as blank: the table holds no records, the area is gone, or it
 // now holds a table whose field no longer has the compiled type.
@@ -309,10 +326,9 @@ bool Machine::CallText(Op op) {
     case Op::kUpper: case Op::kLower: {
       auto s = Text(0);
       char* p = pool_ + s.offset;
-      for (uint32_t i = 0; i < s.length; ++i) {
-        const auto c = static_cast<uint8_t>(p[i]);
-        p[i] = static_cast<char>(op == Op::kUpper ? platform::AnsiUpper(c) : platform::AnsiLower(c));
-      }
+      const uint8_t* map = op == Op::kUpper ? Cases().upper : Cases().lower;
+      for (uint32_t i = 0; i < s.length; ++i)
+        p[i] = static_cast<char>(map[static_cast<uint8_t>(p[i])]);
       return true;
     }
     case Op::kLtrim: {

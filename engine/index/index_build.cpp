@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "engine/index/expr.h"
 #include "engine/index/external_sort.h"
@@ -61,6 +63,11 @@ struct Progress {
 Progress& TheProgress() {
   static Progress progress;
   return progress;
+}
+
+size_t& SortMemory() {
+  static size_t bytes = kSortMemoryBytes;
+  return bytes;
 }
 
 std::string Trim(const std::string& s) {
@@ -183,15 +190,85 @@ Status CheckDiskSpace(const BuildTarget& target, const IndexTag& tag, int32_t re
   return Status::OK();
 }
 
-// Sorts the keys of every record and writes the tree; returns the root.
-Result<int32_t> BuildTree(WorkArea& area, IndexTag& tag, bool& for_satisfied) {
-  BuildTarget& target = Target();
+// One tag of a build: its definition checked and compiled, the sort of its
+// keys and its share of the progress calls.
+struct TagBuild {
+  std::string key_text;
+  std::string for_text;
+  IndexTag tag;
+  std::unique_ptr<ExternalSort> sorter;
+  Progress progress;
+  bool for_satisfied = false;
+};
+
+// Checks a definition and compiles its expressions on the current record.
+// `named_before` lists the names of the tags this build registers before it.
+Status PrepareTag(WorkArea& area, const TagDefinition& def,
+                  const std::vector<std::string>& named_before, TagBuild& build) {
+  const BuildTarget& target = Target();
+  IndexTag& tag = build.tag;
+  const std::string name = platform::AnsiUpper(Trim(def.name)).substr(0, 10);
+  build.key_text = Trim(def.key_expression);
+  build.for_text = Trim(def.for_expression);
+  if (name.empty()) return Status(254, "Tag name missing");
+  if (!build.for_text.empty()) {
+    if (const int code = CheckExpr(build.for_text, false); code != 0)
+      return Status(code, "Invalid FOR expression for " + name);
+  }
+  if (build.key_text.size() > static_cast<size_t>(kMaxExprLength))
+    return Status(300, "Expression length exceeds 100 bytes");
+  const bool known =
+      FindTagByName(target.header, name) != 0 ||
+      std::find(named_before.begin(), named_before.end(), name) != named_before.end();
+  int new_names = 0;
+  for (const std::string& before : named_before)
+    new_names += FindTagByName(target.header, before) == 0 ? 1 : 0;
+  if (!known && TagCount(target.header) + new_names >= kMaxTags)
+    return Status(254, "No room for another tag in " + target.name);
+  tag.name = name;
+  tag.key_expr = AssignExprFor(build.key_text, &area);
+  if (tag.key_expr == nullptr) return Status(ErrorCode() != 0 ? ErrorCode() : 351, ErrorText());
+  switch (tag.key_expr->type()) {
+    case 'C': tag.order.type = KeyType::kChar; break;
+    case 'N':
+    case 'F': tag.order.type = KeyType::kNumeric; break;
+    case 'D': tag.order.type = KeyType::kDate; break;
+    default: return Status(254, "Wrong parser return type");
+  }
+  tag.decimals = tag.key_expr->decimals();
+  tag.key_length = KeyLengthOf(tag, area);
+  if (tag.key_length < 1 || tag.key_length > kMaxKeyLength)
+    return Status(266, "Incorrect key length: Must be 1 to 100.");
+  tag.entry_length = EntryLengthFor(tag.key_length);
+  tag.max_keys = MaxKeysFor(tag.entry_length);
+  tag.unique = def.unique;
+  tag.order.descending = def.descending;
+  tag.order.length = tag.key_length;
+  if (!build.for_text.empty()) {
+    tag.for_expr = AssignExprFor(build.for_text, &area);
+    if (tag.for_expr == nullptr) return Status(ErrorCode() != 0 ? ErrorCode() : 351, ErrorText());
+  }
+  return Status::OK();
+}
+
+// Reads the table once and puts every tag's key of every record into that
+// tag's sort: one pass for all the tags, whose keys share the sort memory
+// in proportion to their size, so that all of them write runs together
+// only when the table is too big for it.
+Status SortKeys(WorkArea& area, std::vector<std::unique_ptr<TagBuild>>& builds) {
   DbfFile& dbf = area.dbf;
   const int32_t count = dbf.record_count;
-  if (Status s = CheckDiskSpace(target, tag, count); !s.ok()) return s;
-  Progress& progress = TheProgress();
-  progress.Start(count);
-  ExternalSort sorter(tag.order, tag.key_length);
+  size_t bytes_per_record = 0;
+  for (const auto& b : builds)
+    bytes_per_record += ExternalSort::kEntryBytes + static_cast<size_t>(b->tag.key_length);
+  for (auto& b : builds) {
+    const size_t share = SortMemory() / bytes_per_record *
+                         (ExternalSort::kEntryBytes + static_cast<size_t>(b->tag.key_length));
+    b->sorter = std::make_unique<ExternalSort>(b->tag.order, b->tag.key_length, share);
+    b->sorter->Reserve(static_cast<size_t>(count));
+    b->progress = TheProgress();
+    b->progress.Start(count);
+  }
   const int32_t remembered = dbf.current_record;
   const std::vector<uint8_t> saved_record = dbf.record;
   struct RestoreRecord {
@@ -208,32 +285,43 @@ Result<int32_t> BuildTree(WorkArea& area, IndexTag& tag, bool& for_satisfied) {
   const int32_t per_chunk = std::max<int32_t>(1, kRecordChunkBytes / static_cast<int32_t>(record_length));
   std::vector<uint8_t> chunk(static_cast<size_t>(per_chunk) * record_length);
   std::array<uint8_t, kMaxKeyLength + 1> key{};
+  const bool packed_numbering = Target().packed_numbering;
   int32_t live = 0;
   for (int32_t first = 1; first <= count; first += per_chunk) {
     const int32_t n = std::min(per_chunk, count - first + 1);
     std::span<uint8_t> want(chunk.data(), static_cast<size_t>(n) * record_length);
     size_t got = 0;
-    if (const int rc = dbf.file->ReadAt(RecordPosition(dbf, first), want, got); rc != 0)
+    if (const int rc = ReadTableBytes(dbf, RecordPosition(dbf, first), want, got); rc != 0)
       return Status(rc, " [MakeIndex]");
     if (got != want.size()) return Status(100, "File:  " + dbf.file_name + " is short [MakeIndex]");
     for (int32_t j = 0; j < n; ++j) {
       std::memcpy(dbf.record.data(), chunk.data() + static_cast<size_t>(j) * record_length, record_length);
       dbf::TranslateForRead(dbf, dbf.record);
       dbf.current_record = first + j;
-      progress.Tick(first + j, false);
+      for (auto& b : builds) b->progress.Tick(first + j, false);
       int32_t number = first + j;
-      if (target.packed_numbering) {
+      if (packed_numbering) {
         if (dbf.record[0] == '*') continue;
         number = ++live;
       }
-      if (!ForPasses(tag, area)) continue;
-      for_satisfied = true;
-      MakeKey(tag, area, key.data());
-      if (Status s = sorter.Add(key.data(), number); !s.ok()) return s;
+      for (auto& b : builds) {
+        if (!ForPasses(b->tag, area)) continue;
+        b->for_satisfied = true;
+        MakeKey(b->tag, area, key.data());
+        if (Status s = b->sorter->Add(key.data(), number); !s.ok()) return s;
+      }
     }
   }
-  if (Status s = sorter.Finish(); !s.ok()) return s;
+  return Status::OK();
+}
 
+// Takes the tag's keys in order from its sort and writes the tree at the
+// end of the file; returns the root.
+Result<int32_t> WriteTree(TagBuild& build) {
+  BuildTarget& target = Target();
+  const IndexTag& tag = build.tag;
+  ExternalSort& sorter = *build.sorter;
+  if (Status s = sorter.Finish(); !s.ok()) return s;
   NodeWriter writer(*target.file, [&] {
     uint64_t size = 0;
     (void)target.file->Size(size);
@@ -255,72 +343,57 @@ Result<int32_t> BuildTree(WorkArea& area, IndexTag& tag, bool& for_satisfied) {
     std::memcpy(previous.data(), item_key, static_cast<size_t>(tag.key_length));
     have_previous = true;
     if (Status s = tree.AddItem(item_key, recno); !s.ok()) return s;
-    progress.Tick(++items, true);
+    build.progress.Tick(++items, true);
   }
   Result<int32_t> root = tree.Finish();
-  progress.Finish();
+  build.progress.Finish();
   return root;
 }
 
-Status AddTag(WorkArea& area, const TagDefinition& def) {
+// Writes the tag header after the tree and enters the tag in the header.
+Status RegisterTag(const TagBuild& build, int32_t root) {
   BuildTarget& target = Target();
-  const std::string name = platform::AnsiUpper(Trim(def.name)).substr(0, 10);
-  const std::string key_text = Trim(def.key_expression);
-  const std::string for_text = Trim(def.for_expression);
-  if (name.empty()) return Status(254, "Tag name missing");
-  if (!for_text.empty()) {
-    if (const int code = CheckExpr(for_text, false); code != 0)
-      return Status(code, "Invalid FOR expression for " + name);
-  }
-  if (key_text.size() > static_cast<size_t>(kMaxExprLength))
-    return Status(300, "Expression length exceeds 100 bytes");
-  if (FindTagByName(target.header, name) == 0 && TagCount(target.header) >= kMaxTags)
-    return Status(254, "No room for another tag in " + target.name);
-  IndexTag tag;
-  tag.name = name;
-  tag.key_expr = AssignExprFor(key_text, &area);
-  if (tag.key_expr == nullptr) return Status(ErrorCode() != 0 ? ErrorCode() : 351, ErrorText());
-  switch (tag.key_expr->type()) {
-    case 'C': tag.order.type = KeyType::kChar; break;
-    case 'N':
-    case 'F': tag.order.type = KeyType::kNumeric; break;
-    case 'D': tag.order.type = KeyType::kDate; break;
-    default: return Status(254, "Wrong parser return type");
-  }
-  tag.decimals = tag.key_expr->decimals();
-  tag.key_length = KeyLengthOf(tag, area);
-  if (tag.key_length < 1 || tag.key_length > kMaxKeyLength)
-    return Status(266, "Incorrect key length: Must be 1 to 100.");
-  tag.entry_length = EntryLengthFor(tag.key_length);
-  tag.max_keys = MaxKeysFor(tag.entry_length);
-  tag.unique = def.unique;
-  tag.order.descending = def.descending;
-  tag.order.length = tag.key_length;
-  if (!for_text.empty()) {
-    tag.for_expr = AssignExprFor(for_text, &area);
-    if (tag.for_expr == nullptr) return Status(ErrorCode() != 0 ? ErrorCode() : 351, ErrorText());
-  }
-  bool for_satisfied = false;
-  Result<int32_t> root = BuildTree(area, tag, for_satisfied);
-  if (!root.ok()) return root.status();
-
   TagHeaderFields fields;
-  fields.root = *root;
-  fields.flags = static_cast<uint8_t>(kTagFlagAlways | (def.descending ? kTagFlagDescending : 0) |
-                                      (def.unique ? kTagFlagUnique : 0));
-  fields.key_type = static_cast<char>(tag.order.type);
-  fields.key_length = tag.key_length;
-  fields.key_expression = key_text;
-  fields.has_for = !for_text.empty();
-  fields.for_satisfied = for_satisfied;
-  fields.for_expression = for_text;
+  fields.root = root;
+  fields.flags =
+      static_cast<uint8_t>(kTagFlagAlways | (build.tag.order.descending ? kTagFlagDescending : 0) |
+                           (build.tag.unique ? kTagFlagUnique : 0));
+  fields.key_type = static_cast<char>(build.tag.order.type);
+  fields.key_length = build.tag.key_length;
+  fields.key_expression = build.key_text;
+  fields.has_for = !build.for_text.empty();
+  fields.for_satisfied = build.for_satisfied;
+  fields.for_expression = build.for_text;
   const NodeBuffer header = EncodeTagHeader(fields);
-  const int32_t header_block = *root + 2;
+  const int32_t header_block = root + 2;
   if (const int rc = target.file->WriteAt(static_cast<uint64_t>(header_block) * kMdxBlock, header); rc != 0)
     return Status(rc, " [MakeIndex]");
-  AddTagEntry(target.header, header_block, name, fields.key_type);
+  AddTagEntry(target.header, header_block, build.tag.name, fields.key_type);
   SetBlockCounter(target.header, header_block);
   target.header_changed = true;
+  return Status::OK();
+}
+
+// Builds the tags of `definitions` into the file MakeIndex has open: every
+// definition is checked first, then one pass over the table sorts the keys
+// of all of them, then each tag's tree and header are written in turn.
+Status AddTags(WorkArea& area, std::span<const TagDefinition> definitions) {
+  std::vector<std::unique_ptr<TagBuild>> builds;
+  std::vector<std::string> names;
+  for (const TagDefinition& def : definitions) {
+    auto build = std::make_unique<TagBuild>();
+    if (Status s = PrepareTag(area, def, names, *build); !s.ok()) return s;
+    if (Status s = CheckDiskSpace(Target(), build->tag, area.dbf.record_count); !s.ok()) return s;
+    names.push_back(build->tag.name);
+    builds.push_back(std::move(build));
+  }
+  if (Status s = SortKeys(area, builds); !s.ok()) return s;
+  for (auto& build : builds) {
+    Result<int32_t> root = WriteTree(*build);
+    if (!root.ok()) return root.status();
+    if (Status s = RegisterTag(*build, *root); !s.ok()) return s;
+    build.reset();  // its sort memory and run file go before the next tag's merge
+  }
   return Status::OK();
 }
 
@@ -391,6 +464,20 @@ std::vector<TagDefinition> OpenDefinitions(MdxFile& mdx) {
   return definitions;
 }
 
+// AddIndexTag for several definitions at once: one pass over the table.
+bool AddIndexTags(std::span<const TagDefinition> definitions) {
+  ClearErrorCode();
+  WorkArea* area = RequireArea("AddIndexTag()");
+  if (area == nullptr) return false;
+  if (Target().file == nullptr)
+    return Fail(Status(254, "No index file being built [AddIndexTag()]"));
+  Status s = AddTags(*area, definitions);
+  if (s.ok()) return true;
+  // Messages that already name their operation are passed on as they are.
+  const bool tagged = s.text().find(" [") != std::string::npos;
+  return Fail(Status(s.code(), tagged ? s.text() : s.text() + " [AddIndexTag()]"));
+}
+
 // Builds a complete index file `build_name` from scratch: every tag, then
 // the header, then a flush. On any failure the file is deleted, so a file
 // of that name is only ever renamed into place whole.
@@ -400,14 +487,7 @@ bool BuildIndexFile(const std::vector<TagDefinition>& definitions, const std::st
   if (FileExists(build_name)) (void)platform::Files().Delete(build_name);
   bool ok = OpenTarget(build_name, platform::open_mode::kExclusive);
   Target().packed_numbering = packed_numbering;
-  if (ok) {
-    for (const TagDefinition& def : definitions) {
-      if (!AddIndexTag(def)) {
-        ok = false;
-        break;
-      }
-    }
-  }
+  if (ok) ok = AddIndexTags(definitions);
   if (Status s = CloseTarget(); !s.ok()) ok = Fail(s);
   if (!ok && FileExists(build_name)) {
     // The failure is what the caller reports, not this cleanup.
@@ -443,6 +523,8 @@ std::string TagDefinitionLine(const TagDefinition& def) {
          def.key_expression;
 }
 
+size_t SetIndexSortMemory(size_t bytes) { return std::exchange(SortMemory(), bytes); }
+
 void SetIndexProgress(std::function<void()> callback, int steps) {
   Progress& p = TheProgress();
   p.steps = steps > 0 ? steps : 0;
@@ -453,17 +535,7 @@ bool CreateMdxHeader(const std::string& name) {
   return OpenTarget(name, platform::open_mode::kExclusive);
 }
 
-bool AddIndexTag(const TagDefinition& definition) {
-  ClearErrorCode();
-  WorkArea* area = RequireArea("AddIndexTag()");
-  if (area == nullptr) return false;
-  if (Target().file == nullptr) return Fail(Status(254, "No index file being built [AddIndexTag()]"));
-  Status s = AddTag(*area, definition);
-  if (s.ok()) return true;
-  // Messages that already name their operation are passed on as they are.
-  const bool tagged = s.text().find(" [") != std::string::npos;
-  return Fail(Status(s.code(), tagged ? s.text() : s.text() + " [AddIndexTag()]"));
-}
+bool AddIndexTag(const TagDefinition& definition) { return AddIndexTags({&definition, 1}); }
 
 bool MakeIndex(const std::vector<TagDefinition>& definitions, const std::string& name_in) {
   WorkArea* area = RequireArea("MakeIndex");

@@ -3,6 +3,8 @@
 // a definition list; AddIndexTag builds one tag (keys of all records sorted
 // by ExternalSort, then the tree written bottom-up); Reindex rebuilds the
 // open file from its stored definitions; ReadTagDefinitions lists them.
+// MakeIndex checks every definition first and then reads the table once for
+// all of its tags, their keys sorted side by side in one memory budget.
 //
 // The bottom-up build packs leaves full (maximum keys per node) and writes
 // each node once, appended at the end of the file in batches. Every level
@@ -39,6 +41,11 @@ std::string TagDefinitionLine(const TagDefinition& def);
 // Progress: `callback` is called `steps` times in the course of each tag
 // build. steps == 0 removes it.
 void SetIndexProgress(std::function<void()> callback, int steps);
+
+// The memory each tag build's sort may hold before it writes runs to a
+// temporary file (kSortMemoryBytes in external_sort.h until set); returns
+// the previous value. Tests lower it to build small tables through runs.
+size_t SetIndexSortMemory(size_t bytes);
 
 // Creates the index file `name` (see IndexFileNameFor) of the current table
 // with all `definitions`; true only when every tag was built. The file is

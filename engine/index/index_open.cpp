@@ -256,7 +256,6 @@ void Set_Order_To(int n) {
     auto& pos = mdx->positions;
     const int current = pos[1]->tag_number;
     if (current != n) {
-      const bool was_eof = pos[1]->eof;
       if (current != 1) std::swap(pos[1], pos[current]);
       if (n != 1) std::swap(pos[1], pos[n]);
       if (pos[1] == nullptr) {
@@ -264,8 +263,11 @@ void Set_Order_To(int n) {
         return;
       }
       Path().Disown();
-      if (was_eof) EndState(*area);
     }
+    // The table keeps its record and its BOF/EOF flags, whatever the old
+    // tag's state: at end of file the sync below puts the new tag past its
+    // last key, so a backward step comes back from the end of the new
+    // order. Raising BOF here would leave a backward step standing still.
     if (Status s = SyncIndex(*mdx, true); !s.ok()) SetError(s.code(), s.text());
     RefreshCurrentKey(*mdx, *pos[1]);
   } catch (const EEngineError&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -111,6 +112,18 @@ NumericKey EncodeNumber(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   decimals = std::clamp(decimals, 0, 30);
   char buf[512];
+  // Whole numbers (handles, counts, record numbers: most numeric keys) are
+  // written out as "%.*f" writes them, without the C library's general
+  // float formatting, which costs more than all the rest of a key build.
+  if (std::fabs(value) < 0x1p53 && value == std::trunc(value) &&
+      !(value == 0 && std::signbit(value))) {
+    char* end = std::to_chars(buf, buf + 32, static_cast<int64_t>(value)).ptr;
+    if (decimals > 0) {
+      *end++ = '.';
+      end = std::fill_n(end, decimals, '0');
+    }
+    return EncodeNumericText(std::string_view(buf, static_cast<size_t>(end - buf)), decimals);
+  }
   const int len = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
   const size_t used = len < 0 ? 0 : std::min<size_t>(static_cast<size_t>(len), sizeof buf - 1);
   return EncodeNumericText(std::string_view(buf, used), decimals);

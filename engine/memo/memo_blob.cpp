@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t kPiece = 32767;
 constexpr size_t kMoveChunk = 32768;
+// A new memo of up to this many bytes is held until it is finished.
+constexpr uint64_t kHeldBytes = 65536;
 
 bool IsText(const uint8_t* p, size_t n) {
   for (size_t i = 0; i < n; ++i) {
@@ -22,7 +24,14 @@ bool IsText(const uint8_t* p, size_t n) {
 
 }  // namespace
 
-void BlobDescriptor::Reset() { *this = BlobDescriptor(); }
+void BlobDescriptor::Reset() {
+  // The buffers keep their room for the next memo.
+  std::vector<uint8_t> held = std::move(held_), image = std::move(image_);
+  *this = BlobDescriptor();
+  held_ = std::move(held);
+  held_.clear();
+  image_ = std::move(image);
+}
 
 void BlobDescriptor::Decide(const uint8_t* piece, size_t count) {
   if (convert_ == -1) convert_ = IsText(piece, count) ? 1 : 0;
@@ -47,47 +56,113 @@ Result<uint32_t> BlobDescriptor::OpenWrite(MemoFile& file, bool convert, int32_t
                                            uint32_t size) {
   Reset();
   const std::string caller = "CreateBlobDescriptor";
+  if (size == 0) return OpenHeld(file, convert);
   Result<uint64_t> end = file.LockPadAndSeekEnd(caller);
   if (!end.ok()) return end.status();
-  if (size > 0) {
-    uint64_t free_bytes = 0;
-    if (platform::Files().DiskFreeBytes(file.path(), free_bytes) == 0 && size / 1024 >= free_bytes / 1024)
-      return Status(1004, file.path() + " [" + caller + "]");
-  }
+  uint64_t free_bytes = 0;
+  if (platform::Files().DiskFreeBytes(file.path(), free_bytes) == 0 && size / 1024 >= free_bytes / 1024)
+    return Status(1004, file.path() + " [" + caller + "]");
   uint32_t old = old_block < 0 ? 0u - static_cast<uint32_t>(old_block) : static_cast<uint32_t>(old_block);
-  Result<uint32_t> block = size > 0 ? file.PlaceMemo(file.BlocksFor(size), old, caller)
-                                    : file.PlaceMemo(kOpenEnded, 0, caller);
+  Result<uint32_t> block =
+      file.PlaceMemo(file.BlocksFor(size), old, static_cast<uint32_t>(*end / file.block_size()), caller);
   if (!block.ok()) return block.status();
   uint64_t at = uint64_t{*block} * file.block_size();
-  if (file.flavor() == MemoFlavor::kDbase3) {
-    if (int rc = file.file().WriteAt(at, kDbase3End); rc != 0) return Status(rc, file.path());
-    header_size_ = 0;
-  } else {
-    if (Status s = file.WriteGroupHeader(*block, 0); !s.ok()) return s;
-    header_size_ = 8;
-  }
+  if (Status s = WritePlaceholder(file, at, at); !s.ok()) return s;
   active_ = true;
   mode_ = BlobMode::kWrite;
   block_ = *block;
-  length_ = size > 0 ? static_cast<int64_t>(size) : -1;
+  length_ = static_cast<int64_t>(size);
   data_start_ = at + header_size_;
   convert_ = convert ? -1 : 0;
   return *block;
 }
 
+Result<uint32_t> BlobDescriptor::OpenHeld(MemoFile& file, bool convert) {
+  static const std::string caller = "CreateBlobDescriptor";
+  Result<MemoFile::AppendPoint> end = file.LockAndFindEnd(caller);
+  if (!end.ok()) return end.status();
+  Result<uint32_t> block = file.PlaceMemo(kOpenEnded, 0, static_cast<uint32_t>(end->start / file.block_size()),
+                                          caller, /*mark_end=*/false);
+  if (!block.ok()) return block.status();
+  const uint64_t at = uint64_t{*block} * file.block_size();
+  header_size_ = file.flavor() == MemoFlavor::kDbase3 ? 0 : 8;
+  active_ = true;
+  mode_ = BlobMode::kWrite;
+  block_ = *block;
+  length_ = -1;
+  data_start_ = at + header_size_;
+  convert_ = convert ? -1 : 0;
+  holding_ = true;
+  write_from_ = std::min(end->file_size, at);
+  return *block;
+}
+
+// The file padded with zeros from `from` up to the memo's block at `at`,
+// then an empty memo there: a dBASE III terminator or a memo header.
+Status BlobDescriptor::WritePlaceholder(MemoFile& file, uint64_t from, uint64_t at) {
+  std::vector<uint8_t> image(at - from, 0);
+  if (file.flavor() == MemoFlavor::kDbase3) {
+    image.insert(image.end(), std::begin(kDbase3End), std::end(kDbase3End));
+    header_size_ = 0;
+  } else {
+    uint8_t head[8];
+    file.EncodeGroupHeader(0, 1, head);
+    image.insert(image.end(), head, head + 8);
+    header_size_ = 8;
+  }
+  if (int rc = file.file().WriteAt(from, image); rc != 0) return Status(rc, file.path());
+  return Status::OK();
+}
+
+Status BlobDescriptor::StopHolding(MemoFile& file) {
+  holding_ = false;
+  const uint64_t at = uint64_t{block_} * file.block_size();
+  if (Status s = file.MarkEndOpen("CreateBlobDescriptor"); !s.ok()) return s;
+  if (Status s = WritePlaceholder(file, write_from_, at); !s.ok()) return s;
+  if (!held_.empty()) {
+    if (int rc = file.file().WriteAt(data_start_, held_); rc != 0) return Status(rc, file.path());
+  }
+  held_ = {};
+  return Status::OK();
+}
+
+// The held memo in its final form, after the zeros that pad the file up
+// to its block, in one write.
+Status BlobDescriptor::WriteHeld(MemoFile& file) {
+  static const std::string caller = "DestroyBlobDescriptor";
+  const uint64_t at = uint64_t{block_} * file.block_size();
+  const uint32_t length = static_cast<uint32_t>(written_);
+  std::vector<uint8_t>& image = image_;
+  image.assign(at - write_from_, 0);
+  const bool plain_dbase3 = file.flavor() == MemoFlavor::kDbase3 && !needs_header_;
+  if (!plain_dbase3) {
+    uint8_t head[8];
+    file.EncodeGroupHeader(length, 1, head);
+    image.insert(image.end(), head, head + 8);
+  }
+  image.insert(image.end(), held_.begin(), held_.begin() + written_);
+  if (plain_dbase3) image.insert(image.end(), std::begin(kDbase3End), std::end(kDbase3End));
+  if (int rc = file.file().WriteAt(write_from_, image); rc != 0) return Status(rc, file.path());
+  return file.FinishAppend(caller, write_from_ + image.size());
+}
+
 Result<int32_t> BlobDescriptor::Read(MemoFile& file, uint8_t* out, int32_t count) {
   if (!active_ || mode_ != BlobMode::kRead || count <= 0) return 0;
-  Result<uint64_t> size = file.Size();
-  if (!size.ok()) return size.status();
   uint64_t at = data_start_ + static_cast<uint64_t>(position_);
   uint64_t want = static_cast<uint64_t>(count);
-  want = at < *size ? std::min<uint64_t>(want, *size - at) : 0;
-  if (length_ >= 0) want = std::min<uint64_t>(want, static_cast<uint64_t>(std::max<int64_t>(0, length_ - position_)));
+  if (length_ >= 0) {
+    // OpenRead found the whole memo inside the file.
+    want = std::min<uint64_t>(want, static_cast<uint64_t>(std::max<int64_t>(0, length_ - position_)));
+  } else {
+    Result<uint64_t> size = file.Size();
+    if (!size.ok()) return size.status();
+    want = at < *size ? std::min<uint64_t>(want, *size - at) : 0;
+  }
   int32_t total = 0;
   while (want > 0) {
     size_t piece = static_cast<size_t>(std::min<uint64_t>(want, kPiece));
     size_t got = 0;
-    if (int rc = file.file().ReadAt(at, {out + total, piece}, got); rc != 0) return Status(rc, file.path());
+    if (int rc = file.ReadAt(at, {out + total, piece}, got); rc != 0) return Status(rc, file.path());
     if (got == 0) break;
     uint8_t* p = out + total;
     size_t keep = got;
@@ -117,19 +192,31 @@ Result<int32_t> BlobDescriptor::Write(MemoFile& file, const uint8_t* data, int32
   uint64_t want = static_cast<uint64_t>(count);
   if (length_ >= 0) want = std::min<uint64_t>(want, static_cast<uint64_t>(std::max<int64_t>(0, length_ - position_)));
   if (position_ > written_) needs_header_ = true;  // the gap holds no text
-  std::vector<uint8_t> piece;
+  if (holding_ && static_cast<uint64_t>(position_) + want > kHeldBytes) {
+    if (Status s = StopHolding(file); !s.ok()) return s;
+  }
+  std::vector<uint8_t> converted;
   int32_t total = 0;
   while (want > 0) {
     size_t n = static_cast<size_t>(std::min<uint64_t>(want, kPiece));
-    // Converted in a copy: the caller's buffer stays as it was.
-    piece.assign(data + total, data + total + n);
-    Decide(piece.data(), n);
-    if (convert_ == 1) platform::CharToOem(piece);
+    Decide(data + total, n);
+    std::span<const uint8_t> piece(data + total, n);
+    if (convert_ == 1) {
+      // Converted in a copy: the caller's buffer stays as it was.
+      converted.assign(piece.begin(), piece.end());
+      platform::CharToOem(converted);
+      piece = converted;
+    }
     if (file.flavor() == MemoFlavor::kDbase3 &&
         std::any_of(piece.begin(), piece.end(), [](uint8_t c) { return c == 0 || c == 0x1A; }))
       needs_header_ = true;
-    if (int rc = file.file().WriteAt(data_start_ + static_cast<uint64_t>(position_), piece); rc != 0)
+    if (holding_) {
+      const size_t at = static_cast<size_t>(position_);
+      if (held_.size() < at + n) held_.resize(at + n);  // a gap reads as zeros, as in the file
+      std::copy(piece.begin(), piece.end(), held_.begin() + static_cast<ptrdiff_t>(at));
+    } else if (int rc = file.file().WriteAt(data_start_ + static_cast<uint64_t>(position_), piece); rc != 0) {
       return Status(rc, file.path());
+    }
     position_ += static_cast<int64_t>(n);
     written_ = std::max(written_, position_);
     total += static_cast<int32_t>(n);
@@ -145,7 +232,7 @@ Result<int64_t> BlobDescriptor::ScanLength(MemoFile& file) {
   uint64_t at = data_start_;
   while (at < *size) {
     size_t got = 0;
-    if (int rc = file.file().ReadAt(at, chunk, got); rc != 0) return Status(rc, file.path());
+    if (int rc = file.ReadAt(at, chunk, got); rc != 0) return Status(rc, file.path());
     if (got == 0) break;
     auto stop = std::find(chunk.begin(), chunk.begin() + got, uint8_t{0x1A});
     if (stop != chunk.begin() + got) return static_cast<int64_t>(at - data_start_ + (stop - chunk.begin()));
@@ -193,7 +280,12 @@ Status BlobDescriptor::MoveBehindHeader(MemoFile& file, uint64_t length) {
 
 Status BlobDescriptor::Finish(MemoFile& file) {
   Status status;
-  if (active_ && mode_ == BlobMode::kWrite) {
+  if (active_ && mode_ == BlobMode::kWrite && holding_) {
+    status = WriteHeld(file);
+    Status unlocked = file.Unlock();
+    if (status.ok()) status = unlocked;
+    if (status.ok()) status = file.Flush();
+  } else if (active_ && mode_ == BlobMode::kWrite) {
     uint64_t length = static_cast<uint64_t>(written_);
     if (file.flavor() != MemoFlavor::kDbase3) {
       status = file.WriteGroupHeader(block_, static_cast<uint32_t>(length));

@@ -10,9 +10,17 @@
 //
 // A write appends at the end of the file (dBASE IV with a known size may
 // reuse the old run or a free one) and holds the memo lock until Finish:
-//   (1) Open writes a placeholder at the block (an empty memo header, or a
-//       0x1A 0x1A in a dBASE III file) so the block exists and a write cut short
-//       by a crash reads back as an empty memo, never as another memo;
+//   (1) a memo of unknown size (the dataset layer's) is held in memory and
+//       written by Finish in one write: the zeros that pad the file to its
+//       block, its header with its length, its bytes. Until then the file
+//       is as it was, so a write cut short leaves nothing behind, and the
+//       block stays the end of the file for the next writer. Callers write
+//       the record that names the block only after Finish. A memo that
+//       outgrows kHeldBytes goes to the file as it comes, as a memo of
+//       known size does: Open writes a placeholder at the block (an empty
+//       memo header, or a 0x1A 0x1A in a dBASE III file) so the block
+//       exists and a write cut short by a crash reads back as an empty
+//       memo, never as another memo;
 //   (2) Finish records the length of what was written (the furthest byte,
 //       not the last position) and leaves the file's next-free pointer
 //       naming the end block, so that other programs append past the memo;
@@ -23,6 +31,7 @@
 // With `convert` (OEM tables) the first piece decides: text (bytes >= 32 or
 // 9, 10, 13, 15, 20, 21) is converted OEM <-> ANSI, anything else is not.
 #include <cstdint>
+#include <vector>
 
 #include "engine/memo/memo_file.h"
 
@@ -57,6 +66,12 @@ class BlobDescriptor {
   Result<int64_t> ScanLength(MemoFile& file);
   Status MoveBehindHeader(MemoFile& file, uint64_t length);
   void Decide(const uint8_t* piece, size_t count);
+  Result<uint32_t> OpenHeld(MemoFile& file, bool convert);
+  Status WritePlaceholder(MemoFile& file, uint64_t from, uint64_t at);
+  // A held memo that grew too big: what Open would have written, then the
+  // bytes held so far; the rest is written as it comes.
+  Status StopHolding(MemoFile& file);
+  Status WriteHeld(MemoFile& file);
 
   bool active_ = false;
   BlobMode mode_ = BlobMode::kNone;
@@ -68,6 +83,10 @@ class BlobDescriptor {
   int convert_ = 0;  // -1 undecided, 0 none, 1 OEM <-> ANSI
   int64_t written_ = 0;          // furthest byte written
   bool needs_header_ = false;    // dBASE III: 0x00, 0x1A or a gap was written
+  bool holding_ = false;         // (1): the memo's bytes are in held_
+  std::vector<uint8_t> held_;
+  uint64_t write_from_ = 0;      // holding: where the file ended at Open
+  std::vector<uint8_t> image_;   // the held memo as Finish writes it
 };
 
 // Commands on the current work area's memo file. Failures are recorded in

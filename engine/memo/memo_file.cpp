@@ -10,6 +10,7 @@
 #include "engine/table/dbf_file.h"
 #include "engine/table/switches.h"
 #include "platform/error_codes.h"
+#include "platform/mapped_file.h"
 
 namespace xb {
 namespace {
@@ -165,11 +166,18 @@ Status MemoFile::Corrupt(const std::string& what, const std::string& caller) con
   return Status(1003, path_ + " " + what + " [" + caller + "]");
 }
 
+int MemoFile::ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& got) {
+  if (mapped_reads_) {
+    if (platform::MappedFile* mapping = file_->Mapping()) return mapping->ReadAt(offset, out, got);
+  }
+  return file_->ReadAt(offset, out, got);
+}
+
 Status MemoFile::ReadExact(uint64_t offset, uint8_t* out, size_t count, const std::string& caller) {
   size_t done = 0;
   while (done < count) {
     size_t got = 0;
-    if (int rc = file_->ReadAt(offset + done, {out + done, count - done}, got); rc != 0)
+    if (int rc = ReadAt(offset + done, {out + done, count - done}, got); rc != 0)
       return Status(rc, path_ + " [" + caller + "]");
     if (got == 0) return Status(30, path_ + " [" + caller + "]");
     done += got;
@@ -194,7 +202,7 @@ Status MemoFile::Lock(const std::string& caller) {
     }
     std::this_thread::yield();
   }
-  return Status(1017, path_ + " [" + caller + "]");
+  return Status(kMemoLockRefused, path_ + " [" + caller + "]");
 }
 
 Status MemoFile::Unlock() {
@@ -207,7 +215,13 @@ Status MemoFile::Unlock() {
 Result<uint64_t> MemoFile::Size() {
   uint64_t size = 0;
   if (int rc = file_->Size(size); rc != 0) return Status(rc, path_);
+  known_size_ = size;
   return size;
+}
+
+Result<uint64_t> MemoFile::SizeAtLeast(uint64_t end) {
+  if (known_size_ >= end) return known_size_;
+  return Size();
 }
 
 Result<uint32_t> MemoFile::SizeInBlocks() {
@@ -216,34 +230,37 @@ Result<uint32_t> MemoFile::SizeInBlocks() {
   return std::max<uint32_t>(1, CeilDiv(*size, block_size_));
 }
 
-Result<uint64_t> MemoFile::LockPadAndSeekEnd(const std::string& caller) {
+Result<MemoFile::AppendPoint> MemoFile::LockAndFindEnd(const std::string& caller) {
   if (Status s = Lock(caller); !s.ok()) return s;
   Result<uint64_t> size = Size();
   if (!size.ok()) return size.status();
-  if (Result<bool> fresh = IsFreshDbase3(); !fresh.ok()) {
+  if (Result<bool> fresh = IsFreshDbase3(*size); !fresh.ok()) {
     return fresh.status();
   } else if (*fresh) {
-    return uint64_t{512};
+    return AppendPoint{*size, 512};
   }
   // A file cut short inside its header still gets its memos past it.
-  uint64_t target = std::max<uint64_t>(*size, uint64_t{FirstDataBlock()} * block_size_);
-  target = (target + block_size_ - 1) / block_size_ * block_size_;
-  if (target > *size) {
-    std::vector<uint8_t> zeros(target - *size, 0);
-    if (int rc = file_->WriteAt(*size, zeros); rc != 0)
+  uint64_t start = std::max<uint64_t>(*size, uint64_t{FirstDataBlock()} * block_size_);
+  start = (start + block_size_ - 1) / block_size_ * block_size_;
+  return AppendPoint{*size, start};
+}
+
+Result<uint64_t> MemoFile::LockPadAndSeekEnd(const std::string& caller) {
+  Result<AppendPoint> end = LockAndFindEnd(caller);
+  if (!end.ok()) return end.status();
+  if (end->start > end->file_size) {
+    std::vector<uint8_t> zeros(end->start - end->file_size, 0);
+    if (int rc = file_->WriteAt(end->file_size, zeros); rc != 0)
       return Status(rc, path_ + " [LockMemoPadAndSeekEOF]");
   }
-  return target;
+  return end->start;
 }
 
 // A new dBASE III file is its header plus the 0x1A at 512, which the first
 // memo overwrites. A file holding one empty memo has the same bytes, but its
 // next-free field already names block 2.
-Result<bool> MemoFile::IsFreshDbase3() {
-  if (flavor() != MemoFlavor::kDbase3) return false;
-  Result<uint64_t> size = Size();
-  if (!size.ok()) return size.status();
-  if (*size != 513) return false;
+Result<bool> MemoFile::IsFreshDbase3(uint64_t size) {
+  if (flavor() != MemoFlavor::kDbase3 || size != 513) return false;
   Result<uint32_t> next = ReadNextFree();
   if (!next.ok()) return next.status();
   return *next <= 1;
@@ -279,9 +296,9 @@ Result<MemoSpan> MemoFile::Locate(uint32_t block) {
   MemoSpan span;
   span.block = block;
   if (block == 0) return span;
-  Result<uint64_t> size = Size();
-  if (!size.ok()) return size.status();
   uint64_t offset = uint64_t{block} * block_size_;
+  Result<uint64_t> size = SizeAtLeast(offset + 8);
+  if (!size.ok()) return size.status();
   if (block < FirstDataBlock() || offset >= *size)
     return Corrupt("block " + std::to_string(block) + " lies beyond the end", "ReadMemo");
   uint8_t head[8] = {};
@@ -301,8 +318,12 @@ Result<MemoSpan> MemoFile::Locate(uint32_t block) {
     span.length = -1;
   }
   span.data_start = offset + span.header_size;
-  if (span.length > 0 && static_cast<uint64_t>(span.length) > *size - span.data_start)
-    return Corrupt("memo length of block " + std::to_string(block) + " runs past the end", "ReadMemo");
+  if (span.length > 0 && static_cast<uint64_t>(span.length) > *size - span.data_start) {
+    size = SizeAtLeast(span.data_start + static_cast<uint64_t>(span.length));  // grown since?
+    if (!size.ok()) return size.status();
+    if (static_cast<uint64_t>(span.length) > *size - span.data_start)
+      return Corrupt("memo length of block " + std::to_string(block) + " runs past the end", "ReadMemo");
+  }
   return span;
 }
 
@@ -328,7 +349,7 @@ Result<std::string> MemoFile::ReadMemo(uint32_t block) {
   std::vector<uint8_t> chunk(kScanChunk);
   for (uint64_t at = span->data_start;;) {
     size_t got = 0;
-    if (int rc = file_->ReadAt(at, chunk, got); rc != 0) return Status(rc, path_ + " [ReadMemo]");
+    if (int rc = ReadAt(at, chunk, got); rc != 0) return Status(rc, path_ + " [ReadMemo]");
     if (got == 0) break;
     auto end = std::find(chunk.begin(), chunk.begin() + got, uint8_t{0x1A});
     out.append(chunk.begin(), end);
@@ -338,18 +359,22 @@ Result<std::string> MemoFile::ReadMemo(uint32_t block) {
   return out;
 }
 
+void MemoFile::EncodeGroupHeader(uint32_t length, uint32_t type, uint8_t* out) const {
+  if (flavor() == MemoFlavor::kFoxPro) {
+    StoreBe32(out, type);
+    StoreBe32(out + 4, length);
+  } else {
+    out[0] = out[1] = 0xFF;
+    out[2] = 0x08;
+    out[3] = 0x00;
+    StoreLe32(out + 4, length + 8);
+  }
+}
+
 Status MemoFile::WriteGroupHeader(uint32_t block, uint32_t length, uint32_t type) {
   if (block == 0) return Status::OK();
   uint8_t head[8];
-  if (flavor() == MemoFlavor::kFoxPro) {
-    StoreBe32(head, type);
-    StoreBe32(head + 4, length);
-  } else {
-    head[0] = head[1] = 0xFF;
-    head[2] = 0x08;
-    head[3] = 0x00;
-    StoreLe32(head + 4, length + 8);
-  }
+  EncodeGroupHeader(length, type, head);
   return WriteBytes(uint64_t{block} * block_size_, head, 8, "WriteGroupHeader()");
 }
 
@@ -376,19 +401,14 @@ Status MemoFile::WriteNextPointer(uint32_t block, uint32_t next, const std::stri
 // write: a run is unlinked (or its remainder linked first) before a memo is
 // written into it, and a released run gets its own element before the
 // pointer to it is written. A crash between two writes can only leak blocks.
-Result<uint32_t> MemoFile::PlaceMemo(uint32_t need, uint32_t old_block, const std::string& caller) {
+Result<uint32_t> MemoFile::PlaceMemo(uint32_t need, uint32_t old_block, uint32_t end_block,
+                                     const std::string& caller, bool mark_end) {
   tail_pending_ = false;
-  Result<uint32_t> size_blocks = SizeInBlocks();
-  if (!size_blocks.ok()) return size_blocks.status();
+  const uint32_t size_blocks = end_block;
   if (flavor() != MemoFlavor::kDbase4) {
-    Result<uint64_t> size = Size();
-    if (!size.ok()) return size.status();
     tail_ = 0;
     tail_pending_ = true;
-    Result<bool> fresh = IsFreshDbase3();
-    if (!fresh.ok()) return fresh.status();
-    if (*fresh) return uint32_t{1};
-    return *size_blocks;
+    return end_block;
   }
   if (old_block != 0 && need != kOpenEnded) {
     // A damaged old memo is left alone: its blocks are never reused.
@@ -410,15 +430,15 @@ Result<uint32_t> MemoFile::PlaceMemo(uint32_t need, uint32_t old_block, const st
   if (!head.ok()) return head.status();
   uint32_t cur = head->next;
   int visited = 1;
-  while (visited <= kChainWalkLimit && cur < *size_blocks) {
+  while (visited <= kChainWalkLimit && cur < size_blocks) {
     Result<Element> e = ReadElement(cur, caller);
     if (!e.ok()) return e.status();
     // A pointer to a live memo is a stale chain end left by a writer that
     // does not keep the chain: cut the chain there.
     if ((e->next & 0xFFFF) == 0xFFFF) break;
     ++visited;
-    if (cur < FirstDataBlock() || e->run == 0 || e->run > *size_blocks - cur ||
-        (e->next < *size_blocks && e->next < cur + e->run))
+    if (cur < FirstDataBlock() || e->run == 0 || e->run > size_blocks - cur ||
+        (e->next < size_blocks && e->next < cur + e->run))
       return Corrupt("free chain broken at block " + std::to_string(cur), caller);
     if (e->run >= need) {
       if (e->run > need) {
@@ -432,13 +452,19 @@ Result<uint32_t> MemoFile::PlaceMemo(uint32_t need, uint32_t old_block, const st
     prev = cur;
     cur = e->next;
   }
-  uint32_t end = *size_blocks;
+  uint32_t end = size_blocks;
   uint32_t value = need == kOpenEnded ? kOpenEnded : end + need;
-  if (Status s = WriteNextPointer(prev, value, caller); !s.ok()) return s;
-  tail_ = prev;
-  if (visited > kChainWalkLimit && prev != 0) {
+  // Past a long chain the header skips it: it becomes the pointer that
+  // FinishAppend sets.
+  const bool skip_chain = visited > kChainWalkLimit && prev != 0;
+  tail_ = skip_chain ? 0 : prev;
+  // Without the mark the pointer that FinishAppend sets is left as it is
+  // until then.
+  if (mark_end || prev != tail_) {
+    if (Status s = WriteNextPointer(prev, value, caller); !s.ok()) return s;
+  }
+  if (skip_chain && mark_end) {
     if (Status s = WriteNextFree(value); !s.ok()) return s;
-    tail_ = 0;
   }
   tail_pending_ = true;
   return end;
@@ -476,10 +502,15 @@ Status MemoFile::ReleaseMemoBlocks(uint32_t first, uint32_t count, const std::st
   return WriteNextPointer(prev, first, caller);
 }
 
-Status MemoFile::FinishAppend(const std::string& caller) {
+Status MemoFile::MarkEndOpen(const std::string& caller) {
+  if (!tail_pending_ || flavor() != MemoFlavor::kDbase4) return Status::OK();
+  return WriteNextPointer(tail_, kOpenEnded, caller);
+}
+
+Status MemoFile::FinishAppend(const std::string& caller, uint64_t end) {
   if (!tail_pending_) return Status::OK();
   tail_pending_ = false;
-  Result<uint32_t> size_blocks = SizeInBlocks();
+  Result<uint32_t> size_blocks = end > 0 ? Result<uint32_t>(CeilDiv(end, block_size_)) : SizeInBlocks();
   if (!size_blocks.ok()) return size_blocks.status();
   if (flavor() != MemoFlavor::kDbase4) return WriteNextFree(*size_blocks);
   return WriteNextPointer(tail_, *size_blocks, caller);
@@ -493,7 +524,8 @@ Result<int32_t> MemoFile::WriteMemo(uint32_t old_block, std::string_view data, c
     if (!end.ok()) return end.status();
     bool headered = flavor() != MemoFlavor::kDbase3 ||
                     data.find_first_of(std::string_view("\0\x1A", 2)) != std::string_view::npos;
-    Result<uint32_t> block = PlaceMemo(BlocksFor(data.size()), old_block, caller);
+    Result<uint32_t> block =
+        PlaceMemo(BlocksFor(data.size()), old_block, static_cast<uint32_t>(*end / block_size_), caller);
     if (!block.ok()) return block.status();
     uint64_t at = uint64_t{*block} * block_size_;
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());

@@ -42,6 +42,7 @@
 //       checked against the file size before anything is read.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ inline constexpr uint8_t kMemoFoxPro = 0xF5;
 // Size unknown: an open-ended write that appends at the end.
 inline constexpr uint32_t kOpenEnded = 0x7FFFFFFF;
 inline constexpr int kMemoLockOffset = 10;
+// The error code of a memo lock another program holds (a memo write of its
+// own, or a copy of the files read whole): nothing was written.
+inline constexpr int kMemoLockRefused = 1017;
 // A raw dBASE III memo ends with two 0x1A, as dBASE III itself writes it:
 // readers stop at the first, some other programs look for the pair.
 inline constexpr uint8_t kDbase3End[2] = {0x1A, 0x1A};
@@ -113,11 +117,28 @@ class MemoFile {
   Status Unlock();
 
   Result<uint64_t> Size();
+  // The size as last asked when it reaches `end`, else asked again: memo
+  // files only grow (pack makes a new one), so a size once seen is a lower
+  // bound a reader can check against without a system call.
+  Result<uint64_t> SizeAtLeast(uint64_t end);
   // File size in blocks, rounded up; at least 1.
   Result<uint32_t> SizeInBlocks();
+  // Reads up to out.size() bytes at offset like File::ReadAt, through the
+  // file's mapping where it has one (platform/mapped_file.h) unless
+  // set_mapped_reads(false): a memo read then makes no system call.
+  int ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& got);
+  void set_mapped_reads(bool on) { mapped_reads_ = on; }
 
-  // Takes the lock and pads the file with zeros to a block boundary (a new
-  // dBASE III file counts as 512 bytes long, so its 0x1A is overwritten).
+  // Where a memo appended now goes: the file's size and the block boundary
+  // at or after it where the memo starts (a new dBASE III file counts as
+  // 512 bytes long, so its 0x1A is overwritten).
+  struct AppendPoint {
+    uint64_t file_size = 0;
+    uint64_t start = 0;
+  };
+  // Takes the lock and finds the append point; writes nothing.
+  Result<AppendPoint> LockAndFindEnd(const std::string& caller);
+  // Takes the lock and pads the file with zeros to the append point.
   // Returns the offset where a memo appended now starts.
   Result<uint64_t> LockPadAndSeekEnd(const std::string& caller);
 
@@ -134,19 +155,30 @@ class MemoFile {
   // The whole memo at `block` (raw memos up to their first 0x1A).
   Result<std::string> ReadMemo(uint32_t block);
 
+  // The memo header for `length` data bytes, 8 bytes into `out`.
+  void EncodeGroupHeader(uint32_t length, uint32_t type, uint8_t* out) const;
   // Writes the memo header at `block` for `length` data bytes.
   Status WriteGroupHeader(uint32_t block, uint32_t length, uint32_t type = 1);
 
   // Chooses the block for a memo needing `need` blocks (kOpenEnded: size
-  // unknown), replacing the memo at `old_block` (0: none). dBASE IV reuses
-  // the old run when it is big enough, else a free run, else the end; the
-  // other kinds append. REQUIRES: the lock is held and the file is padded.
-  Result<uint32_t> PlaceMemo(uint32_t need, uint32_t old_block, const std::string& caller);
+  // unknown), replacing the memo at `old_block` (0: none), in a file that
+  // ends at `end_block` (the append point's start over the block size).
+  // dBASE IV reuses the old run when it is big enough, else a free run,
+  // else the end; the other kinds append. A dBASE IV append first points
+  // the chain's end past the blocks it takes (kOpenEnded when the size is
+  // unknown); with `mark_end` false that pointer is left for FinishAppend
+  // to set. REQUIRES: the lock is held.
+  Result<uint32_t> PlaceMemo(uint32_t need, uint32_t old_block, uint32_t end_block,
+                             const std::string& caller, bool mark_end = true);
   // Gives `count` blocks from `first` back to the free chain (dBASE IV).
   Status ReleaseMemoBlocks(uint32_t first, uint32_t count, const std::string& caller);
+  // For an append placed without `mark_end`: marks the chain's end pointer
+  // kOpenEnded after all (dBASE IV), for a write that no longer waits.
+  Status MarkEndOpen(const std::string& caller);
   // After an append: leaves the header (FoxPro, dBASE III) or the chain's
-  // last pointer (dBASE IV) naming the end block.
-  Status FinishAppend(const std::string& caller);
+  // last pointer (dBASE IV) naming the end block, that of a file `end`
+  // bytes long (0: ask the file its size).
+  Status FinishAppend(const std::string& caller, uint64_t end = 0);
 
   // Writes `data` as the memo replacing `old_block` and returns its block
   // (negative in a dBASE III file for a memo that needed a header). Takes
@@ -164,7 +196,7 @@ class MemoFile {
   MemoFile(std::unique_ptr<platform::File> file, std::string path, uint8_t kind)
       : file_(std::move(file)), path_(std::move(path)), kind_(kind) {}
   Status ReadHeaderFields();
-  Result<bool> IsFreshDbase3();
+  Result<bool> IsFreshDbase3(uint64_t size);
   Status ReadExact(uint64_t offset, uint8_t* out, size_t count, const std::string& caller);
   Status WriteBytes(uint64_t offset, const uint8_t* data, size_t count, const std::string& caller);
   struct Element {
@@ -182,6 +214,8 @@ class MemoFile {
   uint32_t block_size_ = 512;
   bool locking_ = false;
   bool locked_ = false;
+  bool mapped_reads_ = true;
+  uint64_t known_size_ = 0;  // as last asked
   // Chain element whose next pointer names the end after the last append.
   uint32_t tail_ = 0;
   bool tail_pending_ = false;

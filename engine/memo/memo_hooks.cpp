@@ -86,6 +86,7 @@ bool OpenMemofile(WorkArea& area, const std::string& table_base) {
   }
   auto state = std::make_unique<MemoState>();
   state->file = std::move(*file);
+  state->file->set_mapped_reads(area.dbf.mapped_reads);
   area.memo = std::move(state);
   return true;
 }

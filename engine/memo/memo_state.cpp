@@ -16,11 +16,12 @@ int MemoOpenMode(const WorkArea& area) {
   return sw.exclusive_open_mode;
 }
 
-Result<MemoTarget> RequireMemo(const std::string& operation) {
+Result<MemoTarget> RequireMemo(std::string_view operation) {
   WorkArea* area = CurrentArea();
-  if (area == nullptr) return Status(215, " [" + operation + "]");
+  if (area == nullptr) return Status(215, " [" + std::string(operation) + "]");
   MemoState* memo = MemoStateOf(*area);
-  if (memo == nullptr) return Status(1019, area->dbf.file_name + " No Memo Field [" + operation + "]");
+  if (memo == nullptr)
+    return Status(1019, area->dbf.file_name + " No Memo Field [" + std::string(operation) + "]");
   memo->file->set_locking(Switches().network_mode && !area->exclusive);
   return MemoTarget{area, memo};
 }

@@ -6,6 +6,7 @@
 // failed command leaves the lock byte held.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/memo/memo_blob.h"
 #include "engine/memo/memo_file.h"
@@ -31,7 +32,7 @@ struct MemoTarget {
 // The current area and its memo state: 215 with no table selected, 1019
 // for a table without memo file. Also decides whether the lock byte is
 // really taken (network mode on and the table shared).
-Result<MemoTarget> RequireMemo(const std::string& operation);
+Result<MemoTarget> RequireMemo(std::string_view operation);
 
 // The share mode a table's memo file is opened with (see memo_hooks.h).
 int MemoOpenMode(const WorkArea& area);

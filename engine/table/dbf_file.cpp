@@ -159,8 +159,11 @@ bool PutDbfRecord(DbfFile& area, int32_t n) {
   if (!target.ok()) return Fail(target.status());
   const bool append = *target > area.record_count;
   // The translation works on a copy so that a failed write leaves the
-  // buffer as the caller filled it.
-  std::vector<uint8_t> image = area.record;
+  // buffer as the caller filled it; room for the end-of-file byte of an
+  // append is made at once.
+  std::vector<uint8_t> image;
+  image.reserve(area.record.size() + 1);
+  image.assign(area.record.begin(), area.record.end());
   dbf::TranslateForWrite(area, image);
   // An appended record carries the end-of-file byte behind it: the file
   // ends right at every moment, and the header write after the append has
@@ -183,6 +186,35 @@ bool PutDbfRecord(DbfFile& area, int32_t n) {
 bool AppendDbfRecord(DbfFile& area) {
   if (!area.is_open()) return Fail(NotOpen("Replace/Append/PutDbfRecord"));
   return PutDbfRecord(area, area.record_count + 1);
+}
+
+bool AppendDbfRecords(DbfFile& area, std::span<const uint8_t> records) {
+  const std::string suffix = " [AppendRecords]";
+  if (!area.is_open()) return Fail(NotOpen("AppendRecords"));
+  const size_t length = area.record_length;
+  if (length == 0 || records.size() % length != 0)
+    return Fail(Status(254, area.file_name + " record buffer does not hold whole records" + suffix));
+  const int64_t count = static_cast<int64_t>(records.size() / length);
+  if (count == 0) return true;
+  const int64_t limit = area.is_dbase2() ? dbf::kMaxDbase2Records : dbf::kMaxRecords;
+  if (area.record_count + count > limit)
+    return Fail(Status(212, "Invalid record number = " + std::to_string(area.record_count + count) + " (" +
+                                area.file_name + ")" + suffix));
+  // Translated as PutDbfRecord does each, with the end-of-file byte behind
+  // the last, in one write.
+  std::vector<uint8_t> image(records.size() + 1);
+  std::copy(records.begin(), records.end(), image.begin());
+  for (size_t at = 0; at < records.size(); at += length)
+    dbf::TranslateForWrite(area, std::span<uint8_t>(image.data() + at, length));
+  image.back() = dbf::kEofByte;
+  const int32_t first = area.record_count + 1;
+  if (int rc = area.file->WriteAt(RecordPosition(area, first), image); rc != 0)
+    return Fail(Status(rc, "File:  " + area.file_name + suffix));
+  area.record_count += static_cast<int32_t>(count);
+  area.current_record = area.record_count;
+  area.eof_written_after = area.record_count;
+  MarkWritten(area, true);
+  return true;
 }
 
 bool WriteDeleteFlag(DbfFile& area, int32_t n) {

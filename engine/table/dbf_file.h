@@ -119,6 +119,12 @@ bool GetDbfRecord(DbfFile& area, int32_t n);
 [[nodiscard]] Status ReadDbfRecord(DbfFile& area, int32_t n);
 bool PutDbfRecord(DbfFile& area, int32_t n);
 bool AppendDbfRecord(DbfFile& area);
+// Appends whole records at once (`records` holds them one after another,
+// as area.record holds one) in one write, with the end-of-file byte behind
+// the last: for bulk loads. Like AppendDbfRecord it leaves the header to
+// be written later (WritePendingHeader, CloseDbf), and takes no lock: the
+// caller holds the append lock or the table alone.
+bool AppendDbfRecords(DbfFile& area, std::span<const uint8_t> records);
 bool WriteDeleteFlag(DbfFile& area, int32_t n);
 bool UpdateHeader(DbfFile& area);
 // The header and end-of-file writes of UpdateHeader without the flush to

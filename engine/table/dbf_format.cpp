@@ -30,8 +30,22 @@ Geometry GeometryOf(uint8_t version) {
 }
 
 std::string DateText(int year, int month, int day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", year % 10000, month % 100, day % 100);
+  year %= 10000;
+  month %= 100;
+  day %= 100;
+  if (year < 0 || month < 0 || day < 0) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
+    return text;
+  }
+  // Every header write of an append makes this text: digits by hand, as
+  // "%04d%02d%02d" would write them.
+  std::string text(8, '0');
+  for (int i = 3; i >= 0; --i, year /= 10) text[static_cast<size_t>(i)] = static_cast<char>('0' + year % 10);
+  text[4] = static_cast<char>('0' + month / 10);
+  text[5] = static_cast<char>('0' + month % 10);
+  text[6] = static_cast<char>('0' + day / 10);
+  text[7] = static_cast<char>('0' + day % 10);
   return text;
 }
 

@@ -29,11 +29,12 @@ class FakeSound : public Sound {
 
 class FakeShell : public Shell {
  public:
-  bool openUrl(const QUrl& url) override {
+  void openUrl(const QUrl& url, std::function<void()> notFound) override {
     urls.append(url);
-    return true;
+    if (!handlerFound) notFound();
   }
   QList<QUrl> urls;
+  bool handlerFound = true;  // false: the desktop has no program for links
 };
 
 class FakeHelp : public Help {
@@ -48,13 +49,21 @@ class FakeAsk : public Ask {
  public:
   void warning(QWidget*, const QString&, const QString& text) override { warnings.append(text); }
   void information(QWidget*, const QString&, const QString& text) override { informations.append(text); }
+  void notice(const QString&, const QString& text) override { notices.append(text); }
   Answer question(QWidget*, const QString&, const QString& text) override {
     questions.append(text);
     return answer;
   }
+  bool offerCopy(QWidget*, const QString&, const QString& text, const QString& button) override {
+    offers.append(text + " [" + button + "]");
+    return copy;
+  }
   ExportChoice exportTarget(QWidget*) override { return exportChoice; }
+  QStringList offers;
+  bool copy = true;
   QStringList warnings;
   QStringList informations;
+  QStringList notices;
   QStringList questions;
   Answer answer = Answer::Yes;
   ExportChoice exportChoice;
@@ -79,10 +88,12 @@ class FakePickers : public Pickers {
     return Next(colors);
   }
   std::optional<QString> soundFile(QWidget*, const QString&) override { return Next(files); }
+  std::optional<QString> folder(QWidget*, const QString&, const QString&) override { return Next(folders); }
 
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<QColor>> colors;
   std::deque<std::optional<QString>> files;
+  std::deque<std::optional<QString>> folders;
   QList<QFont> fontAskedWith;
   QList<QColor> colorAskedWith;
 

@@ -172,14 +172,32 @@ TEST_F(FormPlaceTest, PlacementOffEveryScreenIsPulledBackOntoOne) {
   }
 }
 
-TEST_F(FormPlaceTest, PartlyVisibleWindowStaysWhereItWas) {
+// A window partly under a panel or off the edge has its buttons out of
+// reach: it comes back wholly inside the screen's free area, its size kept.
+TEST_F(FormPlaceTest, PartlyVisibleWindowComesBackWhollyInside) {
   const QRect area = screenArea();
   const QRect r(area.right() - 100, area.bottom() - 100, 300, 200);
   store(TFormPlace::formatPlacement(NormalPlacement(r)));
   QWidget window;
   window.show();
   placeFor(window)->RestorePlacement();
-  EXPECT_EQ(window.frameGeometry(), r);
+  EXPECT_EQ(window.frameGeometry(), QRect(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200));
+}
+
+// Opening and closing a dialog again and again must leave it where it was.
+TEST_F(FormPlaceTest, SavingAndRestoringAgainAndAgainNeverMovesTheWindow) {
+  QRect first;
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    QWidget window;
+    window.setGeometry(130, 90, 451, 353);
+    auto place = placeFor(window);
+    place->RestorePlacement();
+    window.show();
+    if (round == 0) first = window.frameGeometry();
+    EXPECT_EQ(window.frameGeometry(), first);
+    place->SavePlacement();
+  }
 }
 
 TEST_F(FormPlaceTest, PlacementLargerThanTheDesktopIsCutToIt) {

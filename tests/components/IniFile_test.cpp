@@ -1,17 +1,22 @@
 // IniFile: the Windows INI layout on disk, reading it back, and keeping the
 // file whole when a writer is killed.
 #include "components/IniFile.h"
+#include "components/TableCodec.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/failing_files.h"
+
 namespace {
 
 using qp::IniFile;
+using qp::TableCodec;
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -133,17 +138,27 @@ TEST_F(IniFileTest, ValuesReadBackExactlyAsWritten) {
   }
 }
 
-TEST_F(IniFileTest, TextIsWindows1252OnDisk) {
+TEST_F(IniFileTest, TextIsUtf8OnDiskAndAnOlderWindows1252FileStillReads) {
   IniFile ini(path());
-  ASSERT_TRUE(ini.writeString("R", "K", QString::fromUtf8("Caf\u00e9 \u20ac \u65e5")));
-  EXPECT_EQ(bytes(), "[R]\r\nK=Caf\xe9 \x80 ?\r\n");
-  // Every byte reads as some character and writes back as the same byte:
-  // a line holding them all comes through another key's write unchanged.
+  const QString sound = QString::fromUtf8("/home/\u0438\u0432\u0430\u043d/\u97f3/Caf\u00e9 \u20ac \U0001F514.wav");
+  ASSERT_TRUE(ini.writeString("Reminder", "SoundFile", sound));
+  EXPECT_EQ(bytes(), "[Reminder]\r\nSoundFile=" + sound.toUtf8() + "\r\n");
+  EXPECT_EQ(ini.readString("Reminder", "SoundFile"), sound);
+  // A file an earlier version wrote in Windows-1252 (not valid UTF-8):
+  // every byte reads as its character, and a write keeps every line's
+  // text, now in UTF-8.
   QByteArray all;
   for (int b = 0x20; b < 0x100; ++b) all.append(static_cast<char>(b));
   put("[R]\r\nK=" + all + "\r\n");
+  const QString text = TableCodec::decode(all);
+  EXPECT_EQ(ini.readString("R", "K"), text.trimmed());
   ASSERT_TRUE(ini.writeString("R", "Other", "x"));
-  EXPECT_TRUE(bytes().startsWith("[R]\r\nK=" + all + "\r\n"));
+  EXPECT_EQ(bytes(), "[R]\r\nK=" + text.toUtf8() + "\r\nOther=x\r\n");
+  EXPECT_EQ(ini.readString("R", "K"), text.trimmed());
+  // A byte order mark, as some Windows editors write, is not part of the
+  // first section's name.
+  put("\xEF\xBB\xBF[S]\r\nk=\xC3\xA9\r\n");
+  EXPECT_EQ(ini.readString("S", "k"), QString::fromUtf8("\u00e9"));
 }
 
 TEST_F(IniFileTest, TextThatWouldBreakTheFileIsRefused) {
@@ -190,6 +205,35 @@ TEST_F(IniFileTest, FailedWriteIsReported) {
   IniFile ini(dir_.filePath(QStringLiteral("no/such/folder/Config.cfg")));
   EXPECT_FALSE(ini.writeBool("Status", "TerminatedOK", true));
   EXPECT_FALSE(ini.errorString().isEmpty());
+}
+
+// Every call of a write that can fail (making the new file, writing it,
+// flushing it to the disk, renaming it over the old one) is failed in turn:
+// the old file stays byte for byte, the error names the file, and no
+// temporary file is left beside it. A full disk failed exactly so: the
+// buffered write was lost when the file closed, and an empty file took the
+// old one's place.
+TEST_F(IniFileTest, AFailedWriteKeepsTheOldFileWhole) {
+  const QByteArray before = "[Configuration]\r\nBackupFiles=1\r\n\r\n[Screens]\r\nFrmTemplate=0,1,2\r\n";
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    put(before);
+    IniFile ini(path());
+    qptest::FailingFiles files;
+    files.FailCall(n);
+    const bool written = ini.writeString("Configuration", "BackupFiles", "0");
+    const bool fired = files.FaultFired();
+    files.Heal();
+    if (!fired) {
+      EXPECT_TRUE(written);
+      break;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(ini.errorString().contains(path())) << ini.errorString().toStdString();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"Config.cfg"}));
+  }
+  EXPECT_EQ(IniFile(path()).readString("Configuration", "BackupFiles"), "0");
 }
 
 // The helper saves Payload = 60000 x letter(n), then Counter = n, for n = 1,

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class FakeTray : public qp::TrayBackend {
@@ -21,7 +24,14 @@ class FakeTray : public qp::TrayBackend {
     visible = v;
   }
 
+  bool showMessage(const QString& title, const QString& text) override {
+    messages.append(title + ": " + text);
+    return shows_messages;
+  }
+
   bool available = true;
+  bool shows_messages = true;
+  QStringList messages;
   bool visible = false;
   int adds = 0;
   QIcon icon;
@@ -169,6 +179,30 @@ TEST_F(TrayIconTest, IconIsAddedOnceAndRemovedOnRealChangesOnly) {
   EXPECT_EQ(tray_->adds, 2);
 }
 
+// A message is shown only beside an icon that is there; otherwise the
+// caller hears that nobody saw it, and says it another way.
+TEST_F(TrayIconTest, AMessageIsShownOnlyBesideAShownIcon) {
+  const struct {
+    const char* name;
+    bool visible;
+    bool available;
+    bool showsMessages;
+    bool shown;
+  } cases[] = {
+      {"shown icon", true, true, true, true},
+      {"icon not shown", false, true, true, false},
+      {"no status area", true, false, true, false},
+      {"a status area without messages", true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    Rig rig;
+    rig.tray_->available = c.available;
+    rig.tray_->shows_messages = c.showsMessages;
+    rig.icon_->setIconVisible(c.visible);
+    EXPECT_EQ(rig.icon_->showMessage("Quillpad", "The daily backup could not be made"), c.shown) << c.name;
+  }
+}
+
 TEST_F(TrayIconTest, DestroyingAVisibleIconRemovesIt) {
   bool removed = false;
   QObject::connect(tray_, &QObject::destroyed, [&] { removed = !tray_->visible; });
@@ -206,24 +240,47 @@ TEST_F(TrayIconTest, MissingStatusAreaIsReportedAndItsArrivalNoticed) {
   EXPECT_TRUE(tray_->visible);
 }
 
-TEST_F(TrayIconTest, HideTaskKeepsTopLevelWindowsOffTheTaskbar) {
+// HideTask once made every top-level window a tool window, the status
+// area's own window among them, which took the icon out of the tray.
+TEST_F(TrayIconTest, HideTaskKeepsTheGivenWindowsOffTheTaskbarAndTouchesNothingElse) {
+  std::vector<std::pair<QWidget*, bool>> told;
+  icon_->setSkipTaskbar = [&told](QWidget& window, bool skip) { told.emplace_back(&window, skip); };
+  icon_->setIconVisible(true);
   QWidget note;
   note.setGeometry(50, 60, 200, 100);
   note.show();
-  QWidget dialog(&note, Qt::Dialog);
+  QWidget other;  // a window the icon was not given, like the status area's own
+  other.show();
+  icon_->applyHideTask(&note);
+  EXPECT_TRUE(told.empty());  // HideTask is off
+
   icon_->setHideTask(true);
-  EXPECT_EQ(note.windowType(), Qt::Tool);
+  EXPECT_EQ(told, (std::vector<std::pair<QWidget*, bool>>{{&note, true}}));
+  EXPECT_EQ(note.windowType(), Qt::Window);
+  EXPECT_EQ(other.windowType(), Qt::Window);
   EXPECT_TRUE(note.isVisible());
   EXPECT_EQ(note.geometry(), QRect(50, 60, 200, 100));
-  EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+  EXPECT_TRUE(tray_->visible);
+  EXPECT_EQ(tray_->adds, 1);
 
-  QWidget later;
-  icon_->applyHideTask(&later);
-  EXPECT_EQ(later.windowType(), Qt::Tool);
+  // A window given later is told as it shows, and again each time it shows.
+  told.clear();
+  {
+    QWidget later;
+    icon_->applyHideTask(&later);
+    EXPECT_TRUE(told.empty());
+    later.show();
+    later.hide();
+    later.show();
+    EXPECT_EQ(told, (std::vector<std::pair<QWidget*, bool>>{{&later, true}, {&later, true}}));
+  }
 
+  // A window gone is forgotten; the others are put back on the task bar.
+  told.clear();
   icon_->setHideTask(false);
-  EXPECT_EQ(note.windowType(), Qt::Window);
-  EXPECT_TRUE(note.isVisible());
+  EXPECT_EQ(told, (std::vector<std::pair<QWidget*, bool>>{{&note, false}}));
+  EXPECT_TRUE(tray_->visible);
+  EXPECT_EQ(tray_->adds, 1);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QWidget>
 
@@ -110,6 +112,36 @@ TEST(XbOnlyOne, StartAfterAKilledCopyRunsNormallyAndIsFoundByTheNext) {
   EXPECT_TRUE(restarted.waitForLine("activated"));
   restarted.quit();
   EXPECT_EQ(restarted.waitForExit(), 0);
+}
+
+// A runtime folder deep enough that the socket's path would not fit in a
+// socket address: the copies must still find each other, not each run
+// unguarded.
+TEST(XbOnlyOne, DeepRuntimeFolderStillKeepsOneCopy) {
+  QTemporaryDir base;
+  ASSERT_TRUE(base.isValid());
+  const QString deep = base.filePath(QString(60, QLatin1Char('d')) + QLatin1Char('/') + QString(60, QLatin1Char('e')));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  ASSERT_TRUE(QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+  struct Restore {
+    QByteArray value;
+    ~Restore() { qputenv("XDG_RUNTIME_DIR", value); }
+  } restore{saved};
+
+  const QString title = UniqueTitle();
+  const QString name = TXbOnlyOne::serverNameFor(title);
+  EXPECT_LT(QFile::encodeName(name + QStringLiteral(".commands")).size(), 108) << name.toStdString();
+  Copy first(title);
+  ASSERT_TRUE(first.waitForLine("first")) << first.diagnostics().toStdString();
+  Copy second(title);
+  EXPECT_EQ(second.waitForExit(), 0) << second.diagnostics().toStdString();
+  EXPECT_TRUE(second.lines().contains("second")) << second.diagnostics().toStdString();
+  EXPECT_TRUE(first.waitForLine("activated")) << first.diagnostics().toStdString();
+  first.quit();
+  EXPECT_EQ(first.waitForExit(), 0);
+  EXPECT_FALSE(QFile::exists(name));
 }
 
 TEST(XbOnlyOne, CleanExitRemovesTheRegistration) {

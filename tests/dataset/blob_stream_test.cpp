@@ -6,6 +6,7 @@
 #include "platform/file.h"
 #include "engine/dataset/xb_blob_stream.h"
 #include "tests/dataset/dataset_fixture.h"
+#include "tests/support/failing_files.h"
 
 namespace xb {
 namespace {
@@ -94,6 +95,22 @@ TEST_F(BlobStreamTest, SetMemoLinesWritesTheLinesAndSetMFieldChecksTheType) {
   Post();
   EXPECT_EQ(Block(), 0);
 
+  // Lines another program's memo lock keeps out leave the field's memo.
+  table_->SetMemoLines("TEXT", {"kept"});
+  Post();
+  {
+    std::unique_ptr<platform::File> other;
+    const std::string memo = platform::Files().Resolve(Path("memos.dbt"));
+    ASSERT_EQ(platform::Files().Open(memo, platform::open_mode::kReadOnlyShared, other), 0);
+    ASSERT_EQ(other->Lock(kMemoLockOffset, 1), 0);
+    ClearErrorCode();
+    table_->SetMemoLines("TEXT", {"lost"});
+    EXPECT_EQ(ErrorCode(), kMemoLockRefused);
+    Post();
+  }
+  table_->Skip(0);
+  EXPECT_EQ(table_->GetField("TEXT"), "kept");
+
   ClearErrorCode();
   table_->SetMField("NAME", {"x"}, false);
   EXPECT_EQ(ErrorCode(), 220);
@@ -159,6 +176,96 @@ TEST_F(BlobStreamTest, AMemoPastTheEndOfACutShortFileIsAReadErrorAndAWriteKeepsI
   table_->Open();
   EXPECT_EQ(table_->GetField("NAME"), "kept ");
   EXPECT_THROW(table_->GetField("TEXT"), EDatabaseError);
+}
+
+// A memo that cannot be written is an error naming the field and the cause,
+// and the field goes on naming the memo it named: a record posted after it
+// never names an empty memo, nor a memo never finished (which the next
+// memo written at its place would fill with another record's text).
+
+// Another program holds the memo file's lock (its own memo write, or a
+// backup reading the files whole), for a new record and a rewrite.
+TEST_F(BlobStreamTest, AMemoPutRefusedByAnotherProgramsMemoLockIsAnErrorAndNothingNamesIt) {
+  table_->PutField("TEXT", "first text");
+  Post();
+  std::unique_ptr<platform::File> other;
+  const std::string memo = platform::Files().Resolve(Path("memos.dbt"));
+  ASSERT_EQ(platform::Files().Open(memo, platform::open_mode::kReadOnlyShared, other), 0);
+  ASSERT_EQ(other->Lock(kMemoLockOffset, 1), 0);
+  const auto refused = [&](const std::string& text) {
+    try {
+      table_->FieldByName("TEXT")->SetAsString(text);
+      ADD_FAILURE() << "\"" << text << "\" was put";
+    } catch (const EDatabaseError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("field TEXT"), std::string::npos) << what;
+      EXPECT_NE(what.find("Cannot lock memo file"), std::string::npos) << what;
+      EXPECT_EQ(ErrorCode(), kMemoLockRefused);
+    }
+  };
+  // A new record: the memo it would name was never written.
+  table_->ClearRecord();
+  table_->PutField("ID", "2");
+  refused("second record's text");
+  EXPECT_EQ(Block(), 0);
+  table_->Cancel();
+  // A rewrite, by a caller that posts anyway: the old text stays whole.
+  table_->Go(1);
+  table_->Edit();
+  refused("first text, changed");
+  Post();
+  table_->Skip(0);
+  EXPECT_EQ(table_->GetField("TEXT"), "first text");
+  other.reset();
+  EXPECT_EQ(table_->RecordCount(), 1);
+  table_->Edit();
+  table_->FieldByName("TEXT")->SetAsString("first text, changed");
+  Post();
+  table_->Skip(0);
+  EXPECT_EQ(table_->GetField("TEXT"), "first text, changed");
+}
+
+// A read, write or flush of the memo file fails at any step of the put: a
+// memo held until it is finished (the usual size), and one too long to be
+// held, which goes to the file as it comes.
+TEST_F(BlobStreamTest, AMemoWhoseWriteFailsAtAnyStepIsAnErrorAndTheRecordKeepsItsMemo) {
+  for (const size_t length : {size_t{300}, size_t{70000}}) {
+    SCOPED_TRACE(length);
+    qptest::FailingFiles files;
+    files.OnlyPathsContaining(platform::Files().Resolve(Path("memos.dbt")));
+    files.OnlyReadsAndWrites();
+    table_->Close();
+    table_->Open();
+    table_->PutField("TEXT", "before");
+    Post();
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(n);
+      const std::string text =
+          std::to_string(n) + std::string(length, static_cast<char>('a' + n % 26));
+      table_->Edit();
+      files.FailCall(n);
+      bool threw = false;
+      try {
+        table_->FieldByName("TEXT")->SetAsString(text);
+      } catch (const EDatabaseError& e) {
+        threw = true;
+        EXPECT_NE(std::string(e.what()).find("field TEXT"), std::string::npos) << e.what();
+      }
+      const bool fired = files.FaultFired();
+      files.Heal();
+      Post();  // a caller that goes on
+      table_->Skip(0);
+      const std::string now = table_->GetField("TEXT");
+      EXPECT_EQ(threw, fired);
+      // Each failed put leaves the memo file fit for the next one.
+      EXPECT_EQ(now, fired ? "before" : text);
+      if (!fired) {
+        EXPECT_GT(n, 3) << "the put finds the memo file's end, writes the memo and flushes it";
+        break;
+      }
+    }
+    table_->Close();  // before the files it opened go
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 than through the program, so a fault in the program's own reading cannot
 hide a fault in its writing."""
 import configparser
+import hashlib
 import csv
 import io
 import os
@@ -106,7 +107,7 @@ class NotesFolder:
     def path(self, name):
         return os.path.join(self.folder, name)
 
-    def rows(self, table="notes.dbf"):
+    def rows(self, table="notes.dbf", memo=True):
         """Every record of the table in file order, deleted ones included.
 
         A program that has the table open shared rewrites the record count
@@ -121,9 +122,12 @@ class NotesFolder:
             stem = os.path.splitext(table)[0]
             for name in os.listdir(self.folder):
                 if os.path.splitext(name)[0] == stem:
-                    shutil.copyfile(self.path(name), os.path.join(scratch, name))
+                    try:
+                        shutil.copyfile(self.path(name), os.path.join(scratch, name))
+                    except FileNotFoundError:
+                        pass  # a side file the program removed since the listing
             _bring_count_up_to_size(copy)
-            done = subprocess.run([self.xbtool, "dump", "--memo", copy],
+            done = subprocess.run([self.xbtool, "dump"] + (["--memo"] if memo else []) + [copy],
                                   capture_output=True, text=True, timeout=30)
         if done.returncode != 0:
             raise AssertionError(f"xbtool dump {source} failed: {done.stderr.strip()}")
@@ -135,8 +139,53 @@ class NotesFolder:
             rows.append(NoteRow(number, record[0] == "*", fields))
         return rows
 
-    def live_notes(self):
-        return [row for row in self.rows() if not row.deleted]
+    def live_notes(self, memo=True):
+        return [row for row in self.rows(memo=memo) if not row.deleted]
+
+    def xbtool_run(self, *arguments, check=True):
+        done = subprocess.run([self.xbtool, *arguments], capture_output=True, text=True, timeout=60)
+        if check and done.returncode != 0:
+            raise AssertionError(f"xbtool {' '.join(arguments)} failed ({done.returncode}): "
+                                 f"{(done.stdout + done.stderr).strip()}")
+        return done.stdout
+
+    def add_note(self, caption, text, left=100, top=100, width=240, height=160, showing="Y", table="notes.dbf"):
+        """Appends a note as another program would, through xbtool, with its
+        text as a memo, to the notes (or to `table`, "Trash.dbf"); returns
+        its record number."""
+        number = int(self.xbtool_run(
+            "append", self.path(table), f"DESC={caption}", f"SHOWING={showing}", "MINIMIZED=N",
+            f"LEFT={left}", f"TOP={top}", f"WIDTH={width}", f"HEIGHT={height}", "COLOR=10092543",
+            "NOTEBOARD=1", "STAYONTOP=N", "CAPFONTSIZ=8").strip())
+        self.set_memo(number, text, table)
+        return number
+
+    def set_memo(self, number, text, table="notes.dbf"):
+        """xbtool setmemo: `text` becomes the note's text (plain text, which
+        the program shows as it is)."""
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False, encoding="cp1252") as f:
+            f.write(text)
+        try:
+            self.xbtool_run("setmemo", self.path(table), str(number), "MEMO", f.name)
+        finally:
+            os.remove(f.name)
+
+    def replace(self, number, **fields):
+        """xbtool replace: fields of one record, under its record lock."""
+        self.xbtool_run("replace", self.path("notes.dbf"), str(number),
+                        *[f"{name}={value}" for name, value in fields.items()])
+
+    def peek(self, table, field, number):
+        return self.xbtool_run("peek", self.path(table), field, str(number)).strip()
+
+    def memo_text(self, table, number):
+        """One record's text, read by xbtool alone (a memo that cannot be
+        read elsewhere in the file does not stop it)."""
+        out = self.xbtool_run("dump", "--memo", "--filter", f"RECNO()={number}", self.path(table))
+        reader = csv.reader(io.StringIO(out))
+        header = next(reader)
+        record = next(reader)
+        return rtf_to_text(dict(zip(header, record))["MEMO"])
 
     def note_with_text(self, words):
         for row in self.live_notes():
@@ -152,12 +201,12 @@ class NotesFolder:
         return done.returncode == 0, (done.stdout + done.stderr).strip()
 
     def config(self):
-        """Config.cfg as an INI file; keys keep their case."""
+        """Config.cfg (UTF-8) as an INI file; keys keep their case."""
         parser = configparser.ConfigParser(interpolation=None, strict=False)
         parser.optionxform = str
         for name in os.listdir(self.folder):
             if name.lower() == "config.cfg":
-                parser.read(self.path(name), encoding="latin-1")
+                parser.read(self.path(name), encoding="utf-8")
         return parser
 
     def set_field_bytes(self, table, record_number, field, value):
@@ -184,3 +233,27 @@ class NotesFolder:
             data = value.encode("cp1252").ljust(length)[:length]
             f.seek(header_length + (record_number - 1) * record_length + offset)
             f.write(data)
+
+
+def dbfread_rows(path):
+    """The table's live records as python-dbfread reads them, memo fields
+    left out: a reader that shares no code with the program or xbtool."""
+    import dbfread
+    table = dbfread.DBF(path, ignorecase=True, char_decode_errors="replace", load=False,
+                        ignore_missing_memofile=True)
+    fields = [f.name for f in table.fields if f.type != "M"]
+    rows = []
+    for record in table:
+        rows.append({name: (record.get(name) or "") for name in fields})
+    return rows
+
+
+def digest(folder):
+    """Every file of the folder (subfolders too) with the hash of its bytes."""
+    found = {}
+    for root, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(root, name)
+            with open(path, "rb") as f:
+                found[os.path.relpath(path, folder)] = hashlib.sha256(f.read()).hexdigest()
+    return found

@@ -29,7 +29,11 @@ class Quillpad:
         self.report = os.path.join(x.workdir, f"{log_name}.startup")
         if os.path.exists(self.report):
             os.remove(self.report)
-        self.env = dict(x.env, QUILLPAD_HOME=home, QUILLPAD_STARTUP_REPORT=self.report)
+        # No home: the notes folder is found as a desktop start finds it
+        # (XDG_DATA_HOME, or the folder chosen in Configure).
+        self.env = dict(x.env, QUILLPAD_STARTUP_REPORT=self.report)
+        if home is not None:
+            self.env["QUILLPAD_HOME"] = home
         self.env.update(extra_env or {})
         self.log_name = log_name
         self.process = x.spawn([executable], env=self.env, log_name=log_name)
@@ -160,5 +164,35 @@ def settle(x, wid, timeout=5):
     return wait_until("a window to stop moving", steady, timeout=timeout)
 
 
-__all__ = ["Quillpad", "Geometry", "caption_point", "collapse_button", "hide_button",
+class Scenario:
+    """What every scenario with a notes folder keeps: its X session, options
+    and work folder, a folder for screenshots, and the copies of the program
+    it starts, each with a log of its own (`{log_prefix}{run}.log`)."""
+
+    def __init__(self, x, options, work):
+        self.x = x
+        self.options = options
+        self.work = work
+        self.shots = os.path.join(options.out, "screenshots")
+        os.makedirs(self.shots, exist_ok=True)
+        self.runs = 0
+
+    def step(self, text):
+        print(text, flush=True)
+
+    def launch(self, home, log_prefix, extra_env=None):
+        """Starts a copy on `home` and waits until its notes are shown."""
+        self.runs += 1
+        app = Quillpad(self.x, self.options.quillpad, home, f"{log_prefix}{self.runs}", extra_env)
+        app.wait_until_started()
+        return app
+
+    def quit(self, app):
+        """Ends a copy with --quit; it must exit cleanly."""
+        assert app.command("--quit") == 0, app.last_command_output
+        code = app.wait_for_exit()
+        assert code == 0, f"quillpad exited with {code}:\n{app.log()[-2000:]}"
+
+
+__all__ = ["Quillpad", "Scenario", "Geometry", "caption_point", "collapse_button", "hide_button",
            "text_area_point", "same_place", "settle"]

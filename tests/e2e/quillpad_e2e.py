@@ -7,7 +7,8 @@ user drives it: the mouse and keyboard through xdotool, and the command line
 of desktop shortcuts. What it stored is read back with xbtool; where windows
 are is read from the X server.
 
-  1. first start: a note from a double click on the tray icon, text typed,
+  1. first start: the welcome note, thrown away with Ctrl+T; a note from a
+     double click on the tray icon, text typed,
      the note dragged; a second note from `--new`; the first collapsed;
      the tray menu; `--quit`
   2. next start: both notes back where they were, the first collapsed, the
@@ -27,23 +28,18 @@ manager, the no-tray window and an alarm window go to OUT/screenshots/; on
 a failure OUT/failure.png shows the screen.
 Exit status 77 means the X tools are missing and the test was skipped.
 """
-import argparse
 import os
-import shutil
 import sys
-import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import scenario_main  # noqa: E402
 import xsession  # noqa: E402
 from notes_files import NotesFolder  # noqa: E402
 from quillpad_app import (Quillpad, caption_point, collapse_button, hide_button,  # noqa: E402
                           same_place, settle, text_area_point)
 
-SKIP = 77
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 FIRST_TEXT = "Buy milk & eggs #42, then 50% off?"
 CAPTION = "Groceries"
@@ -131,7 +127,20 @@ class Scenario:
             assert os.path.exists(self.store.path(table)), f"first start did not create {table}"
         templates = self.store.rows("defaults.dbf")
         assert len(templates) == 10, f"defaults.dbf holds {len(templates)} templates, not 10"
-        assert app.note_windows() == [], "an empty program folder opened note windows"
+
+        self.step("the welcome note says what to do, and goes to the trash with Ctrl+T")
+        welcome = app.wait_for_note_count(1)[0]
+        assert "Welcome to Quillpad" in self.x.window_name(welcome), self.x.window_name(welcome)
+        place = settle(self.x, welcome)
+        free = self.x.work_area()
+        assert free.contains(place.x, place.y) and free.contains(place.right - 1, place.bottom - 1), \
+            f"the welcome note at {place} is not wholly on the free area {free}"
+        self.x.screenshot(os.path.join(self.shots, "welcome-note.png"), place, margin=12)
+        self.focus(welcome)
+        self.x.key("ctrl+t")
+        app.wait_for_note_count(0)
+        xsession.wait_until("the welcome note in the trash",
+                            lambda: any("Welcome to Quillpad" in r["DESC"] for r in self.store.rows("Trash.dbf")))
 
         self.step("double click on the tray icon makes a note")
         tray = self.x.geometry(app.tray_icon(self.panel))
@@ -315,8 +324,11 @@ class Scenario:
 
         rows = self.store.rows()
         assert any(r.deleted for r in rows), "expected the trashed note's record still marked deleted"
-        assert self.store.config().get("Status", "TerminatedOK", fallback=None) == "0", \
-            "a running program must keep TerminatedOK=0 in Config.cfg"
+        # A running copy holds a run file of its own; the killed one's stays
+        # behind, and tells the next start that the copy did not stop.
+        run_files = os.listdir(self.store.path(".running"))
+        assert len(run_files) == 1 and run_files[0].endswith(f".{app.pid}.run"), \
+            f"the killed copy's run file should be left in .running: {run_files}"
         # Flip the hidden note's SHOWING flag behind the index's back. Only a
         # start that rebuilds the index from the table sees it as showing.
         hidden_row = next(r for r in rows if HIDDEN_TEXT in r.text)
@@ -370,7 +382,7 @@ class Scenario:
         known = set(self.x.search("--pid", str(app.pid)))
         self.x.click(tray.x + tray.width // 2, tray.y + tray.height // 2, button=3)
         xsession.wait_until("the tray menu", lambda: app.popup_windows(known))
-        self.x.key("Down", "Down", "Return")  # New Note, then Notes & Reminders...
+        self.x.key("Down", "Down", "Down", "Return")  # New Note, Notes, then Notes & Reminders...
         window = self.x.wait_for_window("--pid", str(app.pid), "--name", "^Notes & Reminders$")
         area = settle(self.x, window)
         known = set(self.x.search("--pid", str(app.pid)))
@@ -493,57 +505,17 @@ class Scenario:
             f"the expired note should be in the trash, hidden: {[r.fields for r in trashed]}"
 
 
-def main():
-    arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    arguments.add_argument("--quillpad", required=True)
-    arguments.add_argument("--xbtool", required=True)
-    arguments.add_argument("--out", required=True, help="folder for screenshots and logs")
-    arguments.add_argument("--keep", action="store_true", help="keep the work folder")
-    arguments.add_argument("--verbose", action="store_true", help="time every small step")
-    options = arguments.parse_args()
-
-    if xsession.say_skipped_without_tools():
-        return SKIP
-
-    os.makedirs(options.out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="quillpad-e2e-", dir=options.out)
+def day_in_the_life(x, options, work):
     home = os.path.join(work, "home")
     os.makedirs(home)
-    x = None
-    try:
-        x = xsession.XSession(work, tint2rc=os.path.join(HERE, "tint2rc"))
-        scenario = Scenario(x, options, home)
-        scenario.first_start()
-        scenario.next_start()
-        scenario.crash()
-        scenario.manager()
-        scenario.no_tray()
-        scenario.step("done")
-        return 0
-    except Exception:
-        traceback.print_exc()
-        if x is not None:
-            try:
-                x.screenshot(os.path.join(options.out, "failure.png"))
-                print(f"screen at the failure: {os.path.join(options.out, 'failure.png')}")
-            except Exception as error:  # the X server itself may be gone
-                print(f"no screenshot: {error}")
-        for name in sorted(os.listdir(work)):
-            if name.endswith(".log") and name.startswith("quillpad"):
-                with open(os.path.join(work, name), errors="replace") as f:
-                    tail = f.read()[-1500:]
-                if tail.strip():
-                    print(f"--- {name} (end)\n{tail}")
-        options.keep = True
-        return 1
-    finally:
-        if x is not None:
-            x.close()
-        if options.keep:
-            print(f"work folder kept: {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
+    scenario = Scenario(x, options, home)
+    scenario.first_start()
+    scenario.next_start()
+    scenario.crash()
+    scenario.manager()
+    scenario.no_tray()
+    scenario.step("done")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    scenario_main.main(__doc__, "e2e", day_in_the_life)

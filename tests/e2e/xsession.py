@@ -17,21 +17,25 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "tint2", "xdotool", "xwininfo", "xprop", "xmessage", "import", "display")
+# A server whose screens can be added and taken away while it runs: Xvnc
+# keeps RandR monitors, which Xvfb does not, and xrandr sets them.
+SCREENS_TOOLS = ("Xvnc", "xrandr")
 
 _PR_SET_PDEATHSIG = 1
 
 
-def missing_tools():
-    return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+def missing_tools(extra=()):
+    return [tool for tool in REQUIRED_TOOLS + tuple(extra) if shutil.which(tool) is None]
 
 
-def say_skipped_without_tools():
+def say_skipped_without_tools(extra=()):
     """True, after saying so, when a tool the session needs is missing: the
     calling test then exits with CTest's skip code instead of failing."""
-    missing = missing_tools()
+    missing = missing_tools(extra)
     if missing:
         print("SKIPPED: missing " + ", ".join(missing) + " (scripts/install-deps.sh installs them)")
     return bool(missing)
@@ -60,6 +64,12 @@ def _selection_owner(display, selection):
         return xlib.XGetSelectionOwner(connection, xlib.XInternAtom(connection, selection, 0))
     finally:
         xlib.XCloseDisplay(connection)
+
+
+def short_private_dir():
+    """A new folder only this user may enter, with a short path (for
+    XDG_RUNTIME_DIR); the caller removes it."""
+    return tempfile.mkdtemp(prefix="qp-")
 
 
 class Timeout(AssertionError):
@@ -101,17 +111,21 @@ class Geometry:
 
 
 class XSession:
-    """One X server with a window manager and a tray host.
+    """One X server with a window manager and a tray host, or a bare X
+    server when `desktop` is False (for benchmarks: what a program costs
+    without a window manager pacing it).
 
     REQUIRES: missing_tools() is empty."""
 
-    def __init__(self, workdir, width=1024, height=768, tint2rc=None):
+    def __init__(self, workdir, width=1024, height=768, tint2rc=None, server="Xvfb", monitors=None,
+                 desktop=True):
         # Absolute, because programs refuse a relative XDG_RUNTIME_DIR and
         # each falls back on its own, and then cannot find one another.
         workdir = os.path.abspath(workdir)
         self.workdir = workdir
         self.width, self.height = width, height
         self._children = []
+        self._bound_letters = set()  # letters given a key of their own (type_text)
         # The desktop's tools must not read the developer's own settings, nor
         # talk to a session bus: Qt would then put its tray icon on D-Bus
         # instead of into the panel's tray.
@@ -123,19 +137,24 @@ class XSession:
             self.env.pop(name, None)
         self.env.update(XDG_CONFIG_HOME=config_home, XDG_CACHE_HOME=os.path.join(workdir, "cache"),
                         XDG_RUNTIME_DIR=self._runtime_dir(workdir), LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        self.display = self._start_xvfb()
+        self.server = server
+        self.display = self._start_server()
         self.env["DISPLAY"] = self.display
-        self._start_window_manager()
-        self._paint_desktop()
-        self._start_panel(tint2rc)
+        if monitors:
+            self.set_monitors(monitors)
+        if desktop:
+            self._start_window_manager()
+            self._paint_desktop()
+            self._start_panel(tint2rc)
 
     # --- starting and stopping -------------------------------------------
 
-    @staticmethod
-    def _runtime_dir(workdir):
-        path = os.path.join(workdir, "runtime")
-        os.makedirs(path, mode=0o700, exist_ok=True)
-        return path
+    def _runtime_dir(self, workdir):
+        """A short private folder in the system's temporary folder, not under
+        the work folder: a local socket's path may not pass 107 bytes, and a
+        build tree can lie deep enough for the program's sockets to pass it."""
+        self.runtime_dir = short_private_dir()
+        return self.runtime_dir
 
     def spawn(self, argv, env=None, log_name=None, **kwargs):
         """Starts a program on this display. Its output goes to a log file in
@@ -148,14 +167,19 @@ class XSession:
         self._children.append(child)
         return child
 
-    def _start_xvfb(self):
+    def _start_server(self):
         # -displayfd lets the server pick a free display and tell us which,
         # so parallel test runs never race for the same number.
         read_end, write_end = os.pipe()
-        log = open(os.path.join(self.workdir, "Xvfb.log"), "ab")
+        log = open(os.path.join(self.workdir, f"{self.server}.log"), "ab")
+        if self.server == "Xvnc":
+            argv = ["Xvnc", "-displayfd", str(write_end), "-geometry", f"{self.width}x{self.height}",
+                    "-depth", "24", "-SecurityTypes", "None", "-rfbport", "-1", "-nolisten", "tcp"]
+        else:
+            argv = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
+                    "-nolisten", "tcp", "-noreset"]
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
-             "-nolisten", "tcp", "-noreset"],
+            argv,
             pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT,
             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
         log.close()
@@ -166,9 +190,9 @@ class XSession:
         os.set_blocking(read_end, False)
         while not number.endswith(b"\n"):
             if server.poll() is not None:
-                raise RuntimeError(f"Xvfb exited with {server.returncode}; see {self.workdir}/Xvfb.log")
+                raise RuntimeError(f"{self.server} exited with {server.returncode}; see {self.workdir}/{self.server}.log")
             if time.monotonic() > deadline:
-                raise Timeout("timed out waiting for Xvfb to report its display")
+                raise Timeout(f"timed out waiting for {self.server} to report its display")
             try:
                 chunk = os.read(read_end, 16)
                 number += chunk
@@ -176,6 +200,40 @@ class XSession:
                 time.sleep(0.02)
         os.close(read_end)
         return ":" + number.decode().strip()
+
+    def set_monitors(self, monitors):
+        """Lays the screen out as these monitors, each (name, width, height,
+        x, y), the first holding the server's one output: programs see as
+        many screens, added and removed while they run. The screen takes
+        the size of the monitors together, which must be one of the server's
+        modes. Only on Xvnc."""
+        existing = {m[0]: m[1:] for m in self.monitors()}
+        wanted = {name: (w, h, x, y) for name, w, h, x, y in monitors}
+        for name, place in existing.items():
+            if name != "VNC-0" and wanted.get(name) != place:
+                self.run(["xrandr", "--delmonitor", name])
+        # The screen is as large as the monitors together, so panels and
+        # windows can only be where a monitor is.
+        width = max(x + w for _, w, _, x, _ in monitors)
+        height = max(y + h for _, _, h, _, y in monitors)
+        if (width, height) != (self.width, self.height):
+            self.run(["xrandr", "--fb", f"{width}x{height}", "--output", "VNC-0", "--mode", f"{width}x{height}"])
+            self.width, self.height = width, height
+        for number, (name, w, h, x, y) in enumerate(monitors):
+            if existing.get(name) == (w, h, x, y):
+                continue
+            # The millimetre sizes only make a plausible dot pitch.
+            self.run(["xrandr", "--setmonitor", ("*" if number == 0 else "") + name,
+                      f"{w}/{w * 254 // 960}x{h}/{h * 254 // 960}+{x}+{y}", "VNC-0" if number == 0 else "none"])
+
+    def monitors(self):
+        out = self.run(["xrandr", "--listmonitors"])
+        found = []
+        for line in out.splitlines()[1:]:
+            parts = line.split()
+            m = re.match(r"(\d+)/\d+x(\d+)/\d+\+(-?\d+)\+(-?\d+)", parts[2])
+            found.append((parts[1].lstrip("+*"), *(int(v) for v in m.groups())))
+        return found
 
     def _start_window_manager(self):
         self.spawn(["openbox", "--sm-disable"])
@@ -203,6 +261,11 @@ class XSession:
         is what a tray icon looks for before it docks."""
         return _selection_owner(self.display, b"_NET_SYSTEM_TRAY_S0") != 0
 
+    def desktop_pids(self):
+        """The X server, window manager and panel, and whatever else this
+        session started that still runs."""
+        return [child.pid for child in self._children if child.poll() is None]
+
     def close(self):
         for child in reversed(self._children):
             if child.poll() is None:
@@ -214,6 +277,7 @@ class XSession:
                 child.kill()
                 child.wait()
         self._children.clear()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -224,8 +288,10 @@ class XSession:
     # --- X queries ---------------------------------------------------------
 
     def run(self, argv, check=True, timeout=20, env=None):
+        # The session's tools speak UTF-8 (LANG=C.UTF-8) whatever locale the
+        # harness itself runs in: window titles may be in any script.
         done = subprocess.run(argv, env=env or self.env, capture_output=True, text=True,
-                              timeout=timeout)
+                              encoding="utf-8", errors="replace", timeout=timeout)
         if check and done.returncode != 0:
             raise RuntimeError(f"{' '.join(argv)} failed ({done.returncode}): {done.stderr.strip()}")
         return done.stdout
@@ -276,6 +342,14 @@ class XSession:
         return Geometry(value("Absolute upper-left X"), value("Absolute upper-left Y"),
                         value("Width"), value("Height"))
 
+    def is_framed(self, wid):
+        """True once the window manager has taken the window in (openbox sets
+        _NET_FRAME_EXTENTS when it frames a window). Until then the window
+        stands where the program asked, not where it ends up, and on a busy
+        machine it may stand there long enough to look settled."""
+        out = self.run(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
+        return "_NET_FRAME_EXTENTS(CARDINAL)" in out
+
     def is_viewable(self, wid):
         out = self.run(["xwininfo", "-id", str(wid)], check=False)
         return "IsViewable" in out
@@ -301,7 +375,31 @@ class XSession:
         self.run(["xdotool", "mouseup", "1"])
 
     def type_text(self, text):
-        self.run(["xdotool", "type", "--delay", "30", "--", text])
+        # xdotool types a character the keyboard map lacks (Cyrillic on a US
+        # map) by binding it to a spare key for the moment of the key press,
+        # and restores the map when it ends: a busy program that reads a
+        # press after the next rebinding gets another character, and after
+        # the restore none. Such letters get keys of their own first, and
+        # what is left still goes slowly.
+        self._bind_keys_for(text)
+        delay = "30" if text.isascii() else "150"
+        self.run(["xdotool", "type", "--delay", delay, "--", text])
+
+    def _bind_keys_for(self, text):
+        """Binds each letter of `text` missing from the keyboard map (with its
+        capital on the shifted level) to an unused key code, for the rest of
+        the session."""
+        wanted = sorted({c.lower() for c in text if not c.isascii()} - self._bound_letters)
+        if not wanted:
+            return
+        table = self.run(["xmodmap", "-pke"], check=False)
+        free = [int(code) for code in re.findall(r"^keycode\s+(\d+) =\s*$", table, re.M) if int(code) > 8]
+        bindings = []
+        for code, letter in zip(free, wanted):
+            bindings += ["-e", f"keycode {code} = U{ord(letter):04X} U{ord(letter.upper()[0]):04X}"]
+            self._bound_letters.add(letter)
+        if bindings:
+            self.run(["xmodmap"] + bindings, check=False)
 
     def key(self, *keys):
         self.run(["xdotool", "key", "--delay", "50"] + list(keys))

@@ -16,14 +16,16 @@
 namespace {
 
 const std::string& TablePath() {
-  static const std::string path = [] {
+  // Never destroyed: the exit handler below reads it after static objects
+  // made before the handler was registered are gone.
+  static const std::string* const path = [] {
     const char* dir = std::getenv("TMPDIR");
-    std::string p = std::string(dir && *dir ? dir : "/tmp") + "/dbf_open_fuzz_" +
-                    std::to_string(getpid()) + ".dbf";
-    std::atexit([] { std::remove(TablePath().c_str()); });
-    return p;
+    return new std::string(std::string(dir && *dir ? dir : "/tmp") + "/dbf_open_fuzz_" +
+                           std::to_string(getpid()) + ".dbf");
   }();
-  return path;
+  static const int removed_at_exit = std::atexit([] { std::remove(TablePath().c_str()); });
+  (void)removed_at_exit;
+  return *path;
 }
 
 }  // namespace

@@ -163,6 +163,12 @@ TEST_F(IndexBuildTest, TagsRoundTripThroughTheFileAtEverySize) {
 }
 
 TEST_F(IndexBuildTest, TwoHundredThousandRecordsBuildThroughRunsAndVerify) {
+  // A megabyte of sort memory holds some 20,000 to 40,000 keys of these
+  // tags, so each build goes through several runs.
+  struct SortMemory {
+    size_t previous = xb::SetIndexSortMemory(size_t{1} << 20);
+    ~SortMemory() { xb::SetIndexSortMemory(previous); }
+  } lowered;
   const std::vector<GenRecord> records = Generate(200000, 42);
   const std::vector<xb::TagDefinition> defs = {Def("NAMEUP", "upper(NAME)"), Def("NUM", "NUM"),
                                                Def("BORNDN", "BORN", true, false, "NUM > 0")};

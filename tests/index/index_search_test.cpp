@@ -1,5 +1,6 @@
 // Find, FindExact and navigation in tag order, compared with a sorted
 // in-memory model of the same records.
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -144,6 +145,62 @@ TEST_F(IndexSearchTest, NavigationFollowsTheTagOverBothEnds) {
   EXPECT_TRUE(xb::dEOF());
 }
 
+struct SwitchCase {
+  const char* from;
+  bool at_eof;  // reached by a step past the last key, else by one before the first
+  const char* to;
+  int32_t skip;
+  int32_t expected;  // 7: end of file
+  bool bof;
+};
+
+// Choosing another order keeps the table where it is: at end of file a
+// backward step comes back from the end of the new order, and on a record
+// the steps go to its neighbours in the new order.
+TEST_F(IndexSearchTest, OrderSwitchAtEitherEndKeepsThePosition) {
+  // Record 4 is deleted and hidden, so the steps count visible records:
+  // NAME 2 1 5 3 6, NAMEDN 6 3 1 5 2, NUM 6 2 1 3 5.
+  const SwitchCase cases[] = {
+      {"NAME", true, "NAMEDN", -1, 2, false},
+      {"NAME", true, "NAMEDN", -3, 1, false},
+      {"NAMEDN", true, "NAME", -1, 6, false},
+      {"NAMEDN", true, "NUM", -2, 3, false},
+      {"NAME", true, "NAME", -1, 6, false},
+      {"NAME", true, "NAMEDN", -9, 6, true},
+      {"NAME", false, "NAMEDN", 1, 7, false},
+      {"NAME", false, "NAMEDN", -1, 5, false},
+      {"NAMEDN", false, "NAME", -2, 5, false},
+      {"NAME", false, "NUM", -1, 6, false},
+      {"NAME", false, "NUM", -2, 6, true},
+      {"NAME", false, "NAME", -1, 2, true},
+  };
+  xb::SetIgnoreDel(true);
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + (c.at_eof ? " at EOF" : " at BOF") + " to " + c.to + ", Skip(" +
+                 std::to_string(c.skip) + ")");
+    ClearErrors();
+    ASSERT_TRUE(xb::SetOrderToTag(c.from));
+    if (c.at_eof) {
+      xb::GoBottom();
+      xb::Skip(1);
+      ASSERT_TRUE(xb::dEOF());
+      ASSERT_FALSE(xb::dBOF());
+    } else {
+      xb::GoTop();
+      xb::Skip(-1);
+      ASSERT_TRUE(xb::dBOF());
+    }
+    ASSERT_TRUE(xb::SetOrderToTag(c.to));
+    EXPECT_EQ(xb::dEOF(), c.at_eof) << "the switch keeps end of file";
+    if (c.at_eof) EXPECT_FALSE(xb::dBOF()) << "and does not raise BOF there";
+    xb::Skip(c.skip);
+    EXPECT_EQ(xb::ErrorCode(), 0) << xb::ErrorText();
+    EXPECT_EQ(xb::RecNo(), c.expected);
+    EXPECT_EQ(xb::dEOF(), c.expected == 7);
+    EXPECT_EQ(xb::dBOF(), c.bof);
+  }
+}
+
 TEST_F(IndexSearchTest, OrdersAreChosenByNumberOrNamePrefix) {
   EXPECT_EQ(xb::CurrentOrder(), 1);
   EXPECT_EQ(xb::CurrentTagName(), "NAME");
@@ -168,8 +225,11 @@ TEST_F(IndexSearchTest, OrdersAreChosenByNumberOrNamePrefix) {
 class IndexModelTest : public IndexTest {};
 
 TEST_F(IndexModelTest, RandomMovesAgreeWithASortedModel) {
-  const uint32_t seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  // A fresh seed each run explores new tables and moves; QP_SEED=n replays one.
+  const char* seed_text = std::getenv("QP_SEED");
+  const uint32_t seed = seed_text != nullptr && *seed_text != '\0' ? static_cast<uint32_t>(std::strtoul(seed_text, nullptr, 10))
+                                                                    : std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with QP_SEED=" + std::to_string(seed) + ")");
   std::mt19937 rng(seed);
   const std::vector<GenRecord> records = Generate(3000, seed);
   const std::string path = WriteTable("m", records);

@@ -103,6 +103,38 @@ TEST(MdxKeys, NumericKeysEncodeAsDecimalFloatingBytes) {
   EXPECT_EQ(Hex(xb::EncodeNumber(0.05, 2), 3), "33 05 50");  // one digit, minimum not applied
 }
 
+// Whole numbers take a shorter way to their text than other values; the
+// key must come out as from the general "%.*f" formatting.
+TEST(MdxKeys, WholeNumbersEncodeAsTheirFormattedText) {
+  const double values[] = {0,
+                           1,
+                           -1,
+                           7,
+                           10,
+                           99,
+                           -100,
+                           123456,
+                           2147483647,
+                           -2147483648.0,
+                           1e15,
+                           -1e15,
+                           9007199254740991.0,
+                           -9007199254740991.0,
+                           9007199254740992.0,
+                           1e20,
+                           0.5,
+                           -2.5};
+  for (const double v : values) {
+    for (const int decimals : {0, 1, 2, 5, 30}) {
+      char text[512];
+      const int n = std::snprintf(text, sizeof text, "%.*f", decimals, v);
+      ASSERT_EQ(xb::EncodeNumber(v, decimals),
+                xb::EncodeNumericText(std::string_view(text, static_cast<size_t>(n)), decimals))
+          << text << " with " << decimals << " decimals";
+    }
+  }
+}
+
 TEST(MdxKeys, NumericKeysCompareLikeTheirValues) {
   const double ordered[] = {-1e6, -12.5, -1, -0.25, 0, 0.001, 0.5, 1, 9, 10, 12.5, 99.99, 1e6};
   for (size_t i = 0; i + 1 < std::size(ordered); ++i) {

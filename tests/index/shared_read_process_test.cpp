@@ -402,6 +402,10 @@ void CountCalls() {
     ++g_calls.sizes;
     return platform::RealPosix().fstat(fd, st);
   };
+  platform::Posix().lseek = [](int fd, off_t offset, int whence) {
+    ++g_calls.sizes;
+    return platform::RealPosix().lseek(fd, offset, whence);
+  };
   platform::Posix().fcntl_lock = [](int fd, int command, struct flock* lock) {
     ++g_calls.locks;
     return platform::RealPosix().fcntl_lock(fd, command, lock);

@@ -75,7 +75,7 @@ def check_contents(deb, work, fail):
         fail(f"the package installs outside /usr: {outside}")
     prefix = os.path.join(unpacked, "usr")
     check_files(prefix, fail)
-    check_desktop_files(prefix, fail)
+    check_desktop_files(prefix, fail, installed_prefix="/usr")
     control = os.path.join(work, "control")
     run(["dpkg-deb", "-e", deb, control])
     # Users' notes live in their home folders: nothing may run on install

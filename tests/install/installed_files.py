@@ -12,12 +12,14 @@ SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
 
 METAINFO = "share/metainfo/io.github.quillpad.quillpad.metainfo.xml"
 DESKTOP_ENTRY = "share/applications/quillpad.desktop"
+DBUS_SERVICE = "share/dbus-1/services/io.github.quillpad.quillpad.service"
 PROGRAMS = ("bin/quillpad", "bin/xbtool", "bin/rtftool")
 MANUAL_PAGES = tuple(f"share/man/man1/{name}.1.gz" for name in ("quillpad", "xbtool", "rtftool"))
 
 # Paths relative to the prefix (/usr for the package).
 EXPECTED = PROGRAMS + MANUAL_PAGES + (
     DESKTOP_ENTRY,
+    DBUS_SERVICE,
     "share/icons/hicolor/scalable/apps/quillpad.svg",
     METAINFO,
     "share/quillpad/sounds/Reminder.wav",
@@ -25,6 +27,8 @@ EXPECTED = PROGRAMS + MANUAL_PAGES + (
     "share/quillpad/sounds/Expand.wav",
     "share/quillpad/help/index.html",
     "share/quillpad/quillpad.svg",
+    # the program's translations
+    *(f"share/quillpad/translations/quillpad_{language}.qm" for language in ("de", "fr", "es", "pt_BR", "ru", "zh_CN")),
     "share/doc/quillpad/copyright",
     "share/doc/quillpad/changelog.gz",
     "share/lintian/overrides/quillpad",
@@ -87,14 +91,25 @@ def check_files(prefix, fail):
                     fail(f"{relative} keeps a library search path: {line.strip()}")
 
 
-def check_desktop_files(prefix, fail):
-    """The menu entry, the AppStream description and the manual pages as the
-    desktop's own tools and man read them."""
+def check_desktop_files(prefix, fail, installed_prefix=None):
+    """The menu entry, the bus's service file, the AppStream description and
+    the manual pages as the desktop's own tools and man read them.
+    `installed_prefix`: where the files are meant to be (a package's /usr),
+    when that is not where they lie now."""
     entry = os.path.join(prefix, DESKTOP_ENTRY)
     if os.path.isfile(entry) and shutil.which("desktop-file-validate"):
         done = run(["desktop-file-validate", entry])
         if done.returncode != 0 or done.stdout.strip():
             fail(f"desktop-file-validate: {done.stdout.strip()} {done.stderr.strip()}")
+    # The bus starts the installed program by its full path, under the
+    # name the program takes.
+    service = os.path.join(prefix, DBUS_SERVICE)
+    if os.path.isfile(service):
+        with open(service) as f:
+            lines = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+        program = os.path.join(installed_prefix or prefix, "bin", "quillpad")
+        if lines != ["[D-BUS Service]", "Name=io.github.quillpad.quillpad", f"Exec={program}"]:
+            fail(f"{DBUS_SERVICE} should start {program} for io.github.quillpad.quillpad: {lines}")
     metainfo = os.path.join(prefix, METAINFO)
     if os.path.isfile(metainfo) and shutil.which("appstreamcli"):
         done = run(["appstreamcli", "validate", "--no-net", "--pedantic", metainfo])

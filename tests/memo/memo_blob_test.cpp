@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/table/error_state.h"
 #include "engine/table/switches.h"
 #include "platform/codepage.h"
@@ -164,6 +167,112 @@ TEST_F(MemoBlobTest, AReadBeyondTheEndOfTheFileIsRefused) {
   auto s = blob_.OpenRead(*f, false, 40);
   EXPECT_EQ(s.code(), 1003);
   EXPECT_FALSE(blob_.active());
+}
+
+// A new memo reaches the file only when it is finished: one cut short
+// leaves the file as it was, and the next memo takes the block it would
+// have had.
+TEST_F(MemoBlobTest, ANewMemoCutShortLeavesTheFileAsItWas) {
+  for (uint8_t kind : {kMemoDbase3, kMemoDbase4, kMemoFoxPro}) {
+    SCOPED_TRACE(int(kind));
+    auto f = Make(kind);
+    Stream(*f, "first");
+    const std::vector<uint8_t> before = qptest::ReadBytes(path_);
+    auto block = blob_.OpenWrite(*f, false, 0, 0);
+    ASSERT_TRUE(block.ok());
+    ASSERT_EQ(*blob_.Write(*f, reinterpret_cast<const uint8_t*>("cut short"), 9), 9);
+    EXPECT_EQ(qptest::ReadBytes(path_), before);
+    blob_.Abandon(*f);
+    EXPECT_EQ(qptest::ReadBytes(path_), before);
+    EXPECT_EQ(Stream(*f, "second"), *block);
+    EXPECT_EQ(Slurp(*f, *block), "second");
+  }
+}
+
+// Memos too big to hold until they are finished go to the file as they
+// come, a dBASE III one with a 0x1A past that point moved behind a header
+// at the end; the memo after each one starts behind it.
+TEST_F(MemoBlobTest, AMemoTooBigToHoldIsWrittenAsItComes) {
+  std::string big(200000, 'b');
+  for (size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>('a' + i % 26);
+  std::string binary = big;
+  binary[150000] = '\x1A';
+  for (uint8_t kind : {kMemoDbase3, kMemoDbase4, kMemoFoxPro}) {
+    SCOPED_TRACE(int(kind));
+    auto f = Make(kind);
+    const uint32_t small = Stream(*f, "small");
+    const uint32_t text = Stream(*f, big, false, 4096);
+    const uint32_t after_text = Stream(*f, "after");
+    const uint32_t raw = Stream(*f, binary, false, 4096);
+    const uint32_t after_raw = Stream(*f, "last");
+    EXPECT_EQ(Slurp(*f, small), "small");
+    EXPECT_EQ(Slurp(*f, text), big);
+    EXPECT_EQ(Slurp(*f, after_text), "after");
+    EXPECT_EQ(Slurp(*f, raw), binary);
+    EXPECT_EQ(Slurp(*f, after_raw), "last");
+    EXPECT_GT(after_text, text + big.size() / 512);
+    EXPECT_GT(after_raw, raw + binary.size() / 512);
+  }
+}
+
+// A reader that has read memos before finds one another open of the file
+// appended since, through the file's mapping and without it.
+TEST_F(MemoBlobTest, AReaderFindsAMemoAnotherOpenAppendedSinceItsLastRead) {
+  for (const bool mapped : {true, false}) {
+    SCOPED_TRACE(mapped ? "mapped" : "plain reads");
+    path_ = scratch_.Path(mapped ? "mapped.dbt" : "plain.dbt");
+    ASSERT_TRUE(MemoFile::Create(path_, kMemoDbase4, 512, "test").ok());
+    auto reader = std::move(*MemoFile::Open(path_, kMemoDbase4, platform::open_mode::kShared));
+    auto writer = std::move(*MemoFile::Open(path_, kMemoDbase4, platform::open_mode::kShared));
+    reader->set_mapped_reads(mapped);
+    BlobDescriptor writing;
+    auto stream = [&](const std::string& text) {
+      auto block = writing.OpenWrite(*writer, false, 0, 0);
+      EXPECT_TRUE(block.ok());
+      EXPECT_EQ(*writing.Write(*writer, reinterpret_cast<const uint8_t*>(text.data()), static_cast<int32_t>(text.size())),
+                static_cast<int32_t>(text.size()));
+      EXPECT_TRUE(writing.Finish(*writer).ok());
+      return block.ok() ? *block : 0;
+    };
+    const uint32_t first = stream("first");
+    EXPECT_EQ(Slurp(*reader, first), "first");
+    const uint32_t second = stream(std::string(3000, 's'));
+    EXPECT_EQ(Slurp(*reader, second), std::string(3000, 's'));
+  }
+}
+
+// Another program may end the file with the last memo's last byte: no
+// terminator, no padding to the block. That memo reads whole, through the
+// file's mapping and without it, whether its end falls on a page boundary
+// or inside a page.
+TEST_F(MemoBlobTest, AMemoEndingAtTheFilesLastByteReadsWhole) {
+  for (uint8_t kind : {kMemoDbase3, kMemoDbase4, kMemoFoxPro}) {
+    const size_t data_start = kind == kMemoDbase3 ? 512 : 520;
+    for (const size_t length : {size_t{100}, 4096 - data_start, 8192 - data_start + 7}) {
+      for (const bool mapped : {true, false}) {
+        SCOPED_TRACE(std::to_string(int(kind)) + ", " + std::to_string(length) + " bytes" +
+                     (mapped ? ", mapped" : ", plain reads"));
+        std::string text(length, 'm');
+        for (size_t i = 0; i < length; i += 61) text[i] = static_cast<char>('a' + i % 26);
+        uint32_t block = 0;
+        {
+          auto f = Make(kind);
+          block = Stream(*f, text, false, 1000);
+        }
+        ASSERT_EQ(block, 1u);
+        std::vector<uint8_t> bytes = qptest::ReadBytes(path_);
+        ASSERT_GE(bytes.size(), data_start + length);
+        bytes.resize(data_start + length);
+        qptest::WriteBytes(path_, bytes);
+        auto f = std::move(*MemoFile::Open(path_, kind, platform::open_mode::kShared));
+        f->set_mapped_reads(mapped);
+        EXPECT_EQ(Slurp(*f, 1), text);
+        Result<std::string> whole = f->ReadMemo(1);
+        ASSERT_TRUE(whole.ok()) << whole.status().text();
+        EXPECT_EQ(*whole, text);
+      }
+    }
+  }
 }
 
 }  // namespace

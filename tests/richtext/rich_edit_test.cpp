@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMimeData>
@@ -14,13 +15,17 @@
 #include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
+#include <QAbstractTextDocumentLayout>
+#include <QWheelEvent>
 #include <QToolBar>
 #include <QtTest/QTest>
 
 #include "RichTextTestUtil.h"
+#include "richtext/ReadableColors.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RichEditActions.h"
 #include "richtext/RichEditDialog.h"
+#include "richtext/ParagraphDialog.h"
 
 namespace qp {
 namespace {
@@ -380,6 +385,45 @@ TEST(RichEdit, ColourPaintsTheTextArea) {
   EXPECT_EQ(edit.viewport()->palette().color(QPalette::Base), QColor(0x99FFFF));
 }
 
+// Under a dark desktop scheme the palette's text is near white: on a pale
+// note that was unreadable. The text follows the note's colour instead.
+TEST(RichEdit, TextStaysReadableOnAnyNoteColourUnderAnyDesktopScheme) {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+  dark.setColor(QPalette::Link, QColor(0x1D, 0x99, 0xF3));
+  for (const QPalette& scheme : {before, dark}) {
+    QApplication::setPalette(scheme);
+    const QColor notes[] = {QColor(0xFF, 0xFF, 0x99), QColor(Qt::white), QColor(0x99, 0xFF, 0xFF),
+                            QColor(Qt::black),        QColor(0x20, 0x20, 0x60), QColor(0x77, 0x77, 0x77),
+                            QColor(Qt::red),          QColor(Qt::green)};
+    for (const QColor& note : notes) {
+      SCOPED_TRACE(note.name().toStdString());
+      RichEdit edit;
+      edit.setAutoUrlDetect(true);
+      edit.setColor(note);
+      const QPalette shown = edit.viewport()->palette();
+      EXPECT_EQ(shown.color(QPalette::Base), note);
+      EXPECT_GE(ContrastRatio(shown.color(QPalette::Text), note), 4.5);
+      EXPECT_GE(ContrastRatio(shown.color(QPalette::Link), note), 3.0);
+      // What is typed carries no colour of its own: the note's file stays
+      // the same whatever the scheme it was written under.
+      QTest::keyClicks(&edit, "typed");
+      EXPECT_FALSE(edit.rtf().contains("\\cf1"));
+    }
+  }
+  QApplication::setPalette(before);
+}
+
+TEST(ReadableColors, ContrastRatioFollowsRelativeLuminance) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+  EXPECT_EQ(TextColorOn(QColor(0xFF, 0xFF, 0x99)), QColor(Qt::black));
+  EXPECT_EQ(TextColorOn(QColor(0x20, 0x20, 0x60)), QColor(Qt::white));
+}
+
 TEST(RichEdit, PrintsUnderItsJobName) {
   RichEdit edit;
   edit.setRtf(kNote);
@@ -412,6 +456,40 @@ TEST(RichEdit, EditorDialogCarriesCaptionCopyAndIsPaintedByTheHook) {
   EXPECT_EQ(formatOf(*dialog->editor()->document(), "bold").fontWeight(), QFont::Bold);
   for (const char* name : {"actionBold", "actionItalic", "actionUnderline", "actionFont", "actionBullet"})
     EXPECT_TRUE(dialog->toolBar()->actions().contains(dialog->editor()->actions()->find(name))) << name;
+}
+
+// The commands' states are worked out when a menu is built, and followed
+// while a tool bar shows them: the selection, and the clipboard's content
+// as it changes.
+TEST(RichEdit, CommandStatesAreCurrentInEachMenuAndFollowedOnTheToolBar) {
+  RichEdit edit;
+  edit.setRtf(kNote);
+  const auto checked = [](RichEdit& e, const char* name) { return e.actions()->find(name)->isChecked(); };
+  const auto enabled = [](RichEdit& e, const char* name) { return e.actions()->find(name)->isEnabled(); };
+  const int bold = edit.findText("bold");
+  edit.select(bold, 4);
+  std::unique_ptr<QMenu> menu(edit.createContextMenu(nullptr));
+  EXPECT_TRUE(checked(edit, "actionBold"));
+  EXPECT_TRUE(enabled(edit, "actionCopy"));
+  edit.select(0, 0);
+  menu.reset(edit.createContextMenu(nullptr));
+  EXPECT_FALSE(checked(edit, "actionBold"));
+  EXPECT_FALSE(enabled(edit, "actionCopy"));
+
+  RichEditDialog dialog;
+  RichEdit& editor = *dialog.editor();
+  editor.setRtf(kNote);
+  editor.select(editor.findText("bold"), 4);
+  EXPECT_TRUE(checked(editor, "actionBold"));
+  EXPECT_TRUE(enabled(editor, "actionCut"));
+  editor.select(0, 2);
+  EXPECT_FALSE(checked(editor, "actionBold"));
+  QApplication::clipboard()->setText("pasted");
+  EXPECT_TRUE(enabled(editor, "actionPaste"));
+  QApplication::clipboard()->clear();
+  EXPECT_FALSE(enabled(editor, "actionPaste"));
+  QApplication::clipboard()->setText("again");
+  EXPECT_TRUE(enabled(editor, "actionPaste"));
 }
 
 // Edits the text of the modal editor dialog once it shows, then closes it.
@@ -449,7 +527,7 @@ TEST(RichEdit, ContextMenuOffersTheEditingCommands) {
     if (!action->isSeparator()) names << action->objectName();
   EXPECT_EQ(names, (QStringList{"actionEdit", "actionCut", "actionCopy", "actionPaste",
                                 "actionBold", "actionItalic", "actionUnderline", "actionFont",
-                                "actionBullet", "actionParagraph", "actionTabs", "actionFind",
+                                "actionBullet", "actionChecklist", "actionParagraph", "actionTabs", "actionFind",
                                 "actionReplace", "actionInsertObject"}));
   edit.setPlainText("x");
   edit.selectAll();
@@ -468,6 +546,104 @@ TEST(RichEdit, InsertObjectRefusesFilesThatAreNotPictures) {
   EXPECT_FALSE(edit.insertImageFile(file.fileName()));
   EXPECT_FALSE(edit.insertImageFile(dir.filePath("missing.png")));
   EXPECT_TRUE(edit.document()->isEmpty());
+}
+
+// Types text as a keyboard of its script does: key events carrying the
+// characters (QTest::keyClicks knows ASCII only).
+void typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+TEST(RichEdit, RightToLeftParagraphsShowAndStoreRightToLeft) {
+  const QString arabic = QString::fromUtf8("مرحبا بالعالم");
+  const QString hebrew = QString::fromUtf8("שלום עולם");
+  RichEdit edit;
+  edit.resize(300, 200);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  typeText(&edit, arabic);
+  QTest::keyClick(&edit, Qt::Key_Return);
+  typeText(&edit, "Hello");
+  QTest::keyClick(&edit, Qt::Key_Return);
+  typeText(&edit, hebrew);
+  // Shown from the right edge, as typed.
+  auto startX = [](RichEdit& e, int block) {
+    QTextCursor c(e.document()->findBlockByNumber(block));
+    return e.cursorRect(c).x();
+  };
+  EXPECT_GT(startX(edit, 0), 200);
+  EXPECT_LT(startX(edit, 1), 50);
+  EXPECT_GT(startX(edit, 2), 200);
+  // Stored right to left, as other RTF readers expect it.
+  const QByteArray rtf = edit.rtf();
+  EXPECT_EQ(rtf.count("\\rtlpar\\qr"), 2) << rtf.toStdString();
+  EXPECT_FALSE(rtf.contains("\\ltrpar"));
+  RichEdit back;
+  back.resize(300, 200);
+  back.setRtf(rtf);
+  back.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&back));
+  EXPECT_EQ(back.toPlainText(), arabic + "\n" + "Hello" + "\n" + hebrew);
+  EXPECT_EQ(back.document()->findBlockByNumber(0).blockFormat().layoutDirection(), Qt::RightToLeft);
+  EXPECT_GT(startX(back, 0), 200);
+  EXPECT_LT(startX(back, 1), 50);
+  EXPECT_EQ(back.rtf(), rtf);  // a second round trip changes nothing
+  // A paragraph of Latin letters set to read right to left in the
+  // paragraph dialog.
+  ParagraphDialog dialog(edit.document()->findBlockByNumber(1).blockFormat());
+  dialog.findChild<QComboBox*>("direction")->setCurrentIndex(2);
+  QTextCursor(edit.document()->findBlockByNumber(1)).mergeBlockFormat(dialog.blockFormat());
+  EXPECT_GT(startX(edit, 1), 200);
+  EXPECT_EQ(edit.rtf().count("\\rtlpar\\qr"), 3);
+  // As WordPad writes Arabic, in its own code page: read right to left, and
+  // \ql keeps such a paragraph at the left edge.
+  back.setRtf("{\\rtf1\\ansi\\ansicpg1256\\deff0{\\fonttbl{\\f0\\fnil\\fcharset178 Arial;}}"
+              "\\pard\\rtlpar\\qr\\f0\\rtlch\\fs20 \\'e3\\'d1\\'cd\\'c8\\'c7\\par"
+              "\\pard\\rtlpar\\ql \\'e3\\par}");
+  EXPECT_EQ(back.toPlainText(), QString::fromUtf8("مرحبا\nم"));
+  EXPECT_GT(startX(back, 0), 200);
+  EXPECT_LT(startX(back, 1), 100);
+}
+
+TEST(RichEdit, ZoomDrawsTheTextLargerWithoutChangingIt) {
+  RichEdit edit;
+  edit.resize(300, 200);
+  edit.setRtf(kNote);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  const QByteArray stored = edit.rtf();
+  const QSizeF normal = edit.document()->documentLayout()->documentSize();
+  const QRect caret = edit.cursorRect();
+  edit.setZoomPercent(200);
+  const QSizeF zoomed = edit.document()->documentLayout()->documentSize();
+  EXPECT_GT(zoomed.height(), normal.height() * 1.6);
+  EXPECT_GT(edit.cursorRect().height(), caret.height() * 1.6);
+  EXPECT_EQ(edit.rtf(), stored);
+  // Typed while zoomed, text takes the document's own sizes.
+  edit.moveCursor(QTextCursor::End);
+  QTest::keyClicks(edit.viewport(), "!");
+  EXPECT_TRUE(edit.rtf().contains("\\fs20 Hello")) << edit.rtf().toStdString();
+  EXPECT_EQ(edit.textCursor().charFormat().fontPointSize(), 10);
+  edit.setZoomPercent(100);
+  EXPECT_NEAR(edit.document()->documentLayout()->documentSize().height(), normal.height(), 1.0);
+}
+
+TEST(RichEdit, CtrlAndTheWheelAskForZoomInsteadOfChangingTheFont) {
+  RichEdit edit;
+  edit.setRtf(kNote);
+  const QByteArray stored = edit.rtf();
+  QList<int> asked;
+  QObject::connect(&edit, &RichEdit::zoomRequested, [&](int steps) { asked.append(steps); });
+  for (int delta : {120, -120}) {
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(edit.viewport(), &wheel);
+  }
+  EXPECT_EQ(asked, (QList<int>{1, -1}));
+  EXPECT_EQ(edit.rtf(), stored);
 }
 
 }  // namespace

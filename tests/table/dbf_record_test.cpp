@@ -52,6 +52,35 @@ TEST_F(DbfRecord, AppendThenCloseLeavesCountAndEofByte) {
   }
 }
 
+// Many records in one write land as the same records appended one by one
+// would; a buffer of part of a record is refused with nothing written.
+TEST_F(DbfRecord, AppendingManyAtOnceWritesWhatOneAtATimeWould) {
+  const std::string people = Person("One", 1) + Person("Two", 2) + Person("Three", 3);
+  Bytes one_by_one;
+  for (const bool at_once : {false, true}) {
+    SCOPED_TRACE(at_once);
+    OpenBytes(PeopleBytes());
+    if (at_once) {
+      const Bytes records(people.begin(), people.end());
+      EXPECT_FALSE(xb::AppendDbfRecords(area_, std::span(records).first(records.size() - 1)));
+      EXPECT_EQ(area_.record_count, 2);
+      ASSERT_TRUE(xb::AppendDbfRecords(area_, records)) << xb::ErrorText();
+      EXPECT_EQ(area_.state, xb::FileState::kAppended);
+    } else {
+      for (size_t at = 0; at < people.size(); at += 14) {
+        SetRecord(people.substr(at, 14));
+        ASSERT_TRUE(xb::AppendDbfRecord(area_));
+      }
+    }
+    EXPECT_EQ(area_.record_count, 5);
+    EXPECT_EQ(area_.current_record, 5);
+    EXPECT_EQ(FileBytes().back(), 0x1A) << "the file ends right before the header is written";
+    ASSERT_TRUE(xb::CloseDbf(area_));
+    if (at_once) EXPECT_EQ(FileBytes(), one_by_one);
+    else one_by_one = FileBytes();
+  }
+}
+
 TEST_F(DbfRecord, UpdateHeaderWritesCountAndEofAndKeepsTheMultiUserBytes) {
   OpenBytes(PeopleBytes());
   // Another program keeps its own data in bytes 16..27 meanwhile.

@@ -564,3 +564,36 @@ TEST_F(Xbtool, DumpNamesTheMemosItCannotRead) {
   EXPECT_NE(dump.err.find("xbtool: record 1, field NOTE: the memo cannot be read ("), std::string::npos) << dump.err;
   EXPECT_NE(dump.err.find("lies beyond the end"), std::string::npos) << dump.err;
 }
+
+// An import into a table another program has open goes row by row under
+// the append lock, each row with its keys; one into a table nobody uses
+// goes in bulk and rebuilds the tags at the end. Either way every tag
+// holds every row, and memos read back.
+TEST_F(Xbtool, ImportKeepsEveryTagWhetherTheTableIsInUseOrNot) {
+  for (const bool in_use : {true, false}) {
+    SCOPED_TRACE(in_use ? "in use" : "not in use");
+    std::filesystem::remove(scratch_.Path("t.DBF"));
+    std::filesystem::remove(scratch_.Path("t.DBT"));
+    std::filesystem::remove(scratch_.Path("t.MDX"));
+    ASSERT_EQ(Xb("create t NAME,C,10 N,N,5 NOTE,M").status, 0);
+    ASSERT_EQ(Xb("index t NAMES,F,F,NAME NS,T,F,N").status, 0);
+    {
+      std::ofstream csv(scratch_.Path("in.csv"));
+      csv << "NAME,N,NOTE\n";
+      for (int n = 0; n < 20000; ++n) csv << "n" << n << "," << n << ",memo " << n << "\n";
+    }
+    std::unique_ptr<qptest::FileHolder> holder;
+    if (in_use) {
+      holder = std::make_unique<qptest::FileHolder>(scratch_.Path("t.DBF"), 0x42);
+      ASSERT_EQ(holder->result(), 0);
+    }
+    const Result imported = Xb("import in.csv t");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "20000 records imported\n");
+    holder.reset();
+    EXPECT_EQ(Xb("check t").out, "OK\n");
+    EXPECT_EQ(Xb("find t NAMES n19999").out.rfind("20000,,n19999,19999,", 0), 0u);
+    EXPECT_EQ(Xb("dump --order NS t").out.rfind("*,NAME,N,NOTE\n,n19999,19999,", 0), 0u);
+    EXPECT_EQ(Xb("getmemo t 20000 NOTE").out, "memo 19999");
+  }
+}

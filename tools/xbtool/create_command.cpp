@@ -32,8 +32,9 @@ bool ParseByte(const std::string& text, uint8_t& out) {
   return true;
 }
 
-// D, L and memo fields have fixed lengths, so LEN may be left out for them.
-bool ParseField(const std::string& word, const TableText& text, xb::FieldDesc& field) {
+}  // namespace
+
+bool ParseFieldDefinition(const std::string& word, const TableText& text, xb::FieldDesc& field) {
   const std::vector<std::string> parts = Split(word, ',');
   if (parts.size() < 2 || parts.size() > 4 || parts[1].size() != 1) return false;
   field.name = text.FromUtf8(parts[0]);
@@ -44,6 +45,8 @@ bool ParseField(const std::string& word, const TableText& text, xb::FieldDesc& f
   if (parts.size() == 4 && !ParseByte(parts[3], field.decimals)) return false;
   return true;
 }
+
+namespace {
 
 // --force: the old table goes, and its memo and index files with it, so
 // the new table does not inherit a memo or index that belongs to another
@@ -70,11 +73,11 @@ int CreateCommand(const Options& options) {
     else words.push_back(arg);
   }
   if (words.size() < 2) return UsageError("create needs a table and at least one field");
-  const TableText text(options.oem);
+  const TableText& text = options.text;
   std::vector<xb::FieldDesc> fields;
   for (size_t i = 1; i < words.size(); ++i) {
     xb::FieldDesc field;
-    if (!ParseField(words[i], text, field)) return UsageError("bad field definition: " + words[i]);
+    if (!ParseFieldDefinition(words[i], text, field)) return UsageError("bad field definition: " + words[i]);
     fields.push_back(field);
   }
   if (const std::string fault = CheckFieldDefinitions(fields); !fault.empty()) return UsageError(fault);
@@ -89,6 +92,12 @@ int CreateCommand(const Options& options) {
   if (options.version >= 0) xb::Switches().default_version = static_cast<uint8_t>(options.version);
   xb::DbfFile area;
   if (!xb::CreateDbf(area, words[0], fields)) return EngineError();
+  if (options.code_page_source == "--codepage") {
+    if (const std::string fault = RecordCodePage(table, options.text.page()); !fault.empty()) {
+      std::cerr << "xbtool: " << fault << "\n";
+      return kExitEngineError;
+    }
+  }
   return kExitOk;
 }
 

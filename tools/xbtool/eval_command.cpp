@@ -21,7 +21,7 @@ namespace {
 
 std::string ShowValue(const xb::CompiledExpr& expr, const xb::ExprResult& r, const TableText& text) {
   switch (r.type) {
-    case 'C': case 'M': return "\"" + text.ToUtf8(r.text) + "\"";
+    case 'C': case 'M': return "\"" + text.EngineToUtf8(r.text) + "\"";
     case 'N': return xb::FormatFloat(r.number, expr.length(), expr.decimals());
     case 'D': return xb::JulianToDbf(r.number);
     case 'L': return r.logical ? ".T." : ".F.";
@@ -37,7 +37,7 @@ void PrintResult(xb::CompiledExpr& expr, const TableText& text) {
 
 }  // namespace
 
-int RunEval(const std::vector<std::string>& args, bool oem) {
+int RunEval(const std::vector<std::string>& args, const TableText& text) {
   if (args.size() != 2 && args.size() != 3) return UsageError("eval takes a table, an expression and an optional record number");
   int32_t only = 0;
   if (args.size() == 3) {
@@ -46,18 +46,15 @@ int RunEval(const std::vector<std::string>& args, bool oem) {
     if (*end != '\0' || n < 1 || n > 0x7FFFFFFE) return UsageError("bad record number: " + args[2]);
     only = static_cast<int32_t>(n);
   }
-  // The engine translates OEM records to ANSI as it reads them, so values
-  // and the expression text meet in Windows-1252 either way.
-  const TableText text(false);
   xb::SetReportErrors(false);
-  xb::Switches().ansi_tables = !oem;
+  xb::Switches().ansi_tables = !text.engine_oem();
   xb::Switches().open_mode_override = platform::open_mode::kReadOnlyShared;
   const bool opened = xb::Select(1) && xb::Use(args[0]);
   xb::Switches().open_mode_override = -1;
   if (!opened) return EngineError();
 
   int status = kExitOk;
-  if (auto expr = xb::AssignExpr(text.FromUtf8(args[1]))) {
+  if (auto expr = xb::AssignExpr(text.ToEngine(args[1]))) {
     const int32_t first = only ? only : 1;
     const int32_t last = only ? only : xb::RecCount();
     for (int32_t n = first; n <= last; ++n) {
@@ -79,12 +76,12 @@ int RunEval(const std::vector<std::string>& args, bool oem) {
 DumpFilter::DumpFilter() = default;
 DumpFilter::~DumpFilter() = default;
 
-bool DumpFilter::Compile(const xb::DbfFile& table, const std::string& expr, bool oem) {
+bool DumpFilter::Compile(const xb::DbfFile& table, const std::string& expr, const TableText& text) {
   area_.dbf.fields = table.fields;
   area_.dbf.record_count = table.record_count;
   area_.dbf.record.assign(table.record.size(), ' ');
   xb::ExprParserHooks hooks;
-  filter_ = hooks.CompileFilter(area_, TableText(oem).FromUtf8(expr));
+  filter_ = hooks.CompileFilter(area_, text.FromUtf8(expr));
   return filter_ != nullptr;
 }
 

@@ -16,12 +16,13 @@
 #include "engine/table/dbf_file.h"
 #include "engine/table/hooks.h"
 #include "engine/table/work_area.h"
+#include "tools/xbtool/table_text.h"
 
 namespace xbtool {
 
-// args: TABLE EXPR [RECNO]. `oem`: the table's text is OEM 437. Returns the
+// args: TABLE EXPR [RECNO]; `text`: the table's code page. Returns the
 // tool's exit status.
-int RunEval(const std::vector<std::string>& args, bool oem = false);
+int RunEval(const std::vector<std::string>& args, const TableText& text);
 
 // A logical expression tested on the records of a table opened as a bare
 // DbfFile (as dump reads it).
@@ -32,7 +33,7 @@ class DumpFilter {
   // Compiles `expr` (UTF-8; converted to the table's code page) against the
   // fields of `table`. False with the engine's error state set when it does
   // not compile or is not logical.
-  bool Compile(const xb::DbfFile& table, const std::string& expr, bool oem);
+  bool Compile(const xb::DbfFile& table, const std::string& expr, const TableText& text);
   // Whether record `n`, now in table.record, passes.
   bool Passes(const xb::DbfFile& table, int32_t n);
 

@@ -29,7 +29,7 @@ namespace {
 bool OpenForIndex(const Options& options, const std::string& table, bool exclusive) {
   xb::ExpressionInit();
   xb::IndexInit();
-  xb::Switches().ansi_tables = !options.oem;
+  xb::Switches().ansi_tables = !options.text.engine_oem();
   xb::Select(1);
   return xb::Use(table + (exclusive ? " EXCLUSIVE" : ""));
 }
@@ -46,7 +46,7 @@ std::string RecordLine(const TableText& text) {
   const std::string record(area->dbf.record.begin(), area->dbf.record.end());
   std::string line = record[0] == '*' ? "*" : "";
   for (const xb::FieldDesc& f : area->dbf.fields)
-    line += "," + CsvCell(TrimRight(text.ToUtf8(record.substr(f.offset, f.length))));
+    line += "," + CsvCell(TrimRight(text.EngineToUtf8(record.substr(f.offset, f.length))));
   return line;
 }
 
@@ -110,16 +110,16 @@ bool OpenOrdered(const Options& options, const std::string& table, const std::st
 
 int RunIndex(const Options& options) {
   if (options.args.size() < 2) return UsageError("index takes a table and at least one TAG,D,U,EXPR");
-  const TableText text(options.oem);
+  const TableText& text = options.text;
   std::vector<xb::TagDefinition> definitions;
   for (size_t i = 1; i < options.args.size(); ++i) {
     const std::string& arg = options.args[i];
     if (LooksLikeDefinition(arg)) {
       xb::TagDefinition def;
-      xb::ParseTagDefinition(text.FromUtf8(arg), "", def);
+      xb::ParseTagDefinition(text.ToEngine(arg), "", def);
       definitions.push_back(def);
     } else if (!definitions.empty() && definitions.back().for_expression.empty()) {
-      definitions.back().for_expression = text.FromUtf8(arg);
+      definitions.back().for_expression = text.ToEngine(arg);
     } else {
       return UsageError("not a tag definition: " + arg);
     }
@@ -128,7 +128,7 @@ int RunIndex(const Options& options) {
   for (size_t i = 0; i < definitions.size(); ++i)
     for (size_t j = 0; j < i; ++j)
       if (platform::AnsiUpper(definitions[i].name) == platform::AnsiUpper(definitions[j].name))
-        return UsageError("tag name given twice: " + text.ToUtf8(definitions[i].name));
+        return UsageError("tag name given twice: " + text.EngineToUtf8(definitions[i].name));
   if (!OpenForIndex(options, options.args[0], true)) return Failed();
   xb::ClearErrorCode();
   if (!xb::MakeIndex(definitions, "")) return Failed();
@@ -140,13 +140,13 @@ int RunIndex(const Options& options) {
 int RunTags(const Options& options) {
   if (options.args.size() != 1) return UsageError("tags takes one table");
   if (!OpenForIndex(options, options.args[0], false)) return Failed();
-  const TableText text(options.oem);
+  const TableText& text = options.text;
   const std::string name = xb::IndexFileNameFor(*xb::CurrentArea(), "");
   if (!xb::FileExists(name)) {
     std::cerr << "xbtool: no index file " << name << "\n";
     return Finish(kExitEngineError);
   }
-  for (const std::string& line : xb::ReadTagDefinitions("")) std::cout << text.ToUtf8(line) << "\n";
+  for (const std::string& line : xb::ReadTagDefinitions("")) std::cout << text.EngineToUtf8(line) << "\n";
   return Finish(xb::ErrorCode() == 0 ? kExitOk : EngineError());
 }
 
@@ -170,7 +170,7 @@ int RunDumpOrder(const Options& options) {
   }
   if (table.empty()) return UsageError("dump takes one table");
   if (!OpenOrdered(options, table, tag)) return Failed();
-  const TableText text(options.oem);
+  const TableText& text = options.text;
   std::cout << HeaderLine(text) << "\n";
   xb::GoTop();
   while (!xb::dEOF() && xb::ErrorCode() == 0) {
@@ -191,8 +191,8 @@ int RunFind(const Options& options) {
   }
   if (args.size() != 3) return UsageError("find takes a table, a tag and a key");
   if (!OpenOrdered(options, args[0], args[1])) return Failed();
-  const TableText text(options.oem);
-  const std::string key = text.FromUtf8(args[2]);
+  const TableText& text = options.text;
+  const std::string key = text.ToEngine(args[2]);
   xb::ClearErrorCode();
   const bool found = exact ? xb::FindExact(key) : xb::Find(key);
   if (xb::ErrorCode() != 0) return Failed();

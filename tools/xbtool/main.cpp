@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -12,9 +13,11 @@
 #include "engine/table/error_state.h"
 #include "engine/table/open_failure.h"
 #include "engine/table/switches.h"
-#include "platform/codepage.h"
+#include "platform/codepage_pages.h"
 #include "platform/file.h"
+#include "tools/xbtool/command_help.h"
 #include "tools/xbtool/commands.h"
+#include "tools/xbtool/table_code_page.h"
 #include "engine/index/expr_hooks.h"
 #include "engine/index/index_hooks.h"
 #include "engine/index/semaphore.h"
@@ -25,49 +28,10 @@
 #include "tools/xbtool/table_commands.h"
 
 namespace xbtool {
-namespace {
-
-const char kUsage[] =
-    "usage: xbtool [--oem | --ansi] COMMAND TABLE ...\n"
-    "  info TABLE                       header and field list\n"
-    "  dump TABLE                       records as CSV; the first column (\"*\") holds\n"
-    "                                   the deletion flag\n"
-    "  create [--version 0xNN | --dbase4] [--force] TABLE NAME,TYPE,LEN[,DEC] ...\n"
-    "                                   new empty table (dBASE III unless memo fields)\n"
-    "  append TABLE FIELD=VALUE ...     add one record (under the append lock)\n"
-    "  replace TABLE RECNO FIELD=VALUE ...\n"
-    "                                   change fields of a record (under its record lock)\n"
-    "  delete TABLE RECNO               mark a record deleted (under its record lock)\n"
-    "  recall TABLE RECNO               undelete a record (under its record lock)\n"
-    "  pack TABLE                       remove deleted records\n"
-    "  locate TABLE FIELD VALUE [--nocase] [--exact]\n"
-    "                                   first record whose FIELD matches VALUE\n"
-    "  peek TABLE FIELD RECNO           one field as stored (FIELD 0: deletion flag)\n"
-    "  dump --hide-deleted TABLE        live records only\n"
-    "  dump --memo TABLE                memo fields show their text\n"
-    "  dump --filter EXPR TABLE         only records for which EXPR is true\n"
-    "  eval TABLE EXPR [RECNO]          value of a dBASE expression per record\n"
-    "  index TABLE TAG,D,U,EXPR [FOR-EXPR] ...\n"
-    "                                   build the production index (D descending,\n"
-    "                                   U unique: T or F)\n"
-    "  tags TABLE                       stored tag definitions\n"
-    "  dump --order TAG TABLE           records in tag order\n"
-    "  find TABLE TAG KEY [--exact]     record found by key, or \"not found\"\n"
-    "  check TABLE                      verify every tag against the records; report an\n"
-    "                                   unfinished pack or a wrong header length\n"
-    "  setmemo TABLE RECNO FIELD FILE   store FILE as the memo of one record\n"
-    "  --oem                            table text is OEM 437 (default: as the table's\n"
-    "                                   language driver byte says, else Windows-1252)\n"
-    "  --ansi                           table text is Windows-1252 whatever the table says\n"
-    "  --wait SECONDS                   how long to wait for another program: a table it\n"
-    "                                   packs or indexes, its record, append or index\n"
-    "                                   lock (default 10)\n";
-
-}  // namespace
 
 int UsageError(const std::string& message) {
   if (!message.empty()) std::cerr << "xbtool: " << message << "\n";
-  std::cerr << kUsage;
+  std::cerr << GeneralUsage();
   return kExitUsage;
 }
 
@@ -82,39 +46,30 @@ int EngineError() {
   return kExitEngineError;
 }
 
-// The table a command names: its first word that is an existing file,
-// as given or with the extension DBF.
-std::string NamedTable(const Options& options) {
-  for (const std::string& arg : options.args) {
-    if (arg.rfind("--", 0) == 0) continue;
-    for (const std::string& name : {arg, arg + ".dbf", arg + ".DBF"})
-      if (std::filesystem::is_regular_file(name)) return name;
-  }
-  return "";
+// Options of the commands that take a value: the word after them is no
+// table name.
+bool TakesValue(const std::string& option) {
+  for (const char* name : {"--format", "--fields", "--output", "--table", "--filter", "--order"})
+    if (option == name) return true;
+  return false;
 }
 
-// Without --oem or --ansi the table's language driver byte (header byte
-// 29) picks the code page when it names one we can convert: tables other
-// programs wrote in code page 437 or 866 then read as they were meant.
-void CodePageFromLanguageDriver(Options& options) {
-  const std::string table = NamedTable(options);
-  if (table.empty()) return;
-  std::ifstream in(table, std::ios::binary);
-  char header[32] = {};
-  if (!in.read(header, sizeof header)) return;
-  switch (static_cast<uint8_t>(header[29])) {
-    case 0x01:
-      options.oem = true;
-      platform::SetOemCodePage(platform::OemCodePage::k437);
-      break;
-    case 0x26:
-    case 0x65:
-      options.oem = true;
-      platform::SetOemCodePage(platform::OemCodePage::k866);
-      break;
-    default:  // 0x03, 0x57 and unknown drivers: Windows-1252
-      break;
+// The table a command names: its first word that is an existing file,
+// as given or with the extension DBF (import: its second word).
+std::string NamedTable(const std::string& command, const Options& options) {
+  int skip = command == "import" ? 1 : 0;
+  for (size_t i = 0; i < options.args.size(); ++i) {
+    const std::string& arg = options.args[i];
+    if (arg.rfind("--", 0) == 0) {
+      if (TakesValue(arg)) ++i;
+      continue;
+    }
+    if (skip-- > 0) continue;
+    for (const std::string& name : {arg, arg + ".dbf", arg + ".DBF"})
+      if (std::filesystem::is_regular_file(name)) return name;
+    return "";
   }
+  return "";
 }
 
 bool WaitForLock(bool (*take)(), int seconds) {
@@ -138,6 +93,42 @@ bool OpenTable(const std::string& path, int mode, xb::DbfFile& area) {
 
 namespace {
 
+int Dispatch(const std::string& command, xbtool::Options& options) {
+  using namespace xbtool;
+  if (command == "info") return InfoCommand(options);
+  if (command == "dump") {
+    if (HasOrderOption(options)) return RunDumpOrder(options);
+    for (const std::string& arg : options.args)
+      if (arg == "--hide-deleted") return DumpVisibleCommand(options);
+    return DumpCommand(options);
+  }
+  if (command == "create") return CreateCommand(options);
+  if (command == "append") return LockedAppendCommand(options);
+  if (command == "replace") return ReplaceCommand(options);
+  if (command == "delete") return DeleteCommand(options);
+  if (command == "recall") return RecallCommand(options);
+  if (command == "pack") return PackCommand(options);
+  if (command == "zap") return ZapCommand(options);
+  if (command == "locate") return LocateCommand(options);
+  if (command == "peek") return PeekCommand(options);
+  if (command == "index") return RunIndex(options);
+  if (command == "reindex") return RunReindex(options);
+  if (command == "tags") return RunTags(options);
+  if (command == "find") return RunFind(options);
+  if (command == "check") return RunCheck(options);
+  if (command == "eval") return RunEval(options.args, options.text);
+  if (command == "setmemo") return RunSetMemo(options);
+  if (command == "getmemo") return GetMemoCommand(options);
+  if (command == "count") return CountCommand(options);
+  if (command == "schema") return SchemaCommand(options);
+  if (command == "export") return ExportCommand(options);
+  if (command == "to-sqlite") return ToSqliteCommand(options);
+  if (command == "import") return ImportCommand(options);
+  if (command == "repair") return RepairCommand(options);
+  if (command == "setcodepage") return SetCodePageCommand(options);
+  return UsageError(command.empty() ? "no command given" : "unknown command: " + command);
+}
+
 int Run(int argc, char** argv) {
   using namespace xbtool;
   xb::SetReportErrors(false);
@@ -148,15 +139,18 @@ int Run(int argc, char** argv) {
   xb::CurrentDateSettings().century = true;
   Options options;
   std::string command;
-  bool code_page_given = false;
+  std::optional<platform::CodePage> code_page;
+  bool help = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--oem") {
-      options.oem = true;
-      code_page_given = true;
-    } else if (arg == "--ansi") {
-      options.oem = false;
-      code_page_given = true;
+    if (arg == "--oem" || arg == "--ansi") {
+      code_page = platform::FindCodePage(arg == "--oem" ? 437 : 1252);
+    } else if (arg == "--codepage") {
+      if (i + 1 >= argc) return UsageError("--codepage needs a code page (437, 866, 1251, ...)");
+      code_page = platform::FindCodePage(std::string_view(argv[++i]));
+      if (!code_page) return UsageError(std::string("unknown or multi-byte code page: ") + argv[i]);
+    } else if (arg == "--lossy") {
+      options.lossy = true;
     } else if (arg == "--wait") {
       char* end = nullptr;
       const long value = i + 1 < argc ? std::strtol(argv[++i], &end, 10) : -1;
@@ -173,15 +167,34 @@ int Run(int argc, char** argv) {
         return UsageError(std::string("bad version byte: ") + argv[i]);
       options.version = static_cast<int>(value);
     } else if (arg == "--help" || arg == "-h") {
-      UsageError("");
-      return kExitOk;
-    } else if (command.empty()) {
+      help = true;
+    } else if (command.empty() && arg.rfind("--", 0) != 0) {
       command = arg;
     } else {
       options.args.push_back(arg);
+      if (TakesValue(arg) && i + 1 < argc) options.args.push_back(argv[++i]);
     }
   }
-  if (!code_page_given && command != "create") CodePageFromLanguageDriver(options);
+  if (help || command == "help") {
+    const std::string topic = command == "help" && !options.args.empty() ? options.args[0] : command;
+    if (const CommandHelp* entry = FindCommandHelp(topic)) {
+      std::cout << "usage: xbtool [OPTIONS] " << entry->synopsis << "\n\n" << entry->text;
+      return kExitOk;
+    }
+    std::cout << GeneralUsage();
+    return kExitOk;
+  }
+  // A new table is in the page given (default 1252); an existing one in the
+  // page it says it is in.
+  std::string fault;
+  const std::string table = command == "create" ? "" : NamedTable(command, options);
+  const std::optional<TableCodePage> chosen = ChooseCodePage(table, code_page, fault);
+  if (!chosen) {
+    std::cerr << "xbtool: " << fault << "\n";
+    return kExitEngineError;
+  }
+  options.text = TableText(chosen->page);
+  options.code_page_source = chosen->source;
   // Every wait for another program lasts as long as --wait says: for a
   // table a Pack or an index build holds, for the index's semaphore file,
   // and (in the commands) for record and append locks.
@@ -190,30 +203,10 @@ int Run(int argc, char** argv) {
   xb::SemaphoreSettings().writer_wait_seconds = options.wait_seconds;
   // Commands that only read open every file read-only, so that they work
   // on tables the user may read but not write.
-  for (const char* reader : {"info", "dump", "tags", "find", "check", "eval", "locate", "peek"})
+  for (const char* reader : {"info", "dump", "tags", "find", "check", "eval", "locate", "peek", "export", "to-sqlite",
+                             "schema", "count", "getmemo"})
     if (command == reader) xb::Switches().open_mode_override = platform::open_mode::kReadOnlyShared;
-  if (command == "info") return InfoCommand(options);
-  if (command == "dump") {
-    if (HasOrderOption(options)) return RunDumpOrder(options);
-    for (const std::string& arg : options.args)
-      if (arg == "--hide-deleted") return DumpVisibleCommand(options);
-    return DumpCommand(options);
-  }
-  if (command == "create") return CreateCommand(options);
-  if (command == "append") return LockedAppendCommand(options);
-  if (command == "replace") return ReplaceCommand(options);
-  if (command == "delete") return DeleteCommand(options);
-  if (command == "recall") return RecallCommand(options);
-  if (command == "pack") return PackCommand(options);
-  if (command == "locate") return LocateCommand(options);
-  if (command == "peek") return PeekCommand(options);
-  if (command == "index") return RunIndex(options);
-  if (command == "tags") return RunTags(options);
-  if (command == "find") return RunFind(options);
-  if (command == "check") return RunCheck(options);
-  if (command == "eval") return RunEval(options.args, options.oem);
-  if (command == "setmemo") return RunSetMemo(options.args, options.oem, options.wait_seconds);
-  return UsageError(command.empty() ? "no command given" : "unknown command: " + command);
+  return Dispatch(command, options);
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ bool IsUtf8(const std::string& bytes) {
 
 }  // namespace
 
-int RunSetMemo(const std::vector<std::string>& args, bool oem, int wait_seconds) {
+int RunSetMemo(const Options& options) {
+  const std::vector<std::string>& args = options.args;
+  const bool oem = options.text.engine_oem();
   if (args.size() != 4) {
     std::cerr << "usage: xbtool setmemo TABLE RECNO FIELD FILE\n";
     return 2;
@@ -94,7 +96,13 @@ int RunSetMemo(const std::vector<std::string>& args, bool oem, int wait_seconds)
   // Text goes in as UTF-8 like everywhere in the tool; anything that is not
   // UTF-8 (a picture, text already in the table's code page) is stored as
   // it stands.
-  if (IsUtf8(bytes)) bytes = platform::Utf8ToAnsi(bytes);
+  if (IsUtf8(bytes)) {
+    if (const std::string fault = options.text.CheckStorable(args[3], bytes, options.lossy); !fault.empty()) {
+      std::cerr << "xbtool: " << fault << "\n";
+      return kExitUsage;
+    }
+    bytes = options.text.ToEngine(bytes);
+  }
   if (bytes.size() > 0x7FFFFFF0u) {
     std::cerr << args[3] << " is too large for a memo\n";
     return 1;
@@ -106,7 +114,7 @@ int RunSetMemo(const std::vector<std::string>& args, bool oem, int wait_seconds)
   xb::WorkArea& area = *xb::CurrentArea();
   int field = 0;
   for (size_t i = 0; i < area.dbf.fields.size(); ++i)
-    if (area.dbf.fields[i].name == platform::AnsiUpper(args[2])) field = static_cast<int>(i) + 1;
+    if (area.dbf.fields[i].name == platform::AnsiUpper(options.text.FromUtf8(args[2]))) field = static_cast<int>(i) + 1;
   if (field == 0 || area.dbf.fields[field - 1].type != 'M') {
     xb::CloseArea();
     std::cerr << args[2] << " is not a memo field of " << table << "\n";
@@ -118,7 +126,7 @@ int RunSetMemo(const std::vector<std::string>& args, bool oem, int wait_seconds)
     return 1;
   }
   xb::Go(static_cast<int32_t>(recno));
-  if (!xbtool::WaitForLock(&xb::RLock, wait_seconds)) {
+  if (!xbtool::WaitForLock(&xb::RLock, options.wait_seconds)) {
     int rc = Failed("record " + args[1] + " is locked by another program");
     xb::CloseArea();
     return rc;
@@ -145,6 +153,73 @@ int RunSetMemo(const std::vector<std::string>& args, bool oem, int wait_seconds)
   xb::Unlock();
   xb::CloseArea();
   return rc;
+}
+
+}  // namespace xbtool
+
+namespace xbtool {
+namespace {
+
+// Text is what has no control bytes but tab and line ends; a picture or
+// other binary memo is given out as stored.
+bool LooksLikeText(const std::string& bytes) {
+  for (char c : bytes) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int GetMemoCommand(const Options& options) {
+  const std::vector<std::string>& args = options.args;
+  if (args.size() != 3 && args.size() != 4) return UsageError("getmemo takes a table, a record number, a field and an optional file");
+  char* end = nullptr;
+  const long recno = std::strtol(args[1].c_str(), &end, 10);
+  if (*end != '\0' || recno < 1) return UsageError("bad record number: " + args[1]);
+  xb::DbfFile table;
+  if (!OpenTable(args[0], platform::open_mode::kReadOnlyShared, table)) return EngineError();
+  const std::string wanted = platform::AnsiUpper(options.text.FromUtf8(args[2]));
+  const xb::FieldDesc* field = nullptr;
+  for (const xb::FieldDesc& f : table.fields)
+    if (f.name == wanted && f.type == 'M') field = &f;
+  if (field == nullptr) {
+    xb::CloseDbf(table);
+    std::cerr << "xbtool: " << args[2] << " is not a memo field of " << args[0] << "\n";
+    return kExitUsage;
+  }
+  if (recno > table.record_count) {
+    std::cerr << "xbtool: record " << args[1] << " is outside the table (it has " << table.record_count
+              << " records)\n";
+    xb::CloseDbf(table);
+    return kExitEngineError;
+  }
+  if (!xb::GetDbfRecord(table, static_cast<int32_t>(recno))) {
+    const int status = EngineError();
+    xb::CloseDbf(table);
+    return status;
+  }
+  std::unique_ptr<xb::MemoFile> memo = OpenMemoForDump(table);
+  std::string bytes;
+  const std::string stored(table.record.begin() + field->offset, table.record.begin() + field->offset + field->length);
+  const bool read = memo != nullptr && MemoTextFor(*memo, stored, bytes);
+  xb::CloseDbf(table);
+  if (!read) {
+    if (memo != nullptr) std::cerr << "xbtool: record " << recno << ", " << args[2] << ": " << bytes << "\n";
+    return kExitEngineError;
+  }
+  if (LooksLikeText(bytes)) bytes = options.text.ToUtf8(bytes);
+  if (args.size() == 4) {
+    std::ofstream out(args[3], std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+      std::cerr << "xbtool: cannot write " << args[3] << "\n";
+      return kExitEngineError;
+    }
+  } else {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  return kExitOk;
 }
 
 }  // namespace xbtool

@@ -9,6 +9,7 @@
 
 #include "engine/memo/memo_file.h"
 #include "engine/table/dbf_file.h"
+#include "tools/xbtool/commands.h"
 
 namespace xbtool {
 
@@ -22,9 +23,9 @@ std::unique_ptr<xb::MemoFile> OpenMemoForDump(const xb::DbfFile& table);
 // cannot be read.
 bool MemoTextFor(xb::MemoFile& memo, const std::string& field_text, std::string& out);
 
-// setmemo TABLE RECNO FIELD FILE: `args` are the four words after the
-// command. With `oem` the file's Windows-1252 text is stored as OEM text.
-// Returns the tool's exit status.
-int RunSetMemo(const std::vector<std::string>& args, bool oem = false, int wait_seconds = 10);
+// setmemo TABLE RECNO FIELD FILE. A file of UTF-8 text is stored in the
+// table's code page (refused when the page lacks a character, unless
+// --lossy); any other file as it stands. Returns the tool's exit status.
+int RunSetMemo(const Options& options);
 
 }  // namespace xbtool

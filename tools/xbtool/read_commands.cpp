@@ -33,7 +33,7 @@ int InfoCommand(const Options& options) {
   if (options.args.size() != 1) return UsageError("info takes one table");
   xb::DbfFile area;
   if (!OpenTable(options.args[0], platform::open_mode::kReadOnlyShared, area)) return EngineError();
-  const TableText text(options.oem);
+  const TableText& text = options.text;
   char version[8];
   std::snprintf(version, sizeof version, "0x%02X", area.version);
   std::cout << "file: " << area.file_name << "\n"
@@ -42,6 +42,7 @@ int InfoCommand(const Options& options) {
             << "records: " << area.record_count << "\n"
             << "header length: " << area.header_length << "\n"
             << "record length: " << area.record_length << "\n"
+            << "code page: " << text.page().name << " (" << options.code_page_source << ")\n"
             << "production index: " << (!area.is_dbase2() && area.header[28] != 0 ? "yes" : "no") << "\n"
             << "fields: " << area.fields.size() << "\n";
   for (const xb::FieldDesc& f : area.fields) {
@@ -74,13 +75,13 @@ int DumpCommand(const Options& options) {
   xb::DbfFile area;
   if (!OpenTable(words[0], platform::open_mode::kReadOnlyShared, area)) return EngineError();
   DumpFilter filter;
-  if (!filter_text.empty() && !filter.Compile(area, filter_text, options.oem)) {
+  if (!filter_text.empty() && !filter.Compile(area, filter_text, options.text)) {
     xb::CloseDbf(area);
     return EngineError();
   }
   std::unique_ptr<xb::MemoFile> memo;
   if (with_memo && area.has_memo) memo = OpenMemoForDump(area);
-  const TableText text(options.oem);
+  const TableText& text = options.text;
   std::string line = "*";
   for (const xb::FieldDesc& f : area.fields) line += "," + CsvCell(text.ToUtf8(f.name));
   std::cout << line << "\n";

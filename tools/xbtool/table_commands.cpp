@@ -17,6 +17,37 @@
 #include "tools/xbtool/value_checks.h"
 
 namespace xbtool {
+
+bool OpenShared(const Options& options, const std::string& table) {
+  xb::Switches().ansi_tables = !options.text.engine_oem();
+  xb::Select(0);
+  return xb::Use(table);
+}
+
+int OpenForEditing(const Options& options, const std::string& table) {
+  const auto failed = [] {
+    const int status = EngineError();
+    xb::Unlock();
+    xb::CloseAll();
+    return status;
+  };
+  if (!OpenShared(options, table)) return failed();
+  if (!xb::HasProductionIndex()) return kExitOk;
+  if (!xb::SetIndexTo("")) return IndexOpenFailed(table);
+  xb::Set_Order_To(0);
+  return xb::ErrorCode() == 0 ? kExitOk : failed();
+}
+
+std::string EngineValue(const TableText& text, int field, const std::string& utf8) {
+  if (xb::FieldType(field) == 'D') {
+    std::string digits;
+    for (char c : utf8)
+      if (c != '-') digits += c;
+    if (digits.size() == 8) return xb::DbfToDateText(digits);
+  }
+  return text.ToEngine(utf8);
+}
+
 namespace {
 
 // Splits the option words this group knows off the positional arguments.
@@ -40,14 +71,6 @@ Args Split(const Options& options) {
   return a;
 }
 
-// Opens the table shared in a work area of its own; the engine converts
-// OEM tables to ANSI, so the tool only converts between ANSI and UTF-8.
-bool OpenShared(const Options& options, const std::string& table) {
-  xb::Switches().ansi_tables = !options.oem;
-  xb::Select(0);
-  return xb::Use(table);
-}
-
 int Finish(int status) {
   xb::Unlock();
   xb::CloseAll();
@@ -56,18 +79,10 @@ int Finish(int status) {
 
 int Failed() { return Finish(EngineError()); }
 
-// OpenShared for a command that changes records: with the table's
-// production index open too, so that appends and replaces keep every tag in
-// step and Pack rebuilds them. Natural order keeps record numbers meaning
-// what the user typed. kExitOk, or the exit status after saying what is
-// wrong: a write without the index would leave it behind the table, so a
-// damaged or missing index stops the command with how to rebuild it.
-int OpenForEditing(const Options& options, const std::string& table) {
-  if (!OpenShared(options, table)) return Failed();
-  if (!xb::HasProductionIndex()) return kExitOk;
-  if (!xb::SetIndexTo("")) return IndexOpenFailed(table);
-  xb::Set_Order_To(0);
-  return xb::ErrorCode() == 0 ? kExitOk : Failed();
+// A value the field cannot hold: the message alone, no usage text.
+int ValueRefused(const std::string& fault) {
+  std::cerr << "xbtool: " << fault << "\n";
+  return kExitUsage;
 }
 
 int LockRefused(const std::string& what, int seconds) {
@@ -81,43 +96,32 @@ bool ParseNumber(const std::string& text, int32_t& out) {
   return true;
 }
 
-// A value from the command line as the SwapBuffer takes it.
-std::string EngineValue(int field, const std::string& utf8) {
-  if (xb::FieldType(field) == 'D') {
-    std::string digits;
-    for (char c : utf8)
-      if (c != '-') digits += c;
-    if (digits.size() == 8) return xb::DbfToDateText(digits);
-  }
-  return platform::Utf8ToAnsi(utf8);
-}
-
 // The current record as a CSV line (deletion flag first) with every field
 // as stored (dates YYYYMMDD, numbers as written), like the plain dump.
-std::string RecordLine() {
+std::string RecordLine(const TableText& text) {
   const xb::DbfFile& dbf = xb::CurrentArea()->dbf;
   std::string line = xb::Deleted() ? "*" : "";
   for (const xb::FieldDesc& f : dbf.fields) {
     const std::string value(dbf.record.begin() + f.offset, dbf.record.begin() + f.offset + f.length);
-    line += "," + CsvCell(platform::AnsiToUtf8(TrimRight(value)));
+    line += "," + CsvCell(text.EngineToUtf8(TrimRight(value)));
   }
   return line;
 }
 
 // Stores the FIELD=VALUE words from `first` on in the SwapBuffer; the
 // usage message for the first word that does not fit, else "".
-std::string Assign(const std::vector<std::string>& words, size_t first) {
+std::string Assign(const Options& options, const std::vector<std::string>& words, size_t first) {
   xb::WorkArea& area = *xb::CurrentArea();
   for (size_t i = first; i < words.size(); ++i) {
     const std::string& word = words[i];
     const size_t equals = word.find('=');
     const int field =
-        equals == std::string::npos ? 0 : xb::FieldNo(platform::Utf8ToAnsi(word.substr(0, equals)));
+        equals == std::string::npos ? 0 : xb::FieldNo(options.text.ToEngine(word.substr(0, equals)));
     if (field == 0) return "no such field: " + word;
     const std::string value = word.substr(equals + 1);
-    const std::string fault = CheckFieldValue(area.dbf.fields[field - 1], value, !xb::Switches().ansi_tables);
+    const std::string fault = CheckFieldValue(area.dbf.fields[field - 1], value, options.text, options.lossy);
     if (!fault.empty()) return fault;
-    if (!xb::PutSwapText(area, field, EngineValue(field, value))) return "value does not fit the field: " + word;
+    if (!xb::PutSwapText(area, field, EngineValue(options.text, field, value))) return "value does not fit the field: " + word;
   }
   return "";
 }
@@ -143,9 +147,9 @@ int LockedAppendCommand(const Options& options) {
   if (a.words.empty() || !a.unknown.empty()) return UsageError("append needs a table");
   if (const int rc = OpenForEditing(options, a.words[0]); rc != kExitOk) return rc;
   xb::ClearRecord();
-  if (const std::string fault = Assign(a.words, 1); !fault.empty()) {
+  if (const std::string fault = Assign(options, a.words, 1); !fault.empty()) {
     xb::CloseAll();
-    return UsageError(fault);
+    return ValueRefused(fault);
   }
   if (!WaitForLock(&xb::ALock, options.wait_seconds))
     return LockRefused("the table's append lock", options.wait_seconds);
@@ -168,7 +172,7 @@ int ReplaceCommand(const Options& options) {
   // changed it since Go.
   xb::Go(rec);
   if (xb::ErrorCode() != 0) return Failed();
-  if (const std::string fault = Assign(a.words, 2); !fault.empty()) return Finish(UsageError(fault));
+  if (const std::string fault = Assign(options, a.words, 2); !fault.empty()) return Finish(ValueRefused(fault));
   if (!xb::Replace()) return Failed();
   return Finish(kExitOk);
 }
@@ -194,16 +198,17 @@ int LocateCommand(const Options& options) {
   if (a.words.size() != 3 || !a.unknown.empty())
     return UsageError("locate takes a table, a field and a value");
   if (!OpenShared(options, a.words[0])) return Failed();
-  const int field = xb::FieldNo(platform::Utf8ToAnsi(a.words[1]));
-  const std::string value = field == 0 ? a.words[2] : EngineValue(field, a.words[2]);
+  const std::string field_name = options.text.ToEngine(a.words[1]);
+  const int field = xb::FieldNo(field_name);
+  const std::string value = field == 0 ? a.words[2] : EngineValue(options.text, field, a.words[2]);
   xb::ClearErrorCode();
-  const bool found = xb::Locate(platform::Utf8ToAnsi(a.words[1]), {value}, a.nocase, a.exact);
+  const bool found = xb::Locate(field_name, {value}, a.nocase, a.exact);
   if (xb::ErrorCode() != 0) return Failed();
   if (!found) {
     std::cout << "not found\n";
     return Finish(kExitEngineError);
   }
-  std::cout << xb::RecNo() << "\n" << RecordLine() << "\n";
+  std::cout << xb::RecNo() << "\n" << RecordLine(options.text) << "\n";
   return Finish(kExitOk);
 }
 
@@ -214,7 +219,7 @@ int PeekCommand(const Options& options) {
     return UsageError("peek takes a table, a field and a record number");
   if (!OpenShared(options, a.words[0])) return Failed();
   int32_t field = 0;
-  if (!ParseNumber(a.words[1], field)) field = xb::FieldNo(platform::Utf8ToAnsi(a.words[1]));
+  if (!ParseNumber(a.words[1], field)) field = xb::FieldNo(options.text.ToEngine(a.words[1]));
   if (field == 0 && a.words[1] != "0") {
     xb::CloseAll();
     return UsageError("no such field: " + a.words[1]);
@@ -231,7 +236,7 @@ int PeekCommand(const Options& options) {
   const std::string raw = xb::Peek(field, rec);
   if (xb::ErrorCode() != 0) return Failed();
   // Peek gives the file's own bytes, in the table's code page.
-  std::cout << (options.oem ? platform::OemToUtf8(raw) : platform::AnsiToUtf8(raw)) << "\n";
+  std::cout << options.text.ToUtf8(raw) << "\n";
   return Finish(kExitOk);
 }
 
@@ -241,11 +246,11 @@ int DumpVisibleCommand(const Options& options) {
   if (!OpenShared(options, a.words[0])) return Failed();
   xb::SetIgnoreDel(a.hide_deleted);
   std::string line = "*";
-  for (int f = 1; f <= xb::FieldCount(); ++f) line += "," + CsvCell(platform::AnsiToUtf8(xb::Field(f)));
+  for (int f = 1; f <= xb::FieldCount(); ++f) line += "," + CsvCell(options.text.ToUtf8(xb::Field(f)));
   std::cout << line << "\n";
   for (xb::GoTop(); !xb::dEOF(); xb::Skip(1)) {
     if (xb::ErrorCode() != 0) return Failed();
-    std::cout << RecordLine() << "\n";
+    std::cout << RecordLine(options.text) << "\n";
   }
   return Finish(xb::ErrorCode() == 0 ? kExitOk : EngineError());
 }

@@ -25,6 +25,21 @@
 
 namespace xbtool {
 
+// Opens the table shared in a work area of its own, translated by the
+// engine or not as TableText says.
+bool OpenShared(const Options& options, const std::string& table);
+// OpenShared for a command that changes records: with the table's
+// production index open too, so that appends and replaces keep every tag in
+// step and Pack rebuilds them. Natural order keeps record numbers meaning
+// what the user typed. kExitOk, or the exit status after saying what is
+// wrong (and closing): a write without the index would leave it behind the
+// table, so a damaged or missing index stops the command with how to
+// rebuild it.
+int OpenForEditing(const Options& options, const std::string& table);
+// A value from the command line (UTF-8; dates as YYYYMMDD or YYYY-MM-DD)
+// as the SwapBuffer of the open table takes it for field `field`.
+std::string EngineValue(const TableText& text, int field, const std::string& utf8);
+
 int LockedAppendCommand(const Options& options);
 int ReplaceCommand(const Options& options);
 int DeleteCommand(const Options& options);

@@ -44,8 +44,8 @@ bool IsCalendarDate(const std::string& digits) {
 
 }  // namespace
 
-std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8, bool oem) {
-  const std::string name = platform::AnsiToUtf8(field.name);
+std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8, const TableText& text, bool lossy) {
+  const std::string name = text.ToUtf8(field.name);
   if (field.type == 'M' || field.type == 'B' || field.type == 'G' || field.type == 'P')
     return name + " is a memo field: store its text with setmemo";
   const std::string t = Trimmed(utf8);
@@ -54,6 +54,13 @@ std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8,
     case 'N':
     case 'F': {
       if (!IsDecimal(t)) return name + ": not a number: " + utf8;
+      // A whole number without leading zeros or '+' is stored as written,
+      // with the field's decimals behind it: its width is known at once.
+      const size_t digits = t.size() - (t[0] == '-' ? 1 : 0);
+      if (t.find('.') == std::string::npos && t[0] != '+' && (t[t.size() - digits] != '0' || digits == 1) &&
+          digits <= 15) {
+        if (t.size() + (field.decimals > 0 ? 1u + field.decimals : 0u) <= field.length) return "";
+      }
       char text[400];
       std::snprintf(text, sizeof text, "%.*f", field.decimals, std::strtod(t.c_str(), nullptr));
       if (std::strlen(text) > field.length)
@@ -72,7 +79,8 @@ std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8,
       return name + ": not a date (YYYYMMDD or YYYY-MM-DD): " + utf8;
     }
     default: {
-      const std::string stored = oem ? platform::Utf8ToOem(utf8) : platform::Utf8ToAnsi(utf8);
+      if (std::string fault = text.CheckStorable(name, utf8, lossy); !fault.empty()) return fault;
+      const std::string stored = text.FromUtf8(utf8);
       if (stored.size() > field.length)
         return name + ": text of " + std::to_string(stored.size()) + " characters is longer than the field (" +
                std::to_string(field.length) + ")";

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/table/dbf_file.h"
+#include "tools/xbtool/table_text.h"
 
 namespace xbtool {
 
-// `utf8` as a value of `field`. `oem`: the table's text is OEM 437, which
-// decides how many bytes a text takes.
-std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8, bool oem);
+// `utf8` as a value of `field` of a table whose text is in `text`'s code
+// page: refused when the page lacks one of its characters, unless `lossy`.
+std::string CheckFieldValue(const xb::FieldDesc& field, const std::string& utf8, const TableText& text, bool lossy);
 
 // Names of at most 10 characters, no name twice, decimals below the width.
 std::string CheckFieldDefinitions(const std::vector<xb::FieldDesc>& fields);

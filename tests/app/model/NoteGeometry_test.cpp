@@ -48,5 +48,27 @@ TEST(StoredGeometry, ACollapsedNoteKeepsItsExpandedSizeAndLeftEdge) {
   EXPECT_EQ(StoredGeometry(QRect(5, 6, 200, 180), false, QSize(1, 1)), QRect(5, 6, 200, 180));
 }
 
+// Two plain notes from the same template once opened exactly on top of
+// each other; only the task bar showed there were two.
+TEST(FreeNotePlace, ANoteNeverLandsExactlyOnAnother) {
+  const QRect area(0, 0, 1024, 738);
+  const QSize size(250, 200);
+  const struct {
+    QPoint at;
+    QList<QPoint> taken;
+    QPoint expected;
+  } cases[] = {
+      {{387, 269}, {}, {387, 269}},
+      {{387, 269}, {{10, 10}}, {387, 269}},
+      {{387, 269}, {{387, 269}}, {405, 287}},
+      {{387, 269}, {{387, 269}, {405, 287}}, {423, 305}},
+      // At the bottom right corner there is no room further down: it starts
+      // again at the area's top-left corner.
+      {{774, 538}, {{774, 538}}, {0, 0}},
+      {{774, 538}, {{774, 538}, {0, 0}}, {18, 18}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FreeNotePlace(c.at, c.taken, size, area), c.expected) << c.at.x();
+}
+
 }  // namespace
 }  // namespace qp

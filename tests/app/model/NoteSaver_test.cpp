@@ -1,5 +1,6 @@
 // A note window's saving policy without a window: what reaches the store,
 // when, and what is tried again.
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,11 +19,21 @@ bool Eventually(F done) {
 // Records the stores and answers each with `answer`.
 class RecordingStore : public NoteStore {
  public:
-  StoreResult updateNote(const NoteRecord& note, Showing showing) override {
-    stored.append(note.caption);
-    showings.append(showing);
-    return answer;
+  StoredNote storeNote(const NoteChange& change) override {
+    stored.append(change.note.caption);
+    showings.append(!change.fields.testFlag(NoteField::Showing) ? Showing::Unchanged
+                    : change.note.showing                        ? Showing::Shown
+                                                                 : Showing::Hidden);
+    fields.append(change.fields);
+    bases.append(change.base);
+    StoredNote result;
+    result.result = answer;
+    result.record = record ? *record : change.note;
+    return result;
   }
+  QList<NoteFields> fields;
+  QList<std::optional<NoteRecord>> bases;
+  std::optional<NoteRecord> record;  // what a store reads back, when not the window's note
   QStringList stored;
   QList<Showing> showings;
   StoreResult answer = StoreResult::Done;
@@ -33,7 +44,8 @@ class RecordingStore : public NoteStore {
   bool open(QStringList*) override { return true; }
   bool isOpen() const override { return true; }
   QList<NoteRecord> showingNotes() override { return {}; }
-  std::optional<NoteRecord> readNote(int) override { return std::nullopt; }
+  std::optional<NoteRecord> readNote(int, StoreResult*) override { return std::nullopt; }
+  QList<NoteListEntry> noteList(int, bool*) override { return {}; }
   StoreResult setHandle(int, int) override { return StoreResult::Done; }
   NoteRecord newNoteFromTemplate(int, int, QSize, StoreResult*) override { return {}; }
   StoreResult trashNote(const NoteRecord&) override { return StoreResult::Done; }
@@ -49,14 +61,23 @@ class RecordingStore : public NoteStore {
 
 class NoteSaverTest : public ::testing::Test {
  protected:
-  NoteSaverTest() { window_.recNo = 3; }
+  NoteSaverTest() {
+    window_.recNo = 3;
+    window_.showing = true;
+  }
   RecordingStore store_;
   NoteRecord window_;
-  NoteSaver saver_{store_, [this] { return window_; }, 10};
+  QList<NoteFields> applied_;
+  NoteSaver saver_{store_, [this] { return window_; },
+                   [this](const NoteRecord& record, NoteFields fields) {
+                     CopyFields(window_, record, fields);
+                     applied_.append(fields);
+                   },
+                   10};
 };
 
 TEST_F(NoteSaverTest, AChangeIsStoredAfterTheQuietTimeAndAnUnchangedNoteNever) {
-  saver_.takeAsStored();
+  saver_.takeAsStored(window_);
   saver_.changed();  // a move and back: nothing differs from the record
   ASSERT_TRUE(Eventually([&] { return !saver_.pending(); }));
   EXPECT_TRUE(store_.stored.isEmpty());
@@ -90,6 +111,7 @@ TEST_F(NoteSaverTest, ABusyOrLockedStoreIsTriedAgainAndAFailedOneIsNot) {
 }
 
 TEST_F(NoteSaverTest, StoringNowTakesThePendingChangeWithIt) {
+  saver_.takeAsStored(window_);
   window_.caption = "Hide me";
   saver_.changed();
   EXPECT_EQ(saver_.storeNow(Showing::Hidden), StoreResult::Done);
@@ -107,6 +129,82 @@ TEST_F(NoteSaverTest, ANoteWithoutARecordIsNeverStoredByTheQuietTime) {
   saver_.changed();
   ASSERT_TRUE(Eventually([&] { return !saver_.pending(); }));
   EXPECT_TRUE(store_.stored.isEmpty());
+}
+
+TEST_F(NoteSaverTest, AStoreWritesOnlyTheFieldsTheUserChanged) {
+  window_.rtf = "{\\rtf1 as read}";
+  saver_.takeAsStored(window_);
+  window_.caption = "Renamed";
+  window_.geometry.translate(10, 0);
+  ASSERT_EQ(saver_.storeNow(Showing::Unchanged), StoreResult::Done);
+  ASSERT_EQ(store_.fields.size(), 1);
+  EXPECT_EQ(store_.fields[0], NoteField::Caption | NoteField::Place);
+  // Hidden with nothing else changed: SHOWING alone.
+  ASSERT_EQ(saver_.storeNow(Showing::Hidden), StoreResult::Done);
+  EXPECT_EQ(store_.fields.value(1), NoteFields(NoteField::Showing));
+  // Hidden again: the record says so already.
+  ASSERT_EQ(saver_.storeNow(Showing::Hidden), StoreResult::Done);
+  EXPECT_EQ(store_.fields.size(), 2);
+}
+
+// The conflict rule without a table: what another program changed reaches
+// the window unless the user changed it too; the user's text then stays,
+// and the store is told the text as it was read, so that it keeps the
+// other one as a note of its own.
+TEST_F(NoteSaverTest, AnotherProgramsChangeReachesTheWindowButNeverOverTheUsersOwn) {
+  window_.caption = "Shopping";
+  window_.rtf = "{\\rtf1 milk}";
+  saver_.takeAsStored(window_);
+  const NoteRecord asRead = window_;
+  window_.rtf = "{\\rtf1 milk, eggs}";  // the user types
+
+  NoteRecord theirs = asRead;
+  theirs.rtf = "{\\rtf1 milk, bread}";
+  theirs.caption = "Shopping list";
+  theirs.color = 0x00CCFFCC;
+  saver_.takeOthers(theirs);
+  ASSERT_EQ(applied_.size(), 1);
+  EXPECT_EQ(applied_[0], NoteField::Caption | NoteField::Color);
+  EXPECT_EQ(window_.rtf, "{\\rtf1 milk, eggs}");
+  EXPECT_EQ(window_.caption, "Shopping list");
+  EXPECT_EQ(saver_.base().rtf, asRead.rtf);  // the text as read stays the base
+  EXPECT_EQ(saver_.base().color, theirs.color);
+
+  ASSERT_EQ(saver_.storeNow(Showing::Unchanged), StoreResult::Done);
+  ASSERT_EQ(store_.fields.size(), 1);
+  EXPECT_EQ(store_.fields[0], NoteFields(NoteField::Text));  // their caption and colour are not written back
+  ASSERT_TRUE(store_.bases[0].has_value());
+  EXPECT_EQ(store_.bases[0]->rtf, asRead.rtf);
+}
+
+TEST_F(NoteSaverTest, WhatAStoreReadsBackOfOthersReachesTheWindow) {
+  saver_.takeAsStored(window_);
+  window_.caption = "Mine";
+  NoteRecord readBack = window_;
+  readBack.alarmActive = true;  // another program set a reminder meanwhile
+  readBack.stayOnTop = true;
+  store_.record = readBack;
+  ASSERT_EQ(saver_.storeNow(Showing::Unchanged), StoreResult::Done);
+  EXPECT_TRUE(window_.alarmActive);
+  EXPECT_TRUE(window_.stayOnTop);
+  EXPECT_EQ(applied_.value(0), NoteField::AlarmActive | NoteField::StayOnTop);
+  // Taken as stored: nothing to store again.
+  EXPECT_FALSE(saver_.userChanges());
+}
+
+TEST_F(NoteSaverTest, ANoteKeptInANewRecordMovesTheWindowThere) {
+  saver_.takeAsStored(window_);
+  window_.rtf = "{\\rtf1 typed after the note was trashed elsewhere}";
+  NoteRecord kept = window_;
+  kept.recNo = 9;
+  kept.caption = ConflictCaption(window_.caption);
+  store_.record = kept;
+  QSignalSpy moved(&saver_, &NoteSaver::recordMoved);
+  ASSERT_EQ(saver_.storeNow(Showing::Unchanged), StoreResult::Done);
+  ASSERT_EQ(moved.size(), 1);
+  EXPECT_EQ(moved[0][0].toInt(), 9);
+  EXPECT_EQ(window_.caption, " (conflict)");
+  EXPECT_EQ(saver_.base().recNo, 9);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   EXPECT_TRUE(fresh.loadAtStartup);
   EXPECT_EQ(fresh.soundFile, "/content/sounds/Reminder.wav");
   EXPECT_EQ(fresh.reminderPosition, 4);
+  EXPECT_EQ(fresh.backupGenerations, 7);
+  EXPECT_TRUE(fresh.strikeTicked);
+  EXPECT_EQ(fresh.globalShortcut, "Ctrl+Alt+N");
   EXPECT_EQ(LoadPreferences(file, "/content/", 3).reminderPosition, 3);
 
   Preferences p;
@@ -51,6 +54,9 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   p.repeatInterval = 0;
   p.snoozeInterval = 15;
   p.reminderPosition = 1;
+  p.backupGenerations = 30;
+  p.strikeTicked = false;
+  p.globalShortcut = "Meta+Shift+F9";
   ASSERT_TRUE(SavePreferences(file, p));
   const Preferences back = LoadPreferences(file, "/content/");
   EXPECT_EQ(back.loadAtStartup, false);
@@ -64,6 +70,13 @@ TEST(PreferencesTest, WhatIsSavedLoadsBackAndAbsentKeysReadAsDefaults) {
   EXPECT_EQ(back.repeatInterval, 0);
   EXPECT_EQ(back.snoozeInterval, 15);
   EXPECT_EQ(back.reminderPosition, 1);
+  EXPECT_EQ(back.backupGenerations, 30);
+  EXPECT_FALSE(back.strikeTicked);
+  EXPECT_EQ(back.globalShortcut, "Meta+Shift+F9");
+  // A blank shortcut is off, not the default again.
+  p.globalShortcut.clear();
+  ASSERT_TRUE(SavePreferences(file, p));
+  EXPECT_EQ(LoadPreferences(file, "/content/").globalShortcut, "");
   // Booleans are stored as 1 and 0, as other versions read them.
   EXPECT_EQ(IniFile(file).readString("Configuration", "BackupFiles"), "1");
   EXPECT_EQ(IniFile(file).readString("Configuration", "LoadAtStartup"), "0");
@@ -105,6 +118,19 @@ TEST_F(AutostartTest, TheExecLineRunsThisProgramWhateverItsPath) {
   for (const auto& c : cases) {
     const QString text = AutostartEntryText(c.path);
     EXPECT_TRUE(text.contains(c.exec)) << c.path << "\n" << text.toStdString();
+  }
+}
+
+TEST(PreferencesTest, TheNumberOfDatedBackupsIsReadWithinItsRange) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("Config.cfg");
+  const struct {
+    const char* stored;
+    int read;
+  } cases[] = {{"0", 0}, {"14", 14}, {"-2", 0}, {"100000", kMaxBackupGenerations}, {"many", 7}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(IniFile(file).writeString("Configuration", "BackupGenerations", c.stored));
+    EXPECT_EQ(LoadPreferences(file, "/content/").backupGenerations, c.read) << c.stored;
   }
 }
 

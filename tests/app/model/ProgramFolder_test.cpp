@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "app/model/NotesFolderChoice.h"
 #include "app/model/Preferences.h"
 #include "app/model/ProgramFolder.h"
 #include "tests/support/scratch.h"
@@ -69,6 +70,7 @@ TEST_F(ProgramFolderTest, TheDataFolderFollowsQuillpadHomeThenXdgDataHomeThenHom
       return root() + "/" + *v;
     };
     const EnvironmentValue home("HOME", root() + "/home");
+    const EnvironmentValue config("XDG_CONFIG_HOME", root() + "/config");  // no folder chosen
     const EnvironmentValue quillpadHome("QUILLPAD_HOME", underRoot(c.quillpadHome));
     const EnvironmentValue xdg("XDG_DATA_HOME", c.xdgAsGiven ? c.xdgDataHome : underRoot(c.xdgDataHome));
     const QString folder = ProgramFolderPath();
@@ -76,6 +78,32 @@ TEST_F(ProgramFolderTest, TheDataFolderFollowsQuillpadHomeThenXdgDataHomeThenHom
     // A fresh account has no ~/.local/share yet: the whole path is made.
     EXPECT_TRUE(QFileInfo(folder).isDir());
   }
+}
+
+TEST_F(ProgramFolderTest, AFolderChosenInConfigureComesAfterQuillpadHomeAndBeforeTheDefault) {
+  const EnvironmentValue home("HOME", root() + "/home");
+  const EnvironmentValue config("XDG_CONFIG_HOME", root() + "/config");
+  const EnvironmentValue xdg("XDG_DATA_HOME", root() + "/xdg");
+  const EnvironmentValue quillpadHome("QUILLPAD_HOME", std::nullopt);
+  EXPECT_EQ(ChosenNotesFolder(), "");
+  QString error;
+  ASSERT_TRUE(ChooseNotesFolder(root() + "/chosen/", &error)) << error.toStdString();
+  EXPECT_TRUE(QFile::exists(root() + "/config/Quillpad/Quillpad.cfg"));
+  EXPECT_EQ(ProgramFolderPath(), root() + "/chosen/");
+  EXPECT_FALSE(NotesFolderSetByEnvironment());
+  {
+    const EnvironmentValue set("QUILLPAD_HOME", root() + "/env");
+    EXPECT_EQ(ProgramFolderPath(), root() + "/env/");
+    EXPECT_TRUE(NotesFolderSetByEnvironment());
+  }
+  // A file that cannot be written keeps the choice it had, and says why.
+  ASSERT_TRUE(QFile::setPermissions(root() + "/config/Quillpad", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  if (!QFile(root() + "/config/Quillpad/probe").open(QIODevice::WriteOnly)) {
+    EXPECT_FALSE(ChooseNotesFolder(root() + "/other", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ProgramFolderPath(), root() + "/chosen/");
+  }
+  QFile::setPermissions(root() + "/config/Quillpad", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(ProgramFolderTest, TheContentFolderIsTheInstalledOneBeforeTheBuildCopy) {

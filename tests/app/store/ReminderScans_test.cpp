@@ -35,12 +35,17 @@ class ReminderChecksTest : public StoreTest {
     ASSERT_EQ(store_->updateNote(note_, Showing::Shown), StoreResult::Done);
     xb::TXbDbf& notes = store_->notes();
     notes.Go(note_.recNo);
-    notes.PutField("TIMEALMACT", lastDate.isValid() ? TimeToText(lastTime).toStdString() : "");
-    if (lastDate.isValid())
-      notes.PutFieldStr("DATEALMACT", DateToTableText(lastDate));
-    else
-      notes.FieldByName("DATEALMACT")->Clear();
-    ASSERT_EQ(RewriteWithLock(notes), WriteOutcome::Written);
+    ASSERT_EQ(RewriteWithLock(notes,
+                              [&] {
+                                notes.PutField("TIMEALMACT",
+                                               lastDate.isValid() ? TimeToText(lastTime).toStdString() : "");
+                                if (lastDate.isValid())
+                                  notes.PutFieldStr("DATEALMACT", DateToTableText(lastDate));
+                                else
+                                  notes.FieldByName("DATEALMACT")->Clear();
+                                return true;
+                              }),
+              WriteOutcome::Written);
   }
   void SetExpiry(int type, QDate date, QTime time, bool toTrash = false) {
     note_.expires = true;
@@ -65,8 +70,8 @@ class ReminderChecksTest : public StoreTest {
   // Callbacks that record what the checks asked of the windows.
   CheckCallbacks Recording(bool windowExists = true) {
     CheckCallbacks callbacks;
-    callbacks.hideNoteWindow = [this, windowExists](int handle) {
-      hidden_.append(handle);
+    callbacks.hideNoteWindow = [this, windowExists](int recNo) {
+      hidden_.append(recNo);
       return windowExists;
     };
     callbacks.openAlarm = [this](const NoteRecord& note) { alarms_.append(note.caption); };
@@ -251,8 +256,10 @@ TEST_F(ReminderChecksTest, FromTheTimerTheNotesWindowHidesItAndAShownAgainNoteIs
   EXPECT_TRUE(hidden_.isEmpty());
   clock_.time = At(2026, 6, 1, 12, 0);
   store_->checkExpiredNotes(ExpiryCheck::Timer, Recording());
-  EXPECT_EQ(hidden_, QList<int>{note_.handle});
-  // Without a window of that id the store marks the note hidden itself.
+  // Asked by record number: HANDLE is whichever copy's window id on the
+  // folder wrote it last.
+  EXPECT_EQ(hidden_, QList<int>{note_.recNo});
+  // Without a window of that note the store marks the note hidden itself.
   clock_.time = At(2026, 6, 1, 12, 10);
   store_->checkExpiredNotes(ExpiryCheck::Timer, Recording(/*windowExists=*/false));
   EXPECT_EQ(hidden_.size(), 2);

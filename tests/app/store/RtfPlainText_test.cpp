@@ -32,6 +32,7 @@ TEST(RtfPlainText, KeepsTheBodyTextAndDropsEverythingElse) {
       {"binary data", "{\\rtf1 a{\\pict\\bin3 {}}}b}", "ab"},
       {"bold groups", "{\\rtf1 {\\b To do, 11 Dec}\\par\\par 1. milk\\par}", "To do, 11 Dec\n\n1. milk"},
       {"unbalanced and cut short", "{\\rtf1 half {\\b bold", "half bold"},
+      {"checklist boxes", "{\\rtf1\\uc1 \\u9745? {\\strike milk}\\par \\u9744? eggs\\par}", "\u2611 milk\n\u2610 eggs"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

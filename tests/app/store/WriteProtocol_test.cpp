@@ -3,10 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "app/store/NoteFuncs.h"
+#include "app/store/NoteTable.h"
 #include "app/store/WriteProtocol.h"
 #include "app/store/notes_fields.h"
 #include "engine/dataset/uxbfds.h"
+#include "engine/memo/memo_file.h"
+#include "platform/file.h"
 #include "tests/app/store_fixture.h"
 
 namespace qp {
@@ -123,10 +128,14 @@ TEST_F(WriteProtocolTest, ALockHeldByAnotherProcessIsRespected) {
 
 TEST_F(WriteProtocolTest, ACopiedRecordKeepsWhenItsReminderLastFired) {
   store_->notes().Go(first_.recNo);
-  store_->notes().PutFieldStr("DATEALMACT", DateToTableText(QDate(2026, 5, 31)));
-  store_->notes().PutField("TIMEALMACT", "9:5");
-  store_->notes().PutFieldFloat("NUM3", 12.25);
-  ASSERT_EQ(RewriteWithLock(store_->notes()), WriteOutcome::Written);
+  ASSERT_EQ(RewriteWithLock(store_->notes(),
+                            [&] {
+                              store_->notes().PutFieldStr("DATEALMACT", DateToTableText(QDate(2026, 5, 31)));
+                              store_->notes().PutField("TIMEALMACT", "9:5");
+                              store_->notes().PutFieldFloat("NUM3", 12.25);
+                              return true;
+                            }),
+            WriteOutcome::Written);
   ASSERT_EQ(MoveToTrash(store_->notes(), store_->trash()), WriteOutcome::Written);
   xb::TXbDbf& trash = store_->trash();
   trash.GoTop();
@@ -137,6 +146,97 @@ TEST_F(WriteProtocolTest, ACopiedRecordKeepsWhenItsReminderLastFired) {
   EXPECT_EQ(Trimmed(trash.GetField("DESC")), "First");
   EXPECT_EQ(trash.FieldByName("MEMO")->AsString(), "{\\rtf1 first}");
   EXPECT_FALSE(store_->readNote(first_.recNo).has_value());
+}
+
+// A batch appends as one: all of it, or (a write failing midway, the lock
+// refused) none of it stays among the notes.
+TEST_F(WriteProtocolTest, ABatchAppendsWholeOrLeavesNoneOfItsRecords) {
+  xb::TXbDbf& notes = store_->notes();
+  const auto put = [&](const char* caption) {
+    StartNewRecord(notes);
+    PutFieldText(notes, field::kDesc, caption);
+  };
+  const auto live = [&] {
+    QStringList captions;
+    for (notes.GoTop(); !notes.IsEOF(); notes.Skip(1)) captions.append(FieldText(notes, field::kDesc));
+    return captions;
+  };
+  notes.SetOrderTo(0);
+  const char* const batch[] = {"one", "two", "three"};
+  BatchAppend all = AppendBatchWithLock(notes, [] { return 3; }, [&](int i) { put(batch[i]); });
+  EXPECT_EQ(all.outcome, WriteOutcome::Written);
+  EXPECT_EQ(all.recNos, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(live(), QStringList({"First", "one", "two", "three"}));
+
+  // The third record's write fails: the two before it are taken out again.
+  BatchAppend failed = AppendBatchWithLock(notes, [] { return 3; }, [&](int i) {
+    if (i == 2) throw std::runtime_error("Disk full");
+    put(batch[i]);
+  });
+  EXPECT_EQ(failed.outcome, WriteOutcome::Failed);
+  EXPECT_EQ(failed.cause, "Disk full");
+  EXPECT_TRUE(failed.undone);
+  EXPECT_TRUE(failed.recNos.empty());
+  EXPECT_EQ(live(), QStringList({"First", "one", "two", "three"}));
+
+  other_->GoTop();  // makes its work area the current one
+  ASSERT_TRUE(other_->ALock());
+  bool prepared = false;
+  BatchAppend locked = AppendBatchWithLock(notes, [&] { prepared = true; return 1; }, [&](int) { put("four"); });
+  other_->UnLock();
+  EXPECT_EQ(locked.outcome, WriteOutcome::LockRefused);
+  EXPECT_FALSE(prepared);
+  EXPECT_EQ(live(), QStringList({"First", "one", "two", "three"}));
+}
+
+// Another program holds a memo file's lock (its own memo write, or a daily
+// backup reading the files whole) while this one writes a note's text: the
+// write changes nothing and is Locked, so the window tries again. Never is
+// the record written without its text (a new note with an empty text, an
+// edit dropped while the store says Done, a trashed note whose copy in the
+// trash has lost its text).
+TEST_F(WriteProtocolTest, AWriteWhoseTextAnotherProgramsMemoLockRefusesChangesNothing) {
+  NoteRecord changed = first_;
+  changed.rtf = "{\\rtf1 changed}";
+  const struct {
+    const char* what;
+    const char* memoFile;
+    std::function<StoreResult()> write;
+  } cases[] = {
+      {"a new note", "notes.dbt",
+       [&] {
+         StoreResult result = StoreResult::Failed;
+         store_->newNoteFromTemplate(1, 12, QSize(800, 600), &result);
+         return result;
+       }},
+      {"a changed text", "notes.dbt",
+       [&] { return store_->updateNote(changed, Showing::Unchanged); }},
+      {"a note trashed", "Trash.dbt", [&] { return store_->trashNote(first_); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int notes = store_->notes().RecordCount();
+    const int trashed = store_->trash().RecordCount();
+    const QByteArray text = store_->readNote(first_.recNo)->rtf;
+    {
+      std::unique_ptr<platform::File> other;
+      const std::string memo = platform::Files().Resolve((folder() + c.memoFile).toStdString());
+      ASSERT_EQ(platform::Files().Open(memo, platform::open_mode::kReadOnlyShared, other), 0);
+      ASSERT_EQ(other->Lock(xb::kMemoLockOffset, 1), 0);
+      EXPECT_EQ(c.write(), StoreResult::Locked) << store_->lastError().toStdString();
+      EXPECT_FALSE(store_->lastError().isEmpty());
+    }
+    EXPECT_EQ(store_->notes().RecordCount(), notes);
+    EXPECT_EQ(store_->trash().RecordCount(), trashed);
+    ASSERT_TRUE(store_->readNote(first_.recNo).has_value());
+    EXPECT_EQ(store_->readNote(first_.recNo)->rtf, text);
+    // Once the lock is gone the same write goes through, text and all.
+    EXPECT_EQ(c.write(), StoreResult::Done) << store_->lastError().toStdString();
+  }
+  EXPECT_EQ(store_->notes().RecordCount(), 2);
+  store_->trash().GoTop();
+  ASSERT_FALSE(store_->trash().IsEOF());
+  EXPECT_EQ(store_->trash().FieldByName("MEMO")->AsString().substr(0, 15), "{\\rtf1 changed}");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The manager's tables over a real program folder: the pages' orders and
 // filters, restore, emptying a trash in which another program locks a
 // record, the search and its text cache, and export in each format.
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +13,8 @@
 #include "app/model/NoteExport.h"
 #include "richtext/RtfReader.h"
 #include "tests/app/manager_fixture.h"
+#include "engine/memo/memo_file.h"
+#include "platform/file.h"
 #include "tests/support/python.h"
 
 namespace qp {
@@ -84,6 +88,51 @@ TEST_F(ManagerStoreTest, ANoteSentToTheTrashComesBackHiddenWhenRestored) {
   EXPECT_EQ(restored->board, "2");
   // Restoring what is no longer in the trash changes nothing.
   EXPECT_EQ(m.restore(trashed), StoreResult::NoRecord);
+}
+
+// Another program holds the memo file's lock of the table a note goes to
+// (its own memo write, or a daily backup reading the files whole): the
+// move changes nothing and is Locked. Never is the note deleted from one
+// table with its copy in the other left without its text.
+TEST_F(ManagerStoreTest, MovingANoteWhoseTextAnotherProgramsMemoLockRefusesChangesNothing) {
+  const NoteRecord note = Note("keep me", Rtf("text to keep"));
+  XbManagerStore& m = Manager();
+  int trashed = 0;
+  const struct {
+    const char* what;
+    const char* memoFile;
+    std::function<StoreResult()> move;
+    const char* page;  // where the note is before and after a refused move
+  } cases[] = {
+      {"to the trash", "Trash.dbt", [&] { return m.sendToTrash(note.recNo); }, "notes"},
+      {"back from the trash", "notes.dbt", [&] { return m.restore(trashed); }, "trash"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::unique_ptr<platform::File> other;
+      const std::string memo = platform::Files().Resolve((folder() + c.memoFile).toStdString());
+      ASSERT_EQ(platform::Files().Open(memo, platform::open_mode::kReadOnlyShared, other), 0);
+      ASSERT_EQ(other->Lock(xb::kMemoLockOffset, 1), 0);
+      EXPECT_EQ(c.move(), StoreResult::Locked) << m.lastError().toStdString();
+    }
+    m.refresh();
+    m.showPage(ManagerPage::AllNotes);
+    EXPECT_EQ(Captions(m.notesModel()), std::string(c.page) == "notes" ? QStringList({"keep me"}) : QStringList());
+    m.showPage(ManagerPage::Trash);
+    EXPECT_EQ(Captions(m.trashModel()), std::string(c.page) == "trash" ? QStringList({"keep me"}) : QStringList());
+    ASSERT_EQ(c.move(), StoreResult::Done) << m.lastError().toStdString();
+    m.refresh();
+    m.showPage(ManagerPage::Trash);
+    if (!Captions(m.trashModel()).isEmpty()) {
+      trashed = static_cast<TXbGridModel*>(m.trashModel())->recNoAt(0);
+      EXPECT_EQ(m.trashedNote(trashed)->rtf, Rtf("text to keep"));
+    }
+  }
+  m.showPage(ManagerPage::AllNotes);
+  ASSERT_EQ(Captions(m.notesModel()), QStringList({"keep me"}));
+  const int back = static_cast<TXbGridModel*>(m.notesModel())->recNoAt(0);
+  EXPECT_EQ(m.note(back)->rtf, Rtf("text to keep"));
 }
 
 TEST_F(ManagerStoreTest, ANoteStoredByItsWindowJustBeforeCanBeTrashed) {
@@ -261,9 +310,10 @@ TEST_F(ManagerStoreTest, TheExportCommandWritesEveryNoteAndCreatesNoTables) {
   EXPECT_EQ(RunExportCommand(folder(), out.filePath("notes"), ExportFormat::Text), 0);
   EXPECT_EQ(QDir(out.filePath("notes")).entryList(QDir::Files, QDir::Name),
             QStringList({"Shopping.txt", "Untitled note.txt"}));
-  // The grid tells a note without a caption from its neighbours.
+  // The grid tells a note without a caption from its neighbours by its
+  // first words.
   Manager().showPage(ManagerPage::AllNotes);
-  EXPECT_EQ(Captions(Manager().notesModel()), QStringList({"(no caption)", "Shopping"}));
+  EXPECT_EQ(Captions(Manager().notesModel()), QStringList({"no caption yet", "Shopping"}));
   // A folder without notes is an error, and stays without tables.
   QTemporaryDir empty;
   EXPECT_EQ(RunExportCommand(empty.path(), out.filePath("none"), ExportFormat::Html), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPushButton>
@@ -80,6 +81,37 @@ TEST_F(AlarmWindowTest, ItOpensOnTheNotesScreenOrThePrimaryOne) {
     TFrmAlarm alarm(note, preferences_, sound_);
     EXPECT_EQ(alarm.pos(), primary.topLeft()) << noteGeometry.x();
   }
+}
+
+// Snooze and Ok once lay under a bottom panel: the window, frame and
+// buttons included, lies in its corner of the screen's free area.
+TEST_F(AlarmWindowTest, InEveryCornerTheWholeWindowIsOnTheFreeArea) {
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  for (int position : {0, 1, 2, 3}) {
+    SCOPED_TRACE(position);
+    preferences_.reminderPosition = position;
+    std::unique_ptr<TFrmAlarm> alarm(Open());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarm.get()));
+    QTest::qWait(0);  // the frame is known once the window shows
+    const QRect outer = alarm->frameGeometry();
+    EXPECT_TRUE(free.contains(outer)) << outer.x() << "," << outer.y();
+    EXPECT_EQ(outer.left() == free.left(), position == 0 || position == 2);
+    EXPECT_EQ(outer.right() == free.right(), position == 1 || position == 3);
+    EXPECT_EQ(outer.top() == free.top(), position == 0 || position == 1);
+    EXPECT_EQ(outer.bottom() == free.bottom(), position == 2 || position == 3);
+  }
+}
+
+// Return answers Ok, Escape snoozes: neither loses the reminder by mistake.
+TEST_F(AlarmWindowTest, ReturnPressesOkAndEscapeSnoozes) {
+  QPointer<TFrmAlarm> alarm(Open());
+  QTest::keyClick(alarm, Qt::Key_Escape);
+  EXPECT_FALSE(alarm->isVisible());
+  EXPECT_TRUE(alarm->snoozeTimer().isActive());
+  Fire(alarm->snoozeTimer());
+  ASSERT_TRUE(alarm->isVisible());
+  QTest::keyClick(alarm, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return alarm.isNull(); }, 2000));
 }
 
 TEST_F(AlarmWindowTest, IntervalsFromAHandEditedConfigurationNeverRingWithoutPause) {

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequenceEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include "app/model/Autostart.h"
 #include "app/model/status.h"
 #include "app/ui/Config.h"
+#include "app/ui/GlobalShortcut.h"
 #include "app/ui/TemplateDialog.h"
 #include "components/IniFile.h"
 #include "richtext/RichEdit.h"
@@ -74,16 +77,54 @@ TEST_F(ConfigDialogTest, AFreshConfigurationShowsTheDefaults) {
     bool checked;
   } boxes[] = {{"CkBxLoadQuillpad", true}, {"CkBxBackup", false}, {"CkBxEmptyTrash", false},
                {"CkBxSounds", true},       {"CkBxURL", true},     {"CkBxTaskbar", true},
-               {"CkBxPlaySound", true}};
+               {"CkBxPlaySound", true},    {"CkBxStrikeTicked", true}};
   for (const auto& b : boxes) EXPECT_EQ(Child<QCheckBox>(dialog.get(), b.box)->isChecked(), b.checked) << b.box;
   EXPECT_EQ(Child<QCheckBox>(dialog.get(), "CkBxURL")->text(), "Enable URL && E-Mail addresses in Notes");
   EXPECT_EQ(Child<QLineEdit>(dialog.get(), "EdRepeat")->text(), "10");
+  EXPECT_EQ(Child<QSpinBox>(dialog.get(), "SpEdGenerations")->value(), 7);
   EXPECT_EQ(Child<QLineEdit>(dialog.get(), "EdSnooze")->text(), "5");
   EXPECT_EQ(Child<QComboBox>(dialog.get(), "CmBxPosition")->currentText(), "Bottom Right Corner");
   EXPECT_EQ(Child<QLineEdit>(dialog.get(), "EdSoundFile")->text(), folder() + "sounds/Reminder.wav");
   EXPECT_EQ(Child<QListWidget>(dialog.get(), "LbTemplates")->count(), 10);
   EXPECT_EQ(Child<QListWidget>(dialog.get(), "LbTemplates")->item(4)->text(), "Template 5 - Not Set");
   EXPECT_FALSE(IniFile(ConfigFile()).sectionExists("Reminder")) << "opening the dialog writes nothing";
+}
+
+TEST_F(ConfigDialogTest, TheGlobalShortcutIsTriedAsTypedAndWhatStandsInItsWayIsShown) {
+  // No session bus and no X display here: no portal to ask and no key to
+  // grab, which the dialog must say in words.
+  ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  GlobalShortcut shortcut;
+  services_.globalShortcut = &shortcut;
+  const QString nowhere = shortcut.set("Ctrl+Alt+N");
+  EXPECT_EQ(nowhere, "This desktop offers no way to use a shortcut outside Quillpad's own windows.");
+  auto dialog = Dialog();
+  auto* field = Child<QKeySequenceEdit>(dialog.get(), "EdGlobalShortcut");
+  auto* problem = Child<QLabel>(dialog.get(), "LblShortcutProblem");
+  EXPECT_EQ(field->keySequence(), QKeySequence("Ctrl+Alt+N"));
+  EXPECT_EQ(problem->text(), nowhere);
+
+  // Typed: tried at once; a second combination typed after the first is
+  // dropped, since a shortcut is one combination.
+  field->setKeySequence(QKeySequence("Ctrl+Shift+F5, B"));
+  emit field->editingFinished();
+  EXPECT_EQ(field->keySequence(), QKeySequence("Ctrl+Shift+F5"));
+  EXPECT_EQ(shortcut.keys(), "Ctrl+Shift+F5");
+  PressOk(*dialog);
+  QString error;
+  ASSERT_TRUE(dialog->save("/opt/quillpad/bin/quillpad", &error)) << error.toStdString();
+  EXPECT_EQ(IniFile(ConfigFile()).readString("Configuration", "GlobalShortcut"), "Ctrl+Shift+F5");
+
+  // Cleared: off, nothing in its way, and stored blank.
+  dialog = Dialog();
+  field = Child<QKeySequenceEdit>(dialog.get(), "EdGlobalShortcut");
+  field->clear();
+  EXPECT_EQ(shortcut.keys(), "");
+  EXPECT_EQ(Child<QLabel>(dialog.get(), "LblShortcutProblem")->text(), "");
+  PressOk(*dialog);
+  ASSERT_TRUE(dialog->save("/opt/quillpad/bin/quillpad", &error)) << error.toStdString();
+  EXPECT_EQ(LoadPreferences(ConfigFile(), folder()).globalShortcut, "");
+  services_.globalShortcut = nullptr;
 }
 
 TEST_F(ConfigDialogTest, OkCorrectsTheIntervalBoxesAndWritesEveryKey) {
@@ -118,6 +159,7 @@ TEST_F(ConfigDialogTest, OkCorrectsTheIntervalBoxesAndWritesEveryKey) {
                           "EnableTaskbarIcon"})
     EXPECT_TRUE(ini.valueExists("Configuration", key)) << key;
   EXPECT_EQ(ini.readString("Configuration", "BackupFiles"), "0");
+  EXPECT_EQ(ini.readString("Configuration", "BackupGenerations"), "7");
   EXPECT_EQ(ini.readString("Reminder", "SoundFile"), folder() + "sounds/Reminder.wav");
 }
 
@@ -263,6 +305,44 @@ TEST_F(ConfigDialogTest, RemovingATemplateResetsItAndTakesItOutOfTheMenus) {
   controller_->newNoteFromTemplate(1);
   ASSERT_EQ(controller_->noteWindows().size(), 1);
   EXPECT_EQ(OnlyNote()->size(), QSize(120, 120));
+}
+
+TEST_F(ConfigDialogTest, TheNotesFolderBoxAsksForAFolderUnlessQuillpadHomeNamesIt) {
+  {
+    const ScopedEnv home("QUILLPAD_HOME", folder().toUtf8());
+    auto dialog = Dialog();
+    EXPECT_FALSE(Child<QPushButton>(dialog.get(), "BtnOpenFolder")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(dialog.get(), "BtnMoveNotes")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(dialog.get(), "LblFolderPlan")->text().contains("QUILLPAD_HOME"));
+  }
+  const ScopedEnv home("QUILLPAD_HOME", "");
+  auto dialog = Dialog();
+  // Cancelled, and the folder the notes are in already, ask for nothing.
+  pickers_.folders = {std::nullopt, folder()};
+  Child<QPushButton>(dialog.get(), "BtnMoveNotes")->click();
+  Child<QPushButton>(dialog.get(), "BtnMoveNotes")->click();
+  EXPECT_EQ(dialog->folderRequest().kind, NotesFolderRequest::Kind::None);
+  pickers_.folders = {xdg_.path() + "/elsewhere"};
+  Child<QPushButton>(dialog.get(), "BtnOpenFolder")->click();
+  EXPECT_EQ(dialog->folderRequest().kind, NotesFolderRequest::Kind::Open);
+  EXPECT_EQ(dialog->folderRequest().folder, xdg_.path() + "/elsewhere");
+  EXPECT_TRUE(Child<QLabel>(dialog.get(), "LblFolderPlan")->text().contains("starts again"));
+}
+
+TEST_F(ConfigDialogTest, AFolderAskedForEndsTheProgramInOrderForMainToChangeIt) {
+  const ScopedEnv home("QUILLPAD_HOME", "");
+  Start();
+  pickers_.folders = {xdg_.path() + "/moved"};
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TFrmConfig*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    Child<QPushButton>(dialog, "BtnMoveNotes")->click();
+    Child<QPushButton>(dialog, "BtnOk")->click();
+  });
+  controller_->trayMenu()->findChild<QAction*>("Configure1")->trigger();
+  EXPECT_EQ(controller_->folderRequest().kind, NotesFolderRequest::Kind::Move);
+  EXPECT_EQ(controller_->folderRequest().folder, xdg_.path() + "/moved");
+  EXPECT_TRUE(controller_->shutDown());
 }
 
 TEST_F(ConfigDialogTest, OkThroughTheControllerPutsThePreferencesInForce) {

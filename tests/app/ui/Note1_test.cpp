@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "app/store/WriteProtocol.h"
 #include "app/ui/NoteMn.h"
@@ -49,6 +50,31 @@ TEST_F(NoteWindowTest, TheNotesThatWereShowingReopenWhereTheyWere) {
   EXPECT_EQ(Record(folded.recNo).handle, b->id());
 }
 
+TEST_F(NoteWindowTest, AStartAfterAnOrderlyStopWritesNoRecord) {
+  // As the last run left them: each showing note holds its window's id.
+  const NoteRecord a = Stored("A", QRect(10, 10, 150, 150), true);
+  const NoteRecord b = Stored("B", QRect(40, 10, 150, 150), true);
+  ASSERT_EQ(store_->setHandle(a.recNo, 3), StoreResult::Done);
+  ASSERT_EQ(store_->setHandle(b.recNo, 5), StoreResult::Done);
+  const auto tableBytes = [this] {
+    QFile file(folder() + "notes.dbf");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray before = tableBytes();
+  Start();
+  ASSERT_NE(controller_->noteWindow(3), nullptr);
+  ASSERT_NE(controller_->noteWindow(5), nullptr);
+  EXPECT_EQ(controller_->noteWindow(3)->tag(), a.recNo);
+  EXPECT_EQ(controller_->noteWindow(5)->tag(), b.recNo);
+  EXPECT_EQ(tableBytes(), before);
+  // A note made now gets an id no open window has, and its record.
+  controller_->newNoteFromTemplate(1);
+  ASSERT_EQ(controller_->noteWindows().size(), 3);
+  EXPECT_EQ(controller_->noteWindows().back()->id(), 6);
+  EXPECT_NE(controller_->noteWindows().back()->tag(), 0);
+  EXPECT_TRUE(ask_.warnings.isEmpty()) << ask_.warnings.join("\n").toStdString();
+}
+
 TEST_F(NoteWindowTest, ANoteLeftOnAMissingMonitorComesBack) {
   Stored("Far away", QRect(5000, 4000, 200, 180), true);
   Start();
@@ -66,15 +92,17 @@ TEST_F(NoteWindowTest, ANewNoteFillsInItsTemplateAndStoresItselfSoon) {
   EXPECT_FALSE(note->plainText().contains("<DATE>"));
   EXPECT_TRUE(note->plainText().contains(QLocale().toString(QDate(2026, 6, 1), QLocale::ShortFormat)));
   EXPECT_EQ(note->caption(), "");
-  EXPECT_EQ(note->windowTitle(), "Quillpad note: ");
+  // Untitled, it is called by its first words in the task bar.
+  EXPECT_TRUE(note->windowTitle().startsWith("Quillpad note: To do, ")) << note->windowTitle().toStdString();
   // The caret waits where the template's <C> was.
   const RichEdit* text = note->textArea();
-  EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), "1. ");
+  // (The to-do list is a checklist: the caret follows its first box.)
+  EXPECT_EQ(text->toPlainText().mid(text->textCursor().position() - 3, 3), QString::fromUtf8("\n\u2610 "));
   // After the quiet time the record holds what the window shows.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !note->hasUnsavedChanges(); }, 3000));
   const NoteRecord stored = Record(note->tag());
   EXPECT_EQ(stored.caption, "");
-  EXPECT_TRUE(QString::fromUtf8(stored.rtf).contains("1. "));
+  EXPECT_TRUE(QString::fromUtf8(stored.rtf).contains("\\u9744?"));
   EXPECT_FALSE(QString::fromUtf8(stored.rtf).contains("<DATE>"));
   EXPECT_EQ(stored.alarmDate, QDate(2026, 6, 1));
   EXPECT_TRUE(stored.showing);
@@ -227,6 +255,32 @@ TEST_F(NoteWindowTest, EmailHandsTheWholeTextToTheMailProgram) {
   EXPECT_EQ(QApplication::clipboard()->text(), "Milk & eggs #2?");
 }
 
+// Without a mail program, browser or help viewer nothing visible happened.
+TEST_F(NoteWindowTest, WithoutAProgramForMailOrLinksTheUserIsToldAndOfferedACopy) {
+  Stored("Milk", QRect(10, 10, 150, 150), true);
+  Start();
+  shell_.handlerFound = false;
+  QApplication::clipboard()->clear();
+  ask_.copy = true;
+  OnlyNote()->emailNote();
+  ASSERT_EQ(ask_.offers.size(), 1);
+  EXPECT_TRUE(ask_.offers[0].startsWith("No e-mail program was found")) << ask_.offers[0].toStdString();
+  EXPECT_TRUE(ask_.offers[0].endsWith("[Copy Text]"));
+  EXPECT_EQ(QApplication::clipboard()->text(), "Milk");
+
+  ask_.copy = false;
+  QApplication::clipboard()->setText("kept");
+  OpenLink(shell_, ask_, OnlyNote(), QUrl("https://example.org/a"));
+  ASSERT_EQ(ask_.offers.size(), 2);
+  EXPECT_EQ(ask_.offers[1], "No program was found on this desktop to open https://example.org/a. [Copy Link]");
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");  // Close copies nothing
+
+  // A desktop that finds a program says nothing.
+  shell_.handlerFound = true;
+  OnlyNote()->emailNote();
+  EXPECT_EQ(ask_.offers.size(), 2);
+}
+
 TEST_F(NoteWindowTest, TheTemplateMenusShowTheTemplatesInUse) {
   Start();
   QMenu* menu = controller_->templateMenu();
@@ -322,6 +376,112 @@ TEST_F(NoteWindowTest, WithoutATrayASmallWindowKeepsTheProgramReachable) {
   EXPECT_TRUE(controller_->shutDown());
 }
 
+TEST_F(NoteWindowTest, TheMenusKeysWorkBeforeTheMenuIsOpenedAndItShowsTheWindowsState) {
+  const NoteRecord stored = Stored("Keys", QRect(10, 10, 200, 180), true);
+  Start();
+  TFrmNote* note = OnlyNote();
+  // Stay on Top changed before the menu was ever opened: its item says so.
+  note->setStayOnTop(true);
+  QMenu* menu = note->optionsMenu();
+  QAction* onTop = menu->findChild<QAction*>("StayonTop1");
+  ASSERT_NE(onTop, nullptr);
+  EXPECT_TRUE(onTop->isChecked());
+  onTop->trigger();
+  EXPECT_FALSE(note->isStayOnTop());
+  EXPECT_FALSE(note->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // The menu lists the note's keys...
+  const std::pair<const char*, QKeySequence> keys[] = {{"NoteProperties1", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                                       {"EditNote2", QKeySequence(Qt::CTRL | Qt::Key_E)},
+                                                       {"HideNote1", QKeySequence(Qt::CTRL | Qt::Key_H)},
+                                                       {"DeleteNote1", QKeySequence(Qt::CTRL | Qt::Key_T)}};
+  for (const auto& [name, key] : keys) {
+    QAction* item = menu->findChild<QAction*>(name);
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->shortcut(), key) << name;
+    EXPECT_TRUE(menu->actions().contains(item)) << name;
+  }
+  note->shutdownNote();
+  EXPECT_FALSE(Record(stored.recNo).stayOnTop);
+
+  // ...and they work in a note whose menu was never made.
+  controller_.reset();
+  Start();
+  note = OnlyNote();
+  ASSERT_EQ(note->findChild<QMenu*>("PupMenu"), nullptr);
+  QTest::keyClick(note->textArea(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(controller_->noteWindows().isEmpty());
+  EXPECT_FALSE(Record(stored.recNo).showing);
+}
+
+TEST_F(NoteWindowTest, TheTextZoomIsKeptWithTheNoteAndNeverChangesItsText) {
+  const NoteRecord stored = Stored("Zoomed", QRect(10, 10, 200, 180), true);
+  Start();
+  TFrmNote* note = OnlyNote();
+  RichEdit* text = note->textArea();
+  const QByteArray rtf = text->rtf();
+  for (auto [key, percent] : {std::pair{Qt::Key_Plus, 110}, {Qt::Key_Equal, 125}, {Qt::Key_Minus, 110}}) {
+    QTest::keyClick(text, key, Qt::ControlModifier);
+    EXPECT_EQ(note->zoomPercent(), percent);
+  }
+  EXPECT_EQ(text->rtf(), rtf);
+  note->shutdownNote();
+  EXPECT_EQ(Record(stored.recNo).zoom, 1);
+  // Only the zoom was written: the stored text is as it was, byte for byte.
+  EXPECT_EQ(Record(stored.recNo).rtf, stored.rtf);
+
+  controller_.reset();
+  Start();
+  note = OnlyNote();
+  EXPECT_EQ(note->zoomPercent(), 110);
+  QTest::keyClick(note->textArea(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(note->zoomPercent(), 100);
+  for (int i = 0; i < 20; ++i) note->zoomBy(-1);  // never smaller than half
+  EXPECT_EQ(note->zoomPercent(), 50);
+  note->resetZoom();
+  note->shutdownNote();
+  // Back at its own size, the memo holds the text alone again.
+  store_->notes().Go(stored.recNo);
+  EXPECT_EQ(QByteArray::fromStdString(store_->notes().FieldByName("MEMO")->AsString()), stored.rtf);
+}
+
+TEST_F(NoteWindowTest, EveryCommandOfTheCaptionStripIsReachedFromTheKeyboard) {
+  Stored("Keys", QRect(10, 10, 200, 180), true);
+  Start();
+  TFrmNote* note = OnlyNote();
+  note->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(note));
+  RichEdit* text = note->textArea();
+  // Reopened at the start, the note gives its keys to the text, not to the
+  // strip's first button.
+  EXPECT_EQ(QApplication::focusWidget(), text);
+  text->setFocus();
+  // Tab is typed into the text; Ctrl+Tab leaves it for the strip, in the
+  // strip's order.
+  QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnMenu");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnCloseUp");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return note->isCollapsed() && !note->isFolding(); }, 3000));
+  // The collapse button is gone; the focus waits on the one that undoes it.
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnExpand");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isCollapsed() && !note->isFolding(); }, 3000));
+  EXPECT_EQ(QApplication::focusWidget(), text);
+  // F2 changes the caption, as a double click on it does.
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("Edit1")->setText("From the keyboard");
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  QTest::keyClick(text, Qt::Key_F2);
+  EXPECT_EQ(note->caption(), "From the keyboard");
+  // Every button of the strip has a name a screen reader says.
+  for (const char* name : {"BtnMenu", "BtnCloseUp", "BtnExpand", "BtnExit"})
+    EXPECT_FALSE(note->findChild<QWidget*>(name)->accessibleName().isEmpty()) << name;
+}
+
 TEST_F(NoteWindowTest, EveryControlHasAName) {
   Stored("Named", QRect(10, 10, 150, 150), true);
   Start();
@@ -390,8 +550,12 @@ TEST_F(NoteWindowTest, TheCheckHidesExpiredWindowsFiresRemindersAndComesAgainAft
   {
     xb::TXbDbf& notes = store_->notes();
     notes.Go(note.recNo);
-    notes.PutField("TIMEALMACT", "");
-    ASSERT_EQ(RewriteWithLock(notes), WriteOutcome::Written);
+    ASSERT_EQ(RewriteWithLock(notes,
+                              [&] {
+                                notes.PutField("TIMEALMACT", "");
+                                return true;
+                              }),
+              WriteOutcome::Written);
   }
   controller_->checkAfterClockJump();
   EXPECT_EQ(alarms_.captions.size(), 2);
@@ -457,6 +621,112 @@ TEST_F(FailedCheckTest, AFailedCheckIsLoggedOnceAndTheChecksGoOn) {
   controller_->timerCheckTimer();
   EXPECT_EQ(alarms_.captions, QStringList{"Standup"});
   EXPECT_EQ(log.lines().size(), 2);
+}
+
+}  // namespace
+}  // namespace qp
+
+// Another program on the notes folder (a second store on the same folder
+// here) changes notes the windows show; the watch timer's look brings the
+// windows up to their records.
+namespace qp {
+namespace {
+
+class OthersChangesTest : public ControllerTest {
+ protected:
+  void StartWithOther() {
+    Start();
+    other_ = OpenStore();
+  }
+  void ChangeElsewhere(int recNo, const std::function<void(NoteRecord&)>& change, NoteFields fields) {
+    const NoteRecord before = *other_->readNote(recNo);
+    NoteRecord after = before;
+    change(after);
+    ASSERT_EQ(other_->storeNote({after, fields, before}).result, StoreResult::Done);
+  }
+  std::unique_ptr<XbNoteStore> other_;
+};
+
+TEST_F(OthersChangesTest, AnOpenNoteTakesWhatAnotherProgramChanged) {
+  const NoteRecord note = Stored("Before", QRect(40, 50, 200, 180), true);
+  StartWithOther();
+  TFrmNote* window = OnlyNote();
+  ChangeElsewhere(
+      note.recNo,
+      [](NoteRecord& n) {
+        n.caption = "After";
+        n.rtf = "{\\rtf1 written by xbtool}";
+        n.color = 0x00CCFFCC;
+        n.geometry = QRect(70, 80, 220, 190);
+        n.stayOnTop = true;
+      },
+      NoteField::Caption | NoteField::Text | NoteField::Color | NoteField::Place | NoteField::Size |
+          NoteField::StayOnTop);
+  controller_->watchTables();
+  EXPECT_EQ(window->caption(), "After");
+  EXPECT_EQ(window->plainText(), "written by xbtool");
+  EXPECT_EQ(window->geometry(), QRect(70, 80, 220, 190));
+  EXPECT_TRUE(window->isStayOnTop());
+  EXPECT_FALSE(window->hasUnsavedChanges());
+  // The window's next store puts none of it back.
+  window->shutdownNote();
+  const NoteRecord stored = Record(note.recNo);
+  EXPECT_EQ(stored.caption, "After");
+  EXPECT_EQ(stored.rtf, "{\\rtf1 written by xbtool}");
+  EXPECT_EQ(stored.color, 0x00CCFFCCu);
+}
+
+TEST_F(OthersChangesTest, TheUsersTextWinsInTheWindowAndTheOtherIsKeptAsANote) {
+  services_.noteSaveDelayMs = 60000;  // the user's typing waits to be stored
+  const NoteRecord note = Stored("Shopping", QRect(40, 50, 200, 180), true);
+  StartWithOther();
+  TFrmNote* window = OnlyNote();
+  QTest::keyClicks(window->textArea(), " eggs");
+  ASSERT_TRUE(window->hasUnsavedChanges());
+  ChangeElsewhere(note.recNo, [](NoteRecord& n) { n.rtf = "{\\rtf1 Shopping bread}"; }, NoteField::Text);
+  controller_->watchTables();
+  EXPECT_TRUE(window->plainText().contains("eggs"));
+  EXPECT_FALSE(window->plainText().contains("bread"));
+  window->shutdownNote();
+  EXPECT_TRUE(QString::fromUtf8(Record(note.recNo).rtf).contains("eggs"));
+  const QList<NoteRecord> showing = store_->showingNotes();
+  ASSERT_EQ(showing.size(), 2);
+  const NoteRecord& kept = showing[0].recNo == note.recNo ? showing[1] : showing[0];
+  EXPECT_EQ(kept.caption, "Shopping (conflict)");
+  EXPECT_EQ(kept.rtf, "{\\rtf1 Shopping bread}");
+}
+
+TEST_F(OthersChangesTest, NotesHiddenTrashedOrShownElsewhereCloseOrOpen) {
+  const NoteRecord hidden = Stored("Hidden elsewhere", QRect(40, 50, 200, 180), true);
+  const NoteRecord trashed = Stored("Trashed elsewhere", QRect(60, 70, 200, 180), true);
+  const NoteRecord shown = Stored("Shown elsewhere", QRect(80, 90, 200, 180), false);
+  StartWithOther();
+  ASSERT_EQ(controller_->noteWindows().size(), 2);
+  ChangeElsewhere(hidden.recNo, [](NoteRecord& n) { n.showing = false; }, NoteField::Showing);
+  ASSERT_EQ(other_->trashNote(*other_->readNote(trashed.recNo)), StoreResult::Done);
+  ChangeElsewhere(shown.recNo, [](NoteRecord& n) { n.showing = true; }, NoteField::Showing);
+  controller_->watchTables();
+  QCoreApplication::processEvents();
+  const QList<TFrmNote*> windows = controller_->noteWindows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows[0]->caption(), "Shown elsewhere");
+  // Closing for another program writes nothing back.
+  EXPECT_FALSE(Record(hidden.recNo).showing);
+  EXPECT_FALSE(store_->readNote(trashed.recNo).has_value());
+}
+
+TEST_F(OthersChangesTest, TypingIntoANoteTrashedElsewhereIsKeptInTheWindow) {
+  services_.noteSaveDelayMs = 60000;
+  const NoteRecord note = Stored("Draft", QRect(40, 50, 200, 180), true);
+  StartWithOther();
+  TFrmNote* window = OnlyNote();
+  QTest::keyClicks(window->textArea(), " more");
+  ASSERT_EQ(other_->trashNote(*other_->readNote(note.recNo)), StoreResult::Done);
+  controller_->watchTables();
+  ASSERT_EQ(controller_->noteWindows().size(), 1);
+  EXPECT_EQ(window->caption(), "Draft (conflict)");
+  EXPECT_NE(window->tag(), note.recNo);
+  EXPECT_TRUE(QString::fromUtf8(Record(window->tag()).rtf).contains("more"));
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ class NotePropsWindowTest : public ControllerTest {
       answer(dialog);
       answered = true;
     });
-    note->findChild<QMenu*>("PupMenu")->findChild<QAction*>(item)->trigger();
+    note->optionsMenu()->findChild<QAction*>(item)->trigger();
     EXPECT_TRUE(answered);
   }
 };

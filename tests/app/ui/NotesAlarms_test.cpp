@@ -82,8 +82,12 @@ TEST_F(ManagerTest, ThePagesAreTheFixedOnesThenOnePerTemplateInUse) {
   // Only templates 1 and 4 in use.
   for (int n : {2, 3}) {
     store_->defaults().Go(n);
-    store_->defaults().PutField("DESC", "Template " + std::to_string(n) + " - Not Set");
-    ASSERT_EQ(RewriteWithLock(store_->defaults()), WriteOutcome::Written);
+    ASSERT_EQ(RewriteWithLock(store_->defaults(),
+                              [&] {
+                                store_->defaults().PutField("DESC", "Template " + std::to_string(n) + " - Not Set");
+                                return true;
+                              }),
+              WriteOutcome::Written);
   }
   Note("plain", "a", 1);
   Note("meeting", "b", 4);
@@ -125,6 +129,61 @@ TEST_F(ManagerTest, ShowNoteOnDesktopOpensAndHidesTheWindow) {
   QTest::qWait(10);
   EXPECT_TRUE(controller_->noteWindows().isEmpty());
   EXPECT_FALSE(Record(hidden.recNo).showing);
+}
+
+// With several rows selected it once showed only one of them.
+TEST_F(ManagerTest, ShowNoteOnDesktopShowsAndHidesEverySelectedNote) {
+  const NoteRecord a = Note("a", "first");
+  const NoteRecord b = Note("b", "second");
+  Note("c", "third");
+  Start();
+  Open();
+  Choose("XbGrid1", "a");
+  TXbGrid* grid = Grid("XbGrid1");
+  grid->selectionModel()->select(grid->model()->index(Rows("XbGrid1").indexOf("b"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  form_->showNoteOnDesktop();
+  QList<int> shown;
+  for (TFrmNote* note : controller_->noteWindows()) shown.append(note->tag());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (QList<int>{a.recNo, b.recNo}));
+  EXPECT_TRUE(Record(a.recNo).showing && Record(b.recNo).showing);
+
+  grid->selectionModel()->select(grid->model()->index(Rows("XbGrid1").indexOf("a"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  grid->selectionModel()->select(grid->model()->index(Rows("XbGrid1").indexOf("b"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  form_->showNoteOnDesktop();
+  QTest::qWait(10);
+  EXPECT_TRUE(controller_->noteWindows().isEmpty());
+  EXPECT_FALSE(Record(a.recNo).showing || Record(b.recNo).showing);
+}
+
+// Delete once did nothing although the help promised "Delete record?".
+TEST_F(ManagerTest, DeleteSendsTheSelectedNotesToTheTrashAfterAsking) {
+  Note("keep", "stays");
+  Note("one", "goes");
+  Note("two", "goes too");
+  Start();
+  Open();
+  TXbGrid* grid = Grid("XbGrid1");
+  Choose("XbGrid1", "one");
+  grid->selectionModel()->select(grid->model()->index(Rows("XbGrid1").indexOf("two"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  grid->setFocus();
+  answer_ = Ask::Answer::No;
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(questions_, QStringList{"Delete record?"});
+  EXPECT_EQ(Rows("XbGrid1"), (QStringList{"keep", "one", "two"}));
+
+  answer_ = Ask::Answer::Yes;
+  Choose("XbGrid1", "one");
+  grid->selectionModel()->select(grid->model()->index(Rows("XbGrid1").indexOf("two"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(questions_.size(), 2);
+  EXPECT_EQ(Rows("XbGrid1"), QStringList{"keep"});
+  EXPECT_EQ(Rows("XbGridTrash"), (QStringList{"one", "two"}));
 }
 
 TEST_F(ManagerTest, EditingAHiddenNotesPropertiesOpensItsWindowOnlyForTheDialog) {

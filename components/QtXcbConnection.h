@@ -1,0 +1,12 @@
+#pragma once
+// The X connection of Qt's X11 platform, for the few things Qt has no call
+// for (the window manager's hints, a key grabbed on the whole display).
+#include <xcb/xcb.h>
+
+namespace qp {
+
+// Null on other platforms: the offscreen one offers the X11 interface
+// without a connection.
+xcb_connection_t* QtXcbConnection();
+
+}  // namespace qp

@@ -1,0 +1,193 @@
+#include "tools/xbtool/cell_writer.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace xbtool {
+
+CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageCodec& page)
+    : file_(file), format_(format), page_(page), utf8_page_(page.page().utf8) {}
+
+char* CellWriter::Grow(size_t n) {
+  const size_t capacity = std::max({capacity_ * 2, size_ + n, kFlushAt + (64 << 10)});
+  auto grown = std::make_unique<char[]>(capacity);
+  if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+  data_ = std::move(grown);
+  capacity_ = capacity;
+  return data_.get() + size_;
+}
+
+bool CellWriter::Flush(size_t skip) {
+  skip = std::min(skip, size_);
+  const bool ok = std::fwrite(data_.get() + skip, 1, size_ - skip, file_) == size_ - skip;
+  size_ = 0;
+  return ok;
+}
+
+void CellWriter::Text(std::string_view stored) {
+  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
+  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  // One pass that converts as it goes and counts nothing until the end: a
+  // byte the format must quote or escape sends the whole cell the slow way.
+  // Runs of ASCII are copied sixteen bytes at a time (the copy may run past
+  // the run: the bytes after it are written over); each other byte becomes
+  // its one to three UTF-8 bytes.
+  const char* p = stored.data();
+  const size_t n = stored.size();
+  const bool json = format_ == CellFormat::kJson;
+  char* const begin = Reserve(3 * n + 16 + 2);
+  char* out = begin;
+  if (json) *out++ = '"';
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), space = _mm_set1_epi8(0x20),
+                zero = _mm_setzero_si128();
+#endif
+  while (i < n) {
+#if defined(__SSE2__)
+    if (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+      // Below 0x20 as signed bytes and not negative: a control character.
+      const __m128i control = _mm_andnot_si128(_mm_cmplt_epi8(v, zero), _mm_cmplt_epi8(v, space));
+      if (_mm_movemask_epi8(_mm_or_si128(
+              control, _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) != 0)
+        return SlowText(stored);
+      const int high = utf8_page_ ? 0 : _mm_movemask_epi8(v);
+      const int ascii = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
+      i += ascii;
+      out += ascii;
+      if (ascii == 16) continue;
+    }
+#endif
+    const auto c = static_cast<uint8_t>(p[i++]);
+    if (c < 0x20 || c == static_cast<uint8_t>(a) || c == static_cast<uint8_t>(b))
+      return SlowText(stored);
+    if (c < 0x80 || utf8_page_) {
+      *out++ = static_cast<char>(c);
+    } else {
+      const std::string_view utf8 = page_.Utf8Of(c);
+      std::memcpy(out, utf8.data(), 4);  // the table's entry is four bytes long
+      out += utf8.size();
+    }
+  }
+  if (json) *out++ = '"';
+  size_ += static_cast<size_t>(out - begin);
+}
+
+// Text that must be quoted or escaped: converted whole, then escaped a
+// character at a time.
+void CellWriter::SlowText(std::string_view stored) {
+  scratch_.clear();
+  if (utf8_page_)
+    scratch_.append(stored);
+  else
+    page_.Decode(stored, scratch_);
+  Escaped(scratch_);
+}
+
+void CellWriter::FieldText(const char* p, size_t n) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' '), zero = _mm_setzero_si128();
+  for (; n >= 16; n -= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+    const unsigned kept = ~static_cast<unsigned>(_mm_movemask_epi8(
+                              _mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, zero)))) &
+                          0xFFFF;
+    if (kept != 0) {
+      n -= 16 - (32 - static_cast<size_t>(__builtin_clz(kept)));
+      break;
+    }
+  }
+#endif
+  while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+#if defined(__SSE2__)
+  // Copied as it is scanned; nothing counts until the whole field has been
+  // found plain. A byte below 0x20 or above 0x7F (both below 0x20 as
+  // signed bytes) or one the format quotes sends the field the general way.
+  const bool json = format_ == CellFormat::kJson;
+  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
+  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), control = _mm_set1_epi8(0x20);
+  char* const out = Reserve(n + 16 + 2);
+  char* o = out + (json ? 1 : 0);
+  for (size_t i = 0; i < n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), v);
+    unsigned odd = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_cmplt_epi8(v, control), _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))));
+    if (n - i < 16) odd &= (1u << (n - i)) - 1;
+    if (odd != 0) return Text(std::string_view(p, n));
+  }
+  if (json) {
+    out[0] = '"';
+    o[n] = '"';
+  }
+  size_ += n + (json ? 2 : 0);
+#else
+  Text(std::string_view(p, n));
+#endif
+}
+
+void CellWriter::Utf8Text(std::string_view utf8) { Escaped(utf8); }
+
+void CellWriter::Escaped(std::string_view s) {
+  escaped_.clear();
+  AppendEscaped(format_, s, escaped_);
+  Raw(escaped_);
+}
+
+// The slow way, for text that needs quoting or escaping: a character at a time.
+void CellWriter::AppendEscaped(CellFormat format, std::string_view s, std::string& out) {
+  switch (format) {
+    case CellFormat::kCsv:
+      if (s.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += s;
+        break;
+      }
+      out += '"';
+      for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+      }
+      out += '"';
+      break;
+    case CellFormat::kTsv:  // escapes what would break the layout
+      for (char c : s) {
+        switch (c) {
+          case '\t': out += "\\t"; break;
+          case '\n': out += "\\n"; break;
+          case '\r': out += "\\r"; break;
+          case '\\': out += "\\\\"; break;
+          default: out += c;
+        }
+      }
+      break;
+    case CellFormat::kJson:
+      out += '"';
+      for (char c : s) {
+        switch (c) {
+          case '"': out += "\\\""; break;
+          case '\\': out += "\\\\"; break;
+          case '\n': out += "\\n"; break;
+          case '\r': out += "\\r"; break;
+          case '\t': out += "\\t"; break;
+          default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+              char code[8];
+              std::snprintf(code, sizeof code, "\\u%04x", c);
+              out += code;
+            } else {
+              out += c;
+            }
+        }
+      }
+      out += '"';
+      break;
+  }
+}
+
+}  // namespace xbtool

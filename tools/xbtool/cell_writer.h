@@ -1,0 +1,73 @@
+#pragma once
+// The output of export: cells of CSV, TSV or JSON written straight into a
+// large buffer, text converted from the table's code page to UTF-8 on the
+// way, and the buffer written out in writes of about 1 MB. Most text needs
+// neither quoting nor escaping and is plain ASCII: it is found so sixteen
+// bytes at a time and copied as it stands.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/codepage_pages.h"
+
+namespace xbtool {
+
+enum class CellFormat { kCsv, kTsv, kJson };
+
+class CellWriter {
+ public:
+  // Writes to `file` (left open); text is in `page`.
+  CellWriter(std::FILE* file, CellFormat format, const platform::PageCodec& page);
+
+  // `stored` (bytes in the table's page) as one cell: CSV quoted only when
+  // it holds a comma, a quote or a control character; TSV with \t, \n, \r
+  // and \\ escaped; JSON as a string.
+  void Text(std::string_view stored);
+  // A character field of `length` bytes at `stored` as one cell like Text,
+  // its trailing blanks and zeros left out. Plain ASCII needing no quotes
+  // (most fields) is trimmed and copied sixteen bytes at a time.
+  // REQUIRES: 15 bytes after the field may be read.
+  void FieldText(const char* stored, size_t length);
+  // UTF-8 text as one cell (field names).
+  void Utf8Text(std::string_view utf8);
+  // Bytes written as they are: separators, numbers, JSON punctuation.
+  void Raw(std::string_view bytes) { std::memcpy(Reserve(bytes.size()), bytes.data(), bytes.size()), size_ += bytes.size(); }
+  void Raw(char c) { *Reserve(1) = c, ++size_; }
+
+  // `utf8` as a cell of `format`, quoted or escaped as it needs, appended
+  // to `out` (JSON keys are made so).
+  static void AppendEscaped(CellFormat format, std::string_view utf8, std::string& out);
+
+  // Writes the buffer out once it has grown past kFlushAt; false when the
+  // write failed.
+  bool MaybeFlush() { return size_ < kFlushAt || Flush(); }
+  // Writes the buffer out but its first `skip` bytes; false when the write
+  // failed.
+  bool Flush(size_t skip = 0);
+  // Forgets what the buffer holds.
+  void Clear() { size_ = 0; }
+  size_t size() const { return size_; }
+
+  static constexpr size_t kFlushAt = 1 << 20;
+
+ private:
+  // Room for `n` more bytes at the end of the buffer.
+  char* Reserve(size_t n) { return size_ + n <= capacity_ ? data_.get() + size_ : Grow(n); }
+  char* Grow(size_t n);
+  void SlowText(std::string_view stored);
+  void Escaped(std::string_view utf8);
+
+  std::FILE* file_;
+  CellFormat format_;
+  const platform::PageCodec& page_;
+  bool utf8_page_;
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0, capacity_ = 0;
+  std::string scratch_;  // text decoded for Escaped
+  std::string escaped_;
+};
+
+}  // namespace xbtool
