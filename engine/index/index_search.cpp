@@ -10,6 +10,7 @@
 #include "engine/table/dates.h"
 #include "engine/table/error_state.h"
 #include "engine/table/navigation.h"
+#include "engine/table/scatter_gather.h"
 #include "engine/table/work_area.h"
 #include "platform/codepage.h"
 
@@ -320,6 +321,34 @@ Status SyncIndex(MdxFile& mdx, bool all) {
   return result;
 }
 
+namespace {
+
+// Reads record `n` into the area's buffers inside a read of the index, so
+// that what the caller gets is the record as the index placed it (see
+// IndexHooks::IndexLoaded). False, with nothing recorded, when it cannot
+// be read here; the table layer then reads it itself and reports why not.
+bool LoadInRead(WorkArea& area, int32_t n) {
+  if (n < 1 || n > area.dbf.record_count || !ReadDbfRecord(area.dbf, n).ok()) return false;
+  Scatter(area);
+  return true;
+}
+
+}  // namespace
+
+Status SyncIndexOnLoadedRecord(MdxFile& mdx) {
+  bool changed = false;
+  if (Status s = ApplyOtherChanges(mdx, &changed); !s.ok()) return s;
+  WorkArea& area = mdx.area();
+  // No change since this process last looked: no writer finished since,
+  // and none is at work (or this read would wait for it), so the copy the
+  // table layer loaded is the record the index knows.
+  if (changed && OnRecord(area)) {
+    if (Status s = ReadDbfRecord(area.dbf, area.dbf.current_record); !s.ok()) return s;
+    Scatter(area);
+  }
+  return SyncIndex(mdx, false);
+}
+
 void RefreshCurrentKey(MdxFile& mdx, IndexTag& tag) {
   WorkArea& area = mdx.area();
   const int32_t n = area.dbf.current_record;
@@ -354,12 +383,29 @@ Status EdgeRec(MdxFile& mdx, IndexTag& tag, Status (*descend)(MdxFile&, IndexTag
   return Status::OK();
 }
 
-int32_t FindEdgeRec(WorkArea& area, Status (*descend)(MdxFile&, IndexTag&, bool&)) {
+// Runs one navigation step (`step`, which sets `recno`) as one read of the
+// index; with `load_record` the record answered is loaded in that same
+// read and noted in loaded_answer. Every try starts from the record the
+// table stood on: a try thrown away may have loaded its answer already.
+template <typename StepFn>
+Status ReadStep(MdxFile& mdx, bool load_record, int32_t& recno, StepFn&& step) {
+  WorkArea& area = mdx.area();
+  const int32_t from = area.dbf.current_record;
+  return ReadIndex(mdx, [&] {
+    area.dbf.current_record = from;
+    mdx.loaded_answer = 0;
+    Status s = step();
+    if (s.ok() && load_record && LoadInRead(area, recno)) mdx.loaded_answer = recno;
+    return s;
+  });
+}
+
+int32_t FindEdgeRec(WorkArea& area, Status (*descend)(MdxFile&, IndexTag&, bool&), bool load_record) {
   MdxFile* mdx = RequireIndex(area, "_FindFirst/LastRec");
   if (mdx == nullptr) return 0;
   IndexTag& tag = *mdx->controlling();
   int32_t recno = 0;
-  if (Status s = ReadIndex(*mdx, [&] { return EdgeRec(*mdx, tag, descend, recno); }); !s.ok())
+  if (Status s = ReadStep(*mdx, load_record, recno, [&] { return EdgeRec(*mdx, tag, descend, recno); }); !s.ok())
     return FailedAtEnd(area, tag, s);
   return recno;
 }
@@ -406,29 +452,29 @@ Status StepRec(MdxFile& mdx, IndexTag& tag, bool forward, int32_t& recno) {
   return Status::OK();
 }
 
-int32_t FindStepRec(WorkArea& area, bool forward) {
+int32_t FindStepRec(WorkArea& area, bool forward, bool load_record) {
   g_found = false;
   MdxFile* mdx = RequireIndex(area, forward ? "_FindNextRec" : "_FindPriorRec");
   if (mdx == nullptr) return 0;
   IndexTag& tag = *mdx->controlling();
   int32_t recno = 0;
-  if (Status s = ReadIndex(*mdx, [&] { return StepRec(*mdx, tag, forward, recno); }); !s.ok())
+  if (Status s = ReadStep(*mdx, load_record, recno, [&] { return StepRec(*mdx, tag, forward, recno); }); !s.ok())
     return FailedStep(area, tag, s, forward);
   return recno;
 }
 
 }  // namespace
 
-int32_t FindFirstRecIn(WorkArea& area) { return FindEdgeRec(area, &DescendFirst); }
-int32_t FindLastRecIn(WorkArea& area) { return FindEdgeRec(area, &DescendLast); }
-int32_t FindNextRecIn(WorkArea& area) { return FindStepRec(area, true); }
-int32_t FindPriorRecIn(WorkArea& area) { return FindStepRec(area, false); }
+int32_t FindFirstRecIn(WorkArea& area, bool load_record) { return FindEdgeRec(area, &DescendFirst, load_record); }
+int32_t FindLastRecIn(WorkArea& area, bool load_record) { return FindEdgeRec(area, &DescendLast, load_record); }
+int32_t FindNextRecIn(WorkArea& area, bool load_record) { return FindStepRec(area, true, load_record); }
+int32_t FindPriorRecIn(WorkArea& area, bool load_record) { return FindStepRec(area, false, load_record); }
 
 namespace {
 
-int32_t OnCurrent(int32_t (*fn)(WorkArea&), const char* name) {
+int32_t OnCurrent(int32_t (*fn)(WorkArea&, bool), const char* name) {
   WorkArea* area = RequireArea(name);
-  return area == nullptr ? 0 : fn(*area);
+  return area == nullptr ? 0 : fn(*area, false);
 }
 
 // The search key for `text` and the number of bytes that must match.
