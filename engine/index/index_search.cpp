@@ -310,8 +310,11 @@ Status SyncTag(MdxFile& mdx, IndexTag& tag, bool controlling) {
   return DescendLast(mdx, tag, empty);
 }
 
-Status SyncIndex(MdxFile& mdx, bool all) {
-  if (Status s = ApplyOtherChanges(mdx, nullptr); !s.ok()) return s;
+namespace {
+
+// SyncTag for position 1 only, or for every open tag, once other
+// processes' changes are applied.
+Status SyncTags(MdxFile& mdx, bool all) {
   const bool natural = mdx.natural_order;
   mdx.natural_order = false;
   Status result;
@@ -321,19 +324,21 @@ Status SyncIndex(MdxFile& mdx, bool all) {
   return result;
 }
 
-namespace {
-
 // Reads record `n` into the area's buffers inside a read of the index, so
-// that what the caller gets is the record as the index placed it (see
-// IndexHooks::IndexLoaded). False, with nothing recorded, when it cannot
-// be read here; the table layer then reads it itself and reports why not.
-bool LoadInRead(WorkArea& area, int32_t n) {
-  if (n < 1 || n > area.dbf.record_count || !ReadDbfRecord(area.dbf, n).ok()) return false;
-  Scatter(area);
-  return true;
+// that they hold the record as the index read found it (see
+// IndexHooks::IndexLoaded). Records no error: the caller decides.
+Status LoadInRead(WorkArea& area, int32_t n) {
+  Status s = ReadDbfRecord(area.dbf, n);
+  if (s.ok()) Scatter(area);
+  return s;
 }
 
 }  // namespace
+
+Status SyncIndex(MdxFile& mdx, bool all) {
+  if (Status s = ApplyOtherChanges(mdx, nullptr); !s.ok()) return s;
+  return SyncTags(mdx, all);
+}
 
 Status SyncIndexOnLoadedRecord(MdxFile& mdx) {
   bool changed = false;
@@ -343,10 +348,9 @@ Status SyncIndexOnLoadedRecord(MdxFile& mdx) {
   // and none is at work (or this read would wait for it), so the copy the
   // table layer loaded is the record the index knows.
   if (changed && OnRecord(area)) {
-    if (Status s = ReadDbfRecord(area.dbf, area.dbf.current_record); !s.ok()) return s;
-    Scatter(area);
+    if (Status s = LoadInRead(area, area.dbf.current_record); !s.ok()) return s;
   }
-  return SyncIndex(mdx, false);
+  return SyncTags(mdx, false);
 }
 
 void RefreshCurrentKey(MdxFile& mdx, IndexTag& tag) {
@@ -395,7 +399,10 @@ Status ReadStep(MdxFile& mdx, bool load_record, int32_t& recno, StepFn&& step) {
     area.dbf.current_record = from;
     mdx.loaded_answer = 0;
     Status s = step();
-    if (s.ok() && load_record && LoadInRead(area, recno)) mdx.loaded_answer = recno;
+    // A record this read cannot load is left to the table layer, which
+    // reads it itself and reports why it cannot.
+    if (s.ok() && load_record && recno >= 1 && recno <= area.dbf.record_count && LoadInRead(area, recno).ok())
+      mdx.loaded_answer = recno;
     return s;
   });
 }

@@ -526,6 +526,8 @@ TEST_F(SharedReadProcessFixture, AMoveShowsTheRecordAsTheIndexPlacedItWhenAnothe
        }, 2, true, "K0995",
        [] { xb::Skip(-1); }, "K0010", 1},
       {"GoTop onto a first record moved to the end", [] {}, 1, true, "K0995", [] { xb::GoTop(); }, "K0020", 2},
+      {"GoBottom onto a last record moved to the start", [] {}, 50, true, "K0005", [] { xb::GoBottom(); },
+       "K0490", 49},
       {"Go to a record moved just after it was read", to_second, 3, false, "K0005", [] { xb::Go(3); }, "K0005", 3},
   };
   for (const Case& c : cases) {
