@@ -22,6 +22,7 @@
 #include "app/ui/StatusWindow.h"
 #include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
+#include "platform/mapped_file.h"
 #include "richtext/Checklist.h"
 #include "richtext/RichEdit.h"
 
@@ -482,6 +483,9 @@ void TFrmNotesMain::prepareSearch() {
   timer_search_.setInterval(done ? kSearchWatchMs : 0);
   if (done && !search_prepared_) {
     search_prepared_ = true;
+    // The start has read the notes shown and every note's text: the table
+    // pages those reads mapped stay in the page cache, not in this process.
+    platform::MappedFile::ReleaseAllPages();
     reportStartup("search");  // the first time every note's text is ready
   }
 }
