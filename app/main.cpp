@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
   store.setWelcomeNote(screen ? screen->devicePixelRatio() : 1.0);
   store.readRunStatus();
 
-  qp::DesktopSound sound(contentFolder);
+  qp::DesktopSound sound(contentFolder, qp::SoundModulePath(QCoreApplication::applicationDirPath()));
   qp::DesktopShell shell;
   qp::DesktopAsk ask;
   qp::DesktopHelp helpPages(shell, ask, contentFolder);
