@@ -20,6 +20,7 @@
 #include "app/ui/MinuteLength.h"
 #include "app/ui/Seams.h"
 #include "app/ui/StatusWindow.h"
+#include "components/QtXcbConnection.h"
 #include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
 #include "richtext/Checklist.h"
@@ -233,6 +234,15 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
       no_tray_->move(screen->availableGeometry().topLeft() + QPoint(16, 16));
   }
+  if (!tray_shown_ && !notes_.isEmpty()) {
+    // At start, after the notes: beneath them and without the focus of the
+    // note that has it, as when it came first.
+    no_tray_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    no_tray_->show();
+    no_tray_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    no_tray_->lower();
+    return;
+  }
   no_tray_->show();
   no_tray_->raise();
 }
@@ -255,14 +265,19 @@ void TFrmNotesMain::reportStartup(const QString& line) {
 }
 
 void TFrmNotesMain::start() {
-  if (tray_ && !force_no_tray_) tray_->setIconVisible(true);
-  const bool trayUp = tray_ && !force_no_tray_ && tray_->trayAvailable();
-  showNoTrayWindow(!trayUp);
-  reportStartup("tray");  // the icon, or the window standing in for it
   // Which wave file a reminder would ring: an installation check reads it
   // here, as a machine without sound cannot be listened to.
   reportStartup("sound " + services_.preferences.soundFile);
+  // The notes come first; the tray icon once they are on the screen.
   timer_initialize_.start();
+}
+
+void TFrmNotesMain::showTray() {
+  if (tray_ && !force_no_tray_) tray_->setIconVisible(true);
+  const bool trayUp = tray_ && !force_no_tray_ && tray_->trayAvailable();
+  showNoTrayWindow(!trayUp);
+  tray_shown_ = true;
+  reportStartup("tray");  // the icon, or the window standing in for it
 }
 
 void TFrmNotesMain::timerInitialize() {
@@ -289,6 +304,9 @@ void TFrmNotesMain::timerInitialize() {
   reportCheck(store_.checkExpiredNotes(ExpiryCheck::StartUp, {}));
   displayOpenNotes();
   if (shut_down_) return;
+  // The notes go to the X server now, before the tray icon is made.
+  FlushXRequests();
+  showTray();
   last_check_ = now();
   timer_check_.start();
   timer_wake_.start();
