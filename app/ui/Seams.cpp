@@ -14,8 +14,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <map>
-#include <memory>
 
 namespace qp {
 

@@ -107,6 +107,7 @@ struct AppServices {
 };
 
 // The desktop implementations.
+
 // Sounds play through the sound module (app/sound), loaded from
 // `modulePath` when the first sound is played.
 class DesktopSound : public Sound {
