@@ -55,7 +55,7 @@ QString SoundFileIn(const QString& contentFolder, const QString& name) {
 QString SoundModulePath(const QString& executableDir) {
   // Installed first, as for the content folder.
   const QString candidates[] = {
-      executableDir + "/../lib/quillpad/quillpad-sound.so",
+      executableDir + "/../lib/quillpad/modules/quillpad-sound.so",
       executableDir + "/quillpad-sound.so",
   };
   for (const QString& file : candidates)

@@ -130,7 +130,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
-  // The tables are open and the notes that were showing are shown.
+  // The tables are open, the notes that were showing are shown, and the
+  // tray icon (or the window standing in for it) is up.
   void ready();
 
  private:
