@@ -180,13 +180,18 @@ int main(int argc, char** argv) {
     }
   }
   const bool asked = command.kind != Kind::None;
-  // The session bus first, where there is one; then the command channel.
   const QString busName = qp::DBusServiceName(programFolder, qp::NotesFolderSetByEnvironment());
-  QString busError;
-  switch (qp::SendCommandOverDBus(busName, command, &busError)) {
-    case qp::DBusSent::Done: return 0;
-    case qp::DBusSent::Failed: std::fprintf(stderr, "quillpad: %s\n", qPrintable(busError)); return 1;
-    case qp::DBusSent::NoCopy: break;
+  // A command goes over the session bus first, where there is one; then
+  // through the command channel. A plain start asks the guard below, which
+  // brings a running copy forward as the bus would: the bus is not
+  // connected to before the notes are shown.
+  if (asked) {
+    QString busError;
+    switch (qp::SendCommandOverDBus(busName, command, &busError)) {
+      case qp::DBusSent::Done: return 0;
+      case qp::DBusSent::Failed: std::fprintf(stderr, "quillpad: %s\n", qPrintable(busError)); return 1;
+      case qp::DBusSent::NoCopy: break;
+    }
   }
   if (asked && qp::SendCommand(channel, command)) return 0;
   if (command.kind == Kind::Quit || command.kind == Kind::HideAll) return 0;  // nothing runs: nothing to do
@@ -221,7 +226,7 @@ int main(int argc, char** argv) {
   store.setWelcomeNote(screen ? screen->devicePixelRatio() : 1.0);
   store.readRunStatus();
 
-  qp::DesktopSound sound(contentFolder);
+  qp::DesktopSound sound(contentFolder, qp::SoundModulePath(QCoreApplication::applicationDirPath()));
   qp::DesktopShell shell;
   qp::DesktopAsk ask;
   qp::DesktopHelp helpPages(shell, ask, contentFolder);

@@ -10,4 +10,8 @@ xcb_connection_t* QtXcbConnection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+void FlushXRequests() {
+  if (xcb_connection_t* connection = QtXcbConnection()) xcb_flush(connection);
+}
+
 }  // namespace qp

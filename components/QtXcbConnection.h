@@ -8,5 +8,8 @@ namespace qp {
 // Null on other platforms: the offscreen one offers the X11 interface
 // without a connection.
 xcb_connection_t* QtXcbConnection();
+// Sends the requests Qt has queued for the X server now (windows shown,
+// say) instead of when the event loop next waits.
+void FlushXRequests();
 
 }  // namespace qp

@@ -8,29 +8,40 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 #include "components/WindowManagerHints.h"
 
 namespace qp {
 namespace {
 
+// The tray icon itself is made on first use: making it asks the desktop
+// (over the session bus, and the X server) where icons go, which a start
+// leaves until its notes are on the screen.
 class SystemTrayBackend : public TrayBackend {
  public:
-  SystemTrayBackend() {
-    connect(&icon_, &QSystemTrayIcon::activated, this, &TrayBackend::activated);
-  }
   bool isAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
-  void setIcon(const QIcon& icon) override { icon_.setIcon(icon); }
-  void setToolTip(const QString& tip) override { icon_.setToolTip(tip); }
-  void setVisible(bool visible) override { icon_.setVisible(visible); }
+  void setIcon(const QIcon& icon) override { this->icon().setIcon(icon); }
+  void setToolTip(const QString& tip) override { icon().setToolTip(tip); }
+  void setVisible(bool visible) override {
+    if (visible || icon_) icon().setVisible(visible);
+  }
   bool showMessage(const QString& title, const QString& text) override {
-    if (!QSystemTrayIcon::supportsMessages() || !icon_.isVisible()) return false;
-    icon_.showMessage(title, text, QSystemTrayIcon::Warning);
+    if (!QSystemTrayIcon::supportsMessages() || !icon_ || !icon_->isVisible()) return false;
+    icon_->showMessage(title, text, QSystemTrayIcon::Warning);
     return true;
   }
 
  private:
-  QSystemTrayIcon icon_;
+  QSystemTrayIcon& icon() {
+    if (!icon_) {
+      icon_ = std::make_unique<QSystemTrayIcon>();
+      connect(icon_.get(), &QSystemTrayIcon::activated, this, &TrayBackend::activated);
+    }
+    return *icon_;
+  }
+
+  std::unique_ptr<QSystemTrayIcon> icon_;
 };
 
 class QtClickTimer : public ClickTimer {

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "platform/error_codes.h"
 #include "platform/fault_guard.h"
@@ -42,6 +44,18 @@ uint64_t PageRounded(uint64_t n) {
 void Prefetch(const uint8_t* from, size_t n) {
   constexpr size_t kLine = 64;
   for (size_t at = 0; at < n; at += kLine) __builtin_prefetch(from + at);
+}
+
+// Every live mapping, for ReleaseAllPages(); the lock also keeps a mapping
+// from moving (Reaches) while its pages are given back.
+struct Registry {
+  std::mutex lock;
+  std::vector<MappedFile*> live;
+};
+
+Registry& Mappings() {
+  static Registry* registry = new Registry;  // outlives every static File
+  return *registry;
 }
 
 uint64_t LengthFor(uint64_t size) { return PageRounded(size + std::max(size, kMinReachAhead)); }
@@ -101,7 +115,30 @@ std::unique_ptr<MappedFile> MappedFile::Create(int fd) {
       new MappedFile(fd, static_cast<const uint8_t*>(base), length, size));
 }
 
-MappedFile::~MappedFile() { Posix().munmap(const_cast<uint8_t*>(base_), length_); }
+MappedFile::MappedFile(int fd, const uint8_t* base, size_t length, uint64_t size)
+    : fd_(fd), base_(base), length_(length), known_size_(size) {
+  Registry& mappings = Mappings();
+  std::lock_guard hold(mappings.lock);
+  mappings.live.push_back(this);
+}
+
+MappedFile::~MappedFile() {
+  {
+    Registry& mappings = Mappings();
+    std::lock_guard hold(mappings.lock);
+    std::erase(mappings.live, this);
+  }
+  Posix().munmap(const_cast<uint8_t*>(base_), length_);
+}
+
+void MappedFile::ReleaseAllPages() {
+  Registry& mappings = Mappings();
+  std::lock_guard hold(mappings.lock);
+  // MADV_DONTNEED on a shared file mapping only unmaps: the pages stay the
+  // file's, in the page cache, and the next read faults them in again.
+  for (const MappedFile* mapping : mappings.live)
+    (void)::madvise(const_cast<uint8_t*>(mapping->base_), mapping->length_, MADV_DONTNEED);
+}
 
 int MappedFile::RefreshSize() {
   struct stat st;
@@ -114,6 +151,7 @@ int MappedFile::RefreshSize() {
 bool MappedFile::Reaches(uint64_t end) {
   if (end <= length_) return true;
   const uint64_t length = LengthFor(std::max(end, known_size_));
+  std::lock_guard hold(Mappings().lock);
   void* moved = Posix().mremap(const_cast<uint8_t*>(base_), length_, length, MREMAP_MAYMOVE);
   if (moved == MAP_FAILED) return false;
   base_ = static_cast<const uint8_t*>(moved);

@@ -38,6 +38,7 @@
 //   - when the mapping cannot be made (mmap refused).
 //
 // Not thread-safe: one thread reads through a given MappedFile at a time.
+// ReleaseAllPages() may be called from any thread.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,14 @@ class MappedFile {
   MappedFile(const MappedFile&) = delete;
   MappedFile& operator=(const MappedFile&) = delete;
 
+  // Gives back the pages every mapping of the process has touched: they
+  // stay in the page cache (nothing is written or lost, the mappings are
+  // read-only), but no longer count as the process's own, and a later read
+  // maps again only what it touches. Each page a read touches maps 64 KB
+  // around it, so a program that read scattered records of a large table
+  // once (at start) would otherwise keep most of the file resident.
+  static void ReleaseAllPages();
+
   // As File::ReadAt: up to out.size() bytes at offset, fewer at the end of
   // the file; 0 or an error number.
   int ReadAt(uint64_t offset, std::span<uint8_t> out, size_t& read);
@@ -74,8 +83,7 @@ class MappedFile {
   }
 
  private:
-  MappedFile(int fd, const uint8_t* base, size_t length, uint64_t size)
-      : fd_(fd), base_(base), length_(length), known_size_(size) {}
+  MappedFile(int fd, const uint8_t* base, size_t length, uint64_t size);
   int RefreshSize();
   bool Reaches(uint64_t end);
   bool ReachesPageAfter(uint64_t end);

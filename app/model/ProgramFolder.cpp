@@ -52,6 +52,17 @@ QString SoundFileIn(const QString& contentFolder, const QString& name) {
   return WithSlash(contentFolder) + "sounds/" + name;
 }
 
+QString SoundModulePath(const QString& executableDir) {
+  // Installed first, as for the content folder.
+  const QString candidates[] = {
+      executableDir + "/../lib/quillpad/modules/quillpad-sound.so",
+      executableDir + "/quillpad-sound.so",
+  };
+  for (const QString& file : candidates)
+    if (QFileInfo(file).isFile()) return QFileInfo(file).absoluteFilePath();
+  return QString();
+}
+
 QString fileIn(const QString& folder, const QString& name) {
   const QString base = WithSlash(folder);
   // A relative part such as "Backup/Notes.dbf" is resolved step by step.

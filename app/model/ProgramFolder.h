@@ -32,6 +32,9 @@ QString ContentFolderPath(const QString& executableDir);
 // The wave file `name` ("Reminder.wav", "Collapse.wav", ...) as installed
 // in the content folder's sounds/, or "" when there is no content folder.
 QString SoundFileIn(const QString& contentFolder, const QString& name);
+// The sound module (app/sound), installed in ../lib/quillpad/modules or built
+// beside the program; "" when there is none.
+QString SoundModulePath(const QString& executableDir);
 // `folder` + the existing entry whose name equals `name` ignoring case, or
 // `folder` + `name` when there is none.
 QString fileIn(const QString& folder, const QString& name);

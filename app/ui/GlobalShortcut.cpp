@@ -6,6 +6,13 @@ namespace qp {
 
 GlobalShortcut::GlobalShortcut(QObject* parent) : QObject(parent) {
   connect(&grab_, &X11KeyGrab::pressed, this, &GlobalShortcut::pressed);
+}
+
+void GlobalShortcut::askForPortal() {
+  // Asked of the session bus when the first combination is set, which a
+  // start does once its notes are shown.
+  if (portal_asked_) return;
+  portal_asked_ = true;
   if (PortalShortcut::available()) {
     portal_ = new PortalShortcut(this);
     connect(portal_, &PortalShortcut::activated, this, &GlobalShortcut::pressed);
@@ -32,6 +39,7 @@ GlobalShortcut::GlobalShortcut(QObject* parent) : QObject(parent) {
 GlobalShortcut::~GlobalShortcut() = default;
 
 QString GlobalShortcut::set(const QString& keys) {
+  askForPortal();
   keys_ = keys.trimmed();
   const QKeySequence sequence(keys_, QKeySequence::PortableText);
   const QString shown = sequence.toString(QKeySequence::NativeText);

@@ -36,7 +36,10 @@ class GlobalShortcut : public QObject {
 
  private:
   void setProblem(const QString& problem);
+  // Whether the desktop's shortcuts portal is there, asked once.
+  void askForPortal();
 
+  bool portal_asked_ = false;
   QString keys_;
   QString problem_;
   X11KeyGrab grab_;

@@ -82,7 +82,6 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
   connect(saver_, &NoteSaver::recordMoved, this, [this](int recNo) { record_.recNo = recNo; });
   fold_ = new NoteFold(*this);
   buildWindow();
-  buildShortcuts();
   drag_ = std::make_unique<NoteDrag>(*this, *panel_);
 }
 
@@ -172,32 +171,17 @@ void TFrmNote::buildWindow() {
   });
 }
 
-void TFrmNote::buildShortcuts() {
-  // The keys of the note work from the start, wherever the focus is in the
-  // note; the menu that lists some of them is made when first opened.
-  auto key = [this](const char* name, const QList<QKeySequence>& keys, auto slot) {
-    auto* action = new QAction(this);
-    if (name) action->setObjectName(name);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, slot);
-    addAction(action);
-    return action;
-  };
-  props_ = key("NoteProperties1", {QKeySequence(Qt::CTRL | Qt::Key_P)},
-               [this] { editProperties(TFrmNoteProps::Page::Settings); });
-  props_->setText(tr("Note &Properties..."));
-  edit_ = key("EditNote2", {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { text_->openEditorDialog(); });
-  edit_->setText(tr("&Edit Note..."));
-  hide_ = key("HideNote1", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TFrmNote::hideNote);
-  hide_->setText(tr("&Hide Note"));
-  trash_ = key("DeleteNote1", {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TFrmNote::trashNote);
-  trash_->setText(tr("&Trash Note"));
-  // Keys of the note that the menu does not list.
-  key(nullptr, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomBy(1); });
-  key(nullptr, {QKeySequence::ZoomOut}, [this] { zoomBy(-1); });
-  key(nullptr, {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TFrmNote::resetZoom);
-  key(nullptr, {QKeySequence(Qt::Key_F2)}, &TFrmNote::editCaption);
+void TFrmNote::runKey(NoteKey key) {
+  switch (key) {
+    case NoteKey::Properties: editProperties(TFrmNoteProps::Page::Settings); break;
+    case NoteKey::EditText: text_->openEditorDialog(); break;
+    case NoteKey::Hide: hideNote(); break;
+    case NoteKey::Trash: trashNote(); break;
+    case NoteKey::ZoomIn: zoomBy(1); break;
+    case NoteKey::ZoomOut: zoomBy(-1); break;
+    case NoteKey::ZoomReset: resetZoom(); break;
+    case NoteKey::EditCaption: editCaption(); break;
+  }
 }
 
 QMenu* TFrmNote::optionsMenu() {
@@ -207,16 +191,17 @@ QMenu* TFrmNote::optionsMenu() {
   // never open theirs.
   menu_ = new QMenu(this);
   menu_->setObjectName("PupMenu");
-  // The note's keys belong to the menu that lists them, as its other items do.
-  for (QAction* action : {props_, edit_}) {
-    action->setParent(menu_);
-    menu_->addAction(action);
-  }
+  // The items of the note's keys show them; the keys themselves work
+  // without the menu (NoteKeys).
+  auto keyItem = [this](const QString& text, const char* name, NoteKey key) {
+    QAction* item = AddItem(menu_, text, name, NoteKeys::keysOf(key).first());
+    connect(item, &QAction::triggered, this, [this, key] { runKey(key); });
+  };
+  keyItem(tr("Note &Properties..."), "NoteProperties1", NoteKey::Properties);
+  keyItem(tr("&Edit Note..."), "EditNote2", NoteKey::EditText);
   QAction* reminder = AddItem(menu_, tr("Set Reminder..."), "SetReminder1");
-  for (QAction* action : {hide_, trash_}) {
-    action->setParent(menu_);
-    menu_->addAction(action);
-  }
+  keyItem(tr("&Hide Note"), "HideNote1", NoteKey::Hide);
+  keyItem(tr("&Trash Note"), "DeleteNote1", NoteKey::Trash);
   QAction* email = AddItem(menu_, tr("Email Note..."), "EmailNote1");
   QAction* print = AddItem(menu_, tr("Print..."), "PrintNote1");
   stayOnTopItem_ = AddItem(menu_, tr("Stay on Top"), "StayonTop1");
@@ -671,7 +656,12 @@ bool TFrmNote::isFolding() const { return fold_->running(); }
 bool TFrmNote::hasUnsavedChanges() const { return saver_->pending(); }
 
 void TFrmNote::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) saver_->flush();
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      NoteKeys::instance().giveTo(this, [this](NoteKey key) { runKey(key); });
+    else
+      saver_->flush();
+  }
   QWidget::changeEvent(event);
 }
 

@@ -20,6 +20,7 @@
 #include "app/model/NoteGeometry.h"
 #include "app/model/NoteRecord.h"
 #include "app/ui/NoteDrag.h"
+#include "app/ui/NoteKeys.h"
 #include "app/ui/NoteProps.h"
 
 class QAction;
@@ -132,8 +133,8 @@ class TFrmNote : public QWidget {
 
  private:
   void buildWindow();
-  // The note's keys, with the actions the menu lists for them.
-  void buildShortcuts();
+  // What a note key (NoteKeys) or the menu item showing it does.
+  void runKey(NoteKey key);
   void applyRecord(const NoteRecord& note);
   // Puts `fields` of the record into the window, as another program left
   // them; the saver's apply.
@@ -174,10 +175,6 @@ class TFrmNote : public QWidget {
   GlyphButton* btnExpand_ = nullptr;
   GlyphButton* btnExit_ = nullptr;
   RichEdit* text_ = nullptr;
-  QAction* props_ = nullptr;
-  QAction* edit_ = nullptr;
-  QAction* hide_ = nullptr;
-  QAction* trash_ = nullptr;
   QMenu* menu_ = nullptr;  // made by optionsMenu()
   QMenu* newNoteMenu_ = nullptr;
   QAction* stayOnTopItem_ = nullptr;

@@ -20,8 +20,10 @@
 #include "app/ui/MinuteLength.h"
 #include "app/ui/Seams.h"
 #include "app/ui/StatusWindow.h"
+#include "components/QtXcbConnection.h"
 #include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
+#include "platform/mapped_file.h"
 #include "richtext/Checklist.h"
 #include "richtext/RichEdit.h"
 
@@ -233,6 +235,18 @@ void TFrmNotesMain::showNoTrayWindow(bool show) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
       no_tray_->move(screen->availableGeometry().topLeft() + QPoint(16, 16));
   }
+  if (!tray_shown_ && !notes_.isEmpty()) {
+    // At start, after the notes: beneath them and without the focus of the
+    // note that has it, as when it came first. A platform that gives every
+    // new window the focus anyway is asked to give it back.
+    QWidget* focused = QApplication::activeWindow();
+    no_tray_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    no_tray_->show();
+    no_tray_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    no_tray_->lower();
+    if (focused && focused != no_tray_) focused->activateWindow();
+    return;
+  }
   no_tray_->show();
   no_tray_->raise();
 }
@@ -255,14 +269,21 @@ void TFrmNotesMain::reportStartup(const QString& line) {
 }
 
 void TFrmNotesMain::start() {
-  if (tray_ && !force_no_tray_) tray_->setIconVisible(true);
-  const bool trayUp = tray_ && !force_no_tray_ && tray_->trayAvailable();
-  showNoTrayWindow(!trayUp);
-  reportStartup("tray");  // the icon, or the window standing in for it
   // Which wave file a reminder would ring: an installation check reads it
   // here, as a machine without sound cannot be listened to.
   reportStartup("sound " + services_.preferences.soundFile);
+  // The notes come first; the tray icon once they are on the screen.
   timer_initialize_.start();
+}
+
+void TFrmNotesMain::showTray() {
+  if (shut_down_) return;
+  if (tray_ && !force_no_tray_) tray_->setIconVisible(true);
+  const bool trayUp = tray_ && !force_no_tray_ && tray_->trayAvailable();
+  showNoTrayWindow(!trayUp);
+  tray_shown_ = true;
+  reportStartup("tray");  // the icon, or the window standing in for it
+  emit ready();
 }
 
 void TFrmNotesMain::timerInitialize() {
@@ -289,6 +310,10 @@ void TFrmNotesMain::timerInitialize() {
   reportCheck(store_.checkExpiredNotes(ExpiryCheck::StartUp, {}));
   displayOpenNotes();
   if (shut_down_) return;
+  // The notes go to the X server now; the tray icon is made once the
+  // events of their showing are handled.
+  FlushXRequests();
+  QTimer::singleShot(0, this, &TFrmNotesMain::showTray);
   last_check_ = now();
   timer_check_.start();
   timer_wake_.start();
@@ -298,7 +323,6 @@ void TFrmNotesMain::timerInitialize() {
   // prepared in idle slices from here on, so a manager opened later finds
   // it ready.
   timer_search_.start(0);
-  emit ready();
   // Asked once the notes are up, like the messages below.
   if (store_.isNewNotesFolder() && store_.readOnly().isEmpty() && services_.importStore)
     QTimer::singleShot(0, this, [this] { offerImportAtFirstStart(); });
@@ -482,6 +506,9 @@ void TFrmNotesMain::prepareSearch() {
   timer_search_.setInterval(done ? kSearchWatchMs : 0);
   if (done && !search_prepared_) {
     search_prepared_ = true;
+    // The start has read the notes shown and every note's text: the table
+    // pages those reads mapped stay in the page cache, not in this process.
+    platform::MappedFile::ReleaseAllPages();
     reportStartup("search");  // the first time every note's text is ready
   }
 }

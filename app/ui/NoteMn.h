@@ -130,7 +130,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
-  // The tables are open and the notes that were showing are shown.
+  // The tables are open, the notes that were showing are shown, and the
+  // tray icon (or the window standing in for it) is up.
   void ready();
 
  private:
@@ -146,6 +147,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QMenu* buildTemplateMenu(const QString& title, const char* name);
   void buildTrayMenu();
   void showNoTrayWindow(bool show);
+  // The tray icon, or the window standing in for it, once the notes are up.
+  void showTray();
   // A window with the id given, or with the next free one for 0.
   TFrmNote* createNoteWindow(int id = 0);
   void reportStartup(const QString& line);
@@ -186,6 +189,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   QMap<int, QPointer<TFrmNote>> notes_;
   int next_id_ = 1;
   bool started_ = false;
+  // The tray icon (or the window standing in for it) shown at start.
+  bool tray_shown_ = false;
   bool search_prepared_ = false;
   bool shut_down_ = false;
   bool end_of_session_ = false;  // shutdown() tells its failures to the log only

@@ -8,16 +8,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <map>
-#include <memory>
 
 namespace qp {
 
@@ -31,46 +27,33 @@ struct Links {
 
 }  // namespace
 
-namespace {
+DesktopSound::DesktopSound(QString contentFolder, QString modulePath)
+    : folder_(std::move(contentFolder)), module_path_(std::move(modulePath)) {}
 
-// Whether the machine has a sound output. Asked once: the audio back end
-// complains on standard error when there is no sound server, and a desktop
-// without sound is an ordinary desktop, so the question is asked with Qt's
-// messages held back.
-bool HaveSoundOutput() {
-  static const bool have = [] {
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const bool found = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(previous);
-    return found;
-  }();
-  return have;
+DesktopSound::~DesktopSound() = default;
+
+SoundPlayer* DesktopSound::player() {
+  if (player_asked_) return player_.get();
+  player_asked_ = true;
+  // Loaded once and never unloaded: the player's sounds may still be
+  // playing when the program ends.
+  QLibrary module(module_path_);
+  const auto make = reinterpret_cast<MakeSoundPlayerFunction>(module.resolve(kMakeSoundPlayerName));
+  if (!make) {
+    // An installation without its sound module still runs, silent.
+    qWarning("Quillpad plays no sounds: %s", qPrintable(module.errorString()));
+    return nullptr;
+  }
+  player_.reset(make());
+  return player_.get();
 }
-
-}  // namespace
-
-// One QSoundEffect per file, made on first use; QSoundEffect plays on its
-// own and never blocks the windows.
-class DesktopSound::Player {
- public:
-  std::map<QString, std::unique_ptr<QSoundEffect>> effects;
-};
-
-DesktopSound::DesktopSound(QString contentFolder) : folder_(std::move(contentFolder)), player_(new Player) {}
-
-DesktopSound::~DesktopSound() { delete player_; }
 
 void DesktopSound::play(const QString& fileName) {
   // A bare name is one of the sounds that came with the program; a user's
   // own choice (the reminder sound) is a full path.
   const QString path = QFileInfo(fileName).isAbsolute() ? fileName : SoundFileIn(folder_, fileName);
-  if (path.isEmpty() || !QFileInfo::exists(path) || !HaveSoundOutput()) return;
-  auto& effect = player_->effects[path];
-  if (!effect) {
-    effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(path));
-  }
-  effect->play();
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  if (SoundPlayer* sound = player()) sound->play(path);
 }
 
 // xdg-open finds the desktop's handler for a link, and tells whether it

@@ -14,6 +14,7 @@
 #include "app/model/NoteImportStore.h"
 #include "app/model/NoteRecord.h"
 #include "app/model/Preferences.h"
+#include "app/sound/SoundPlayer.h"
 
 class QWidget;
 
@@ -106,16 +107,24 @@ struct AppServices {
 };
 
 // The desktop implementations.
+
+// Sounds play through the sound module (app/sound), loaded from
+// `modulePath` when the first sound is played.
 class DesktopSound : public Sound {
  public:
-  explicit DesktopSound(QString contentFolder);
+  DesktopSound(QString contentFolder, QString modulePath);
   ~DesktopSound() override;
   void play(const QString& fileName) override;
 
  private:
+  // The module's player, loaded on the first call; null without a sound
+  // output or without the module.
+  SoundPlayer* player();
+
   QString folder_;
-  class Player;
-  Player* player_ = nullptr;
+  QString module_path_;
+  bool player_asked_ = false;
+  std::unique_ptr<SoundPlayer> player_;
 };
 
 // Opens `url` on the desktop; when no program is found for it, says so

@@ -40,6 +40,11 @@ int32_t NaturalStep(WorkArea& area, int delta) {
   return n;
 }
 
+// An answer counts as loaded (IndexLoaded) only until the next step.
+void ForgetLoaded(WorkArea& area) {
+  if (MdxFile* mdx = MdxOf(area)) mdx->loaded_answer = 0;
+}
+
 // The table layer gets 0 when an index step fails; the error stays recorded.
 template <typename F>
 int32_t Guarded(F&& step) {
@@ -58,23 +63,35 @@ bool MdxIndexHooks::IndexActive(WorkArea& area) {
 }
 
 int32_t MdxIndexHooks::IndexFirst(WorkArea& area) {
+  ForgetLoaded(area);
   if (Ordered(area) == nullptr) return 1;
-  return Guarded([&] { return FindFirstRecIn(area); });
+  return Guarded([&] { return FindFirstRecIn(area, true); });
 }
 
 int32_t MdxIndexHooks::IndexLast(WorkArea& area) {
+  ForgetLoaded(area);
   if (Ordered(area) == nullptr) return area.dbf.record_count > 0 ? area.dbf.record_count : 1;
-  return Guarded([&] { return FindLastRecIn(area); });
+  return Guarded([&] { return FindLastRecIn(area, true); });
 }
 
 int32_t MdxIndexHooks::IndexNext(WorkArea& area) {
+  ForgetLoaded(area);
   if (Ordered(area) == nullptr) return NaturalStep(area, 1);
-  return Guarded([&] { return FindNextRecIn(area); });
+  return Guarded([&] { return FindNextRecIn(area, true); });
 }
 
 int32_t MdxIndexHooks::IndexPrev(WorkArea& area) {
+  ForgetLoaded(area);
   if (Ordered(area) == nullptr) return NaturalStep(area, -1);
-  return Guarded([&] { return FindPriorRecIn(area); });
+  return Guarded([&] { return FindPriorRecIn(area, true); });
+}
+
+bool MdxIndexHooks::IndexLoaded(WorkArea& area, int32_t n) {
+  MdxFile* mdx = MdxOf(area);
+  if (mdx == nullptr) return false;
+  const bool loaded = n >= 1 && mdx->loaded_answer == n && area.dbf.current_record == n;
+  mdx->loaded_answer = 0;
+  return loaded;
 }
 
 bool MdxIndexHooks::IndexAtEOF(WorkArea& area) {
@@ -91,7 +108,8 @@ void MdxIndexHooks::IndexSync(WorkArea& area) {
   MdxFile* mdx = Ordered(area);
   if (mdx == nullptr) return;
   try {
-    if (Status s = ReadIndex(*mdx, [&] { return SyncIndex(*mdx, false); }); !s.ok()) SetError(s.code(), s.text());
+    if (Status s = ReadIndex(*mdx, [&] { return SyncIndexOnLoadedRecord(*mdx); }); !s.ok())
+      SetError(s.code(), s.text());
   } catch (const EEngineError&) {
   }
 }

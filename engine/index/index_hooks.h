@@ -19,6 +19,7 @@ class MdxIndexHooks : public IndexHooks {
   int32_t IndexLast(WorkArea& area) override;
   int32_t IndexNext(WorkArea& area) override;
   int32_t IndexPrev(WorkArea& area) override;
+  bool IndexLoaded(WorkArea& area, int32_t n) override;
   bool IndexAtEOF(WorkArea& area) override;
   bool IndexAtBOF(WorkArea& area) override;
   void IndexSync(WorkArea& area) override;

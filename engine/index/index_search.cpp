@@ -10,6 +10,7 @@
 #include "engine/table/dates.h"
 #include "engine/table/error_state.h"
 #include "engine/table/navigation.h"
+#include "engine/table/scatter_gather.h"
 #include "engine/table/work_area.h"
 #include "platform/codepage.h"
 
@@ -309,8 +310,11 @@ Status SyncTag(MdxFile& mdx, IndexTag& tag, bool controlling) {
   return DescendLast(mdx, tag, empty);
 }
 
-Status SyncIndex(MdxFile& mdx, bool all) {
-  if (Status s = ApplyOtherChanges(mdx, nullptr); !s.ok()) return s;
+namespace {
+
+// SyncTag for position 1 only, or for every open tag, once other
+// processes' changes are applied.
+Status SyncTags(MdxFile& mdx, bool all) {
   const bool natural = mdx.natural_order;
   mdx.natural_order = false;
   Status result;
@@ -318,6 +322,35 @@ Status SyncIndex(MdxFile& mdx, bool all) {
     if (IndexTag* tag = mdx.positions[p].get()) result = SyncTag(mdx, *tag, p == 1);
   mdx.natural_order = natural;
   return result;
+}
+
+// Reads record `n` into the area's buffers inside a read of the index, so
+// that they hold the record as the index read found it (see
+// IndexHooks::IndexLoaded). Records no error: the caller decides.
+Status LoadInRead(WorkArea& area, int32_t n) {
+  Status s = ReadDbfRecord(area.dbf, n);
+  if (s.ok()) Scatter(area);
+  return s;
+}
+
+}  // namespace
+
+Status SyncIndex(MdxFile& mdx, bool all) {
+  if (Status s = ApplyOtherChanges(mdx, nullptr); !s.ok()) return s;
+  return SyncTags(mdx, all);
+}
+
+Status SyncIndexOnLoadedRecord(MdxFile& mdx) {
+  bool changed = false;
+  if (Status s = ApplyOtherChanges(mdx, &changed); !s.ok()) return s;
+  WorkArea& area = mdx.area();
+  // No change since this process last looked: no writer finished since,
+  // and none is at work (or this read would wait for it), so the copy the
+  // table layer loaded is the record the index knows.
+  if (changed && OnRecord(area)) {
+    if (Status s = LoadInRead(area, area.dbf.current_record); !s.ok()) return s;
+  }
+  return SyncTags(mdx, false);
 }
 
 void RefreshCurrentKey(MdxFile& mdx, IndexTag& tag) {
@@ -354,12 +387,32 @@ Status EdgeRec(MdxFile& mdx, IndexTag& tag, Status (*descend)(MdxFile&, IndexTag
   return Status::OK();
 }
 
-int32_t FindEdgeRec(WorkArea& area, Status (*descend)(MdxFile&, IndexTag&, bool&)) {
+// Runs one navigation step (`step`, which sets `recno`) as one read of the
+// index; with `load_record` the record answered is loaded in that same
+// read and noted in loaded_answer. Every try starts from the record the
+// table stood on: a try thrown away may have loaded its answer already.
+template <typename StepFn>
+Status ReadStep(MdxFile& mdx, bool load_record, int32_t& recno, StepFn&& step) {
+  WorkArea& area = mdx.area();
+  const int32_t from = area.dbf.current_record;
+  return ReadIndex(mdx, [&] {
+    area.dbf.current_record = from;
+    mdx.loaded_answer = 0;
+    Status s = step();
+    // A record this read cannot load is left to the table layer, which
+    // reads it itself and reports why it cannot.
+    if (s.ok() && load_record && recno >= 1 && recno <= area.dbf.record_count && LoadInRead(area, recno).ok())
+      mdx.loaded_answer = recno;
+    return s;
+  });
+}
+
+int32_t FindEdgeRec(WorkArea& area, Status (*descend)(MdxFile&, IndexTag&, bool&), bool load_record) {
   MdxFile* mdx = RequireIndex(area, "_FindFirst/LastRec");
   if (mdx == nullptr) return 0;
   IndexTag& tag = *mdx->controlling();
   int32_t recno = 0;
-  if (Status s = ReadIndex(*mdx, [&] { return EdgeRec(*mdx, tag, descend, recno); }); !s.ok())
+  if (Status s = ReadStep(*mdx, load_record, recno, [&] { return EdgeRec(*mdx, tag, descend, recno); }); !s.ok())
     return FailedAtEnd(area, tag, s);
   return recno;
 }
@@ -406,29 +459,29 @@ Status StepRec(MdxFile& mdx, IndexTag& tag, bool forward, int32_t& recno) {
   return Status::OK();
 }
 
-int32_t FindStepRec(WorkArea& area, bool forward) {
+int32_t FindStepRec(WorkArea& area, bool forward, bool load_record) {
   g_found = false;
   MdxFile* mdx = RequireIndex(area, forward ? "_FindNextRec" : "_FindPriorRec");
   if (mdx == nullptr) return 0;
   IndexTag& tag = *mdx->controlling();
   int32_t recno = 0;
-  if (Status s = ReadIndex(*mdx, [&] { return StepRec(*mdx, tag, forward, recno); }); !s.ok())
+  if (Status s = ReadStep(*mdx, load_record, recno, [&] { return StepRec(*mdx, tag, forward, recno); }); !s.ok())
     return FailedStep(area, tag, s, forward);
   return recno;
 }
 
 }  // namespace
 
-int32_t FindFirstRecIn(WorkArea& area) { return FindEdgeRec(area, &DescendFirst); }
-int32_t FindLastRecIn(WorkArea& area) { return FindEdgeRec(area, &DescendLast); }
-int32_t FindNextRecIn(WorkArea& area) { return FindStepRec(area, true); }
-int32_t FindPriorRecIn(WorkArea& area) { return FindStepRec(area, false); }
+int32_t FindFirstRecIn(WorkArea& area, bool load_record) { return FindEdgeRec(area, &DescendFirst, load_record); }
+int32_t FindLastRecIn(WorkArea& area, bool load_record) { return FindEdgeRec(area, &DescendLast, load_record); }
+int32_t FindNextRecIn(WorkArea& area, bool load_record) { return FindStepRec(area, true, load_record); }
+int32_t FindPriorRecIn(WorkArea& area, bool load_record) { return FindStepRec(area, false, load_record); }
 
 namespace {
 
-int32_t OnCurrent(int32_t (*fn)(WorkArea&), const char* name) {
+int32_t OnCurrent(int32_t (*fn)(WorkArea&, bool), const char* name) {
   WorkArea* area = RequireArea(name);
-  return area == nullptr ? 0 : fn(*area);
+  return area == nullptr ? 0 : fn(*area, false);
 }
 
 // The search key for `text` and the number of bytes that must match.

@@ -67,6 +67,12 @@ Status LocateEntry(MdxFile& mdx, IndexTag& tag, const uint8_t* key, int32_t recn
 Status SoftSyncIndex(MdxFile& mdx, IndexTag& tag);
 // SyncTag for position 1 only, or for every open tag.
 Status SyncIndex(MdxFile& mdx, bool all);
+// SyncIndex(mdx, false) after the table layer loaded the current record
+// (Go): when another process changed the index since this one last looked,
+// the record is read again first, in the same read as the index. The copy
+// loaded before may be older than the change, and the tag would be looked
+// for under a key the record no longer has.
+Status SyncIndexOnLoadedRecord(MdxFile& mdx);
 // The tag's current key := key of the current record (blank without one).
 void RefreshCurrentKey(MdxFile& mdx, IndexTag& tag);
 
@@ -77,11 +83,13 @@ int32_t _FindLastRec();
 int32_t _FindNextRec();
 int32_t _FindPriorRec();
 // The same for an explicit area (the hooks' entry points). Errors are
-// recorded with SetError and 0 is returned.
-int32_t FindFirstRecIn(WorkArea& area);
-int32_t FindLastRecIn(WorkArea& area);
-int32_t FindNextRecIn(WorkArea& area);
-int32_t FindPriorRecIn(WorkArea& area);
+// recorded with SetError and 0 is returned. With `load_record` the record
+// answered is also loaded, in the same read of the index as the step, and
+// noted in MdxFile::loaded_answer (IndexHooks::IndexLoaded).
+int32_t FindFirstRecIn(WorkArea& area, bool load_record = false);
+int32_t FindLastRecIn(WorkArea& area, bool load_record = false);
+int32_t FindNextRecIn(WorkArea& area, bool load_record = false);
+int32_t FindPriorRecIn(WorkArea& area, bool load_record = false);
 
 // Searches the controlling tag. Found: the table is on the first visible
 // record whose key begins with (Find) or equals (FindExact) the text.

@@ -102,6 +102,9 @@ class MdxFile : public AreaExtension {
   bool natural_order = false;
   // Nodes of every tag of the file, as last read or written (node_cache.h).
   NodeCache nodes;
+  // The record the last navigation step answered and loaded in the same
+  // read (IndexHooks::IndexLoaded); 0 when it loaded none.
+  int32_t loaded_answer = 0;
 
   int tag_count() const { return TagCount(header); }
   IndexTag* controlling() { return positions[1].get(); }

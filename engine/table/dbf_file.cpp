@@ -130,19 +130,24 @@ int ReadTableBytes(DbfFile& area, uint64_t offset, std::span<uint8_t> out, size_
   return area.file->ReadAt(offset, out, read);
 }
 
-bool GetDbfRecord(DbfFile& area, int32_t n) {
-  if (!area.is_open()) return Fail(NotOpen("GetDbfRecord"));
+Status ReadDbfRecord(DbfFile& area, int32_t n) {
+  if (!area.is_open()) return NotOpen("GetDbfRecord");
   if (n > area.record_count || n <= 0)
-    return Fail(Status(212, "Invalid record number = " + std::to_string(n) + " (" +
-                                area.file_name + ")  [GetDbfRecord]"));
-  if (Status s = CheckBuffer(area, "GetDbfRecord"); !s.ok()) return Fail(s);
+    return Status(212, "Invalid record number = " + std::to_string(n) + " (" + area.file_name +
+                           ")  [GetDbfRecord]");
+  if (Status s = CheckBuffer(area, "GetDbfRecord"); !s.ok()) return s;
   area.eof = area.bof = false;
   size_t read = 0;
   int rc = ReadTableBytes(area, RecordPosition(area, n), area.record, read);
   if (rc == 0 && read < area.record.size()) rc = 213;
-  if (rc != 0) return Fail(Status(rc, "File:  " + area.file_name + "  [GetDbfRecord]"));
+  if (rc != 0) return Status(rc, "File:  " + area.file_name + "  [GetDbfRecord]");
   area.current_record = n;
   dbf::TranslateForRead(area, area.record);
+  return Status::OK();
+}
+
+bool GetDbfRecord(DbfFile& area, int32_t n) {
+  if (Status s = ReadDbfRecord(area, n); !s.ok()) return Fail(s);
   return true;
 }
 

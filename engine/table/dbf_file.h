@@ -50,6 +50,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/table/status.h"
 #include "platform/file.h"
 
 namespace xb {
@@ -113,6 +114,9 @@ uint16_t DescribedHeaderLength(const std::string& path);
 // does a memo field while no MemoFileCreator is installed (229).
 bool CreateDbf(DbfFile& area, const std::string& name, std::span<const FieldDesc> fields);
 bool GetDbfRecord(DbfFile& area, int32_t n);
+// GetDbfRecord without touching the error state, for a read that may be
+// done again (an index read of a shared table, index_read.h).
+[[nodiscard]] Status ReadDbfRecord(DbfFile& area, int32_t n);
 bool PutDbfRecord(DbfFile& area, int32_t n);
 bool AppendDbfRecord(DbfFile& area);
 // Appends whole records at once (`records` holds them one after another,

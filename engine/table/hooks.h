@@ -47,6 +47,22 @@ class IndexHooks {
   virtual void IndexOnBOF(WorkArea& area) = 0;
   virtual void IndexOnEOF(WorkArea& area) = 0;
   virtual void IndexSetMoving(WorkArea& area, bool on) = 0;
+  // Whether the last answer of IndexFirst, IndexLast, IndexNext or
+  // IndexPrev was record `n` and the index layer loaded it (buffers
+  // scattered) in the same consistent read as the step that chose it. The
+  // move then takes it as loaded: read again after that read, the record
+  // could already carry another program's change, a key the step never
+  // followed, and a walk in tag order would show it out of order. Asking
+  // forgets the answer.
+  //
+  // Why load in the read rather than read the record afterwards and step
+  // on when its key no longer matches the tag's: a writer changes the
+  // record and its keys under the writer lock, which a consistent read of
+  // the index excludes (or detects and does again), so a record read
+  // inside it always matches the place the step found, at no extra cost.
+  // The check afterwards would evaluate the key expression on every step,
+  // and what it finds could change again before the next look.
+  virtual bool IndexLoaded(WorkArea& /*area*/, int32_t /*n*/) { return false; }
   // Key maintenance. Each returns false with the error state set when it
   // could not do its part; the table layer must then report the write as
   // failed, or a tag would silently miss a record or keep an old key.

@@ -23,6 +23,14 @@ bool Load(WorkArea& area, int32_t n) {
   return true;
 }
 
+// Loads record n, the answer of an index step (ix may be null): the copy
+// the index layer loaded in the same read as the step when there is one
+// (IndexHooks::IndexLoaded), else a read of its own.
+bool LoadAnswer(WorkArea& area, IndexHooks* ix, int32_t n) {
+  if (ix != nullptr && ix->IndexLoaded(area, n)) return true;
+  return Load(area, n);
+}
+
 std::string Quoted(const WorkArea& area) { return "Database \"" + area.dbf.file_name + "\""; }
 
 void InvalidRecord(const WorkArea& area, int32_t n) {
@@ -58,7 +66,7 @@ void GoTopIn(WorkArea& area) {
       return;
     }
   }
-  if (Load(area, n)) {
+  if (LoadAnswer(area, ix, n)) {
     while (!IsVisibleIn(area) && !dbf.eof) {
       const int32_t current = dbf.current_record;
       if (ix != nullptr) {
@@ -73,7 +81,7 @@ void GoTopIn(WorkArea& area) {
         if (ix != nullptr) ix->IndexSync(area);
         break;
       }
-      if (!Load(area, n)) break;
+      if (!LoadAnswer(area, ix, n)) break;
     }
   }
   if (ix != nullptr) {
@@ -97,7 +105,7 @@ void GoBottomIn(WorkArea& area) {
       return;
     }
   }
-  if (Load(area, n)) {
+  if (LoadAnswer(area, ix, n)) {
     while (!IsVisibleIn(area)) {
       const int32_t current = dbf.current_record;
       bool stopped = false;
@@ -116,7 +124,7 @@ void GoBottomIn(WorkArea& area) {
         }
         break;
       }
-      if (!Load(area, n)) break;
+      if (!LoadAnswer(area, ix, n)) break;
     }
   }
   if (ix != nullptr) {
@@ -184,7 +192,7 @@ void SkipIn(WorkArea& area, int32_t n) {
         }
       }
     }
-    if (!Load(area, next)) {
+    if (!LoadAnswer(area, ix, next)) {
       if (ix != nullptr) ix->IndexSetMoving(area, false);
       return;
     }

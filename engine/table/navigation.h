@@ -4,7 +4,10 @@
 // A record is visible unless hide-deleted is on and it is deleted, or a
 // filter is set and does not pass on it. GoTop, GoBottom and Skip step over
 // invisible records; Go and Dbf4RawGo go where they are told. With an
-// index order active (IndexHooks) every step follows the index.
+// index order active (IndexHooks) every step follows the index, and the
+// record a step lands on is the one the index placed there: read in the
+// same read of the index as the step, while other processes write
+// (IndexHooks::IndexLoaded).
 //
 // Position states after any move: on a record (1..count, BOF and EOF
 // clear), at BOF (on the first visible record, BOF set), at EOF (current

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -59,6 +60,13 @@ inline std::vector<GenRecord> Generate(int n, uint32_t seed) {
     r.deleted = rng() % 17 == 0;
   }
   return out;
+}
+
+// The seed of a randomised test: QP_SEED=n when set (to replay a failure
+// the test printed, or to explore others), else `fallback`.
+inline uint32_t TestSeed(uint32_t fallback) {
+  const char* text = std::getenv("QP_SEED");
+  return text != nullptr && *text != '\0' ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
 }
 
 inline std::string Padded(std::string s, size_t width, bool right = false) {

@@ -2,7 +2,6 @@
 // change indexed fields, deletes and packs on a table with five tags, each
 // step followed by the verifier, and the tags' orders compared with sorted
 // models of the records.
-#include <cstdlib>
 #include <random>
 
 #include "engine/index/index_check.h"
@@ -49,9 +48,7 @@ GenRecord RandomRecord(std::mt19937& rng) {
 
 TEST_F(IndexModelTest, RandomEditsKeepEveryTagEqualToTheModel) {
   // A fixed seed keeps CI repeatable; QP_SEED=n replays or explores others.
-  const char* seed_text = std::getenv("QP_SEED");
-  const uint32_t seed = seed_text != nullptr && *seed_text != '\0' ? static_cast<uint32_t>(std::strtoul(seed_text, nullptr, 10))
-                                             : 20261210u;
+  const uint32_t seed = TestSeed(20261210u);
   std::mt19937 rng(seed);
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::printf("index model seed %u\n", seed);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/index/index_check.h"
+#include "engine/index/mdx_file.h"
 #include "engine/index/semaphore.h"
 #include "engine/table/dates.h"
 #include "engine/table/xbase.h"
@@ -95,6 +96,16 @@ int RunWriter(const std::string& path, int id, uint32_t seed) {
   return 0;
 }
 
+// The key the controlling tag stands on, as the index holds it: told
+// apart from the record's own NAME, it shows whether the record or the
+// walk changed.
+std::string TagKey() {
+  const xb::MdxFile* mdx = xb::MdxOf(*xb::CurrentArea());
+  if (mdx == nullptr || mdx->positions[1] == nullptr) return "";
+  const xb::IndexTag& tag = *mdx->positions[1];
+  return std::string(reinterpret_cast<const char*>(tag.current_key.data()), static_cast<size_t>(tag.key_length));
+}
+
 // One walk of the NAME tag from the top to EOF.
 int Walk(const std::string& who) {
   const int32_t limit = 10 * (kInitialRecords + kWriters * kAppendsPerWriter);
@@ -113,7 +124,9 @@ int Walk(const std::string& who) {
     // may lie before the old one. Only a step back from a key that still
     // stands is out of order.
     if (name < previous && xb::Peek(1, previous_recno) == previous)
-      return Fault(who, "\"" + name + "\" after \"" + previous + "\"");
+      return Fault(who, "\"" + name + "\" (record " + std::to_string(n) + ", its key in the tag \"" +
+                            TagKey() + "\") after \"" + previous + "\" (record " +
+                            std::to_string(previous_recno) + ")");
     previous = name;
     previous_recno = n;
     if (++steps > limit) return Fault(who, "the walk does not end");
@@ -124,6 +137,11 @@ int Walk(const std::string& who) {
 // Walks until `stop` exists, then once more.
 int RunReader(const std::string& path, const std::string& stop) {
   const std::string who = "reader";
+  // Closed on every way out: a reader that stops at a fault still logs out,
+  // so the semaphore check after the run tells of the engine, not of it.
+  struct CloseAtEnd {
+    ~CloseAtEnd() { xb::CloseAll(); }
+  } close_at_end;
   if (!OpenSharedInChild(path)) return Fault(who, "open");
   if (!xb::SetOrderToTag("NAME")) return Fault(who, "order");
   int walks = 0;
@@ -132,7 +150,6 @@ int RunReader(const std::string& path, const std::string& stop) {
     if (const int status = Walk(who); status != 0) return status;
   }
   std::printf("reader: %d walks\n", walks);
-  xb::CloseAll();
   return 0;
 }
 
@@ -165,9 +182,11 @@ class IndexMultiprocessTest : public SharedIndexTest {
 };
 
 TEST_F(IndexMultiprocessTest, ConcurrentWritersKeepEveryTagWholeWhileAReaderWalksInOrder) {
-  const uint32_t seed = std::random_device{}();
+  // QP_SEED=n gives the records and every writer's choices of a run again;
+  // how the processes interleave is the machine's.
+  const uint32_t seed = TestSeed(std::random_device{}());
   std::printf("index multiprocess seed %u\n", seed);
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (QP_SEED=" + std::to_string(seed) + " runs it again)");
   std::vector<GenRecord> initial = Generate(kInitialRecords, seed);
   std::mt19937 rng(seed);
   for (GenRecord& r : initial) {

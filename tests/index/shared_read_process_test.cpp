@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "engine/index/index_check.h"
@@ -217,14 +219,15 @@ std::vector<std::pair<std::string, int32_t>> LiveRecordsInOrder(const std::strin
   return out;
 }
 
-// Run on both read paths: through the files' mappings and with plain reads
-// over the node cache.
-class SharedReadProcessTest : public SharedIndexTest, public ::testing::WithParamInterface<bool> {
+// A table, this process reading it and an editor process changing it.
+// `mapped_` chooses the read path: through the files' mappings or with
+// plain reads over the node cache.
+class SharedReadProcessFixture : public SharedIndexTest {
  protected:
   void SetUp() override {
     (void)roles;
     SharedIndexTest::SetUp();
-    xb::Switches().mapped_reads = GetParam();
+    xb::Switches().mapped_reads = mapped_;
   }
 
   // A table of `count` records K0010, K0020, ... with one tag on `key`.
@@ -246,7 +249,7 @@ class SharedReadProcessTest : public SharedIndexTest, public ::testing::WithPara
     ASSERT_TRUE(xb::SetOrderToTag("NAME")) << xb::ErrorText();
     (void)xb::SetIgnoreDel(true);
     const bool mapped = xb::CurrentArea()->index_file->Mapping() != nullptr;
-    if (GetParam() && !mapped) GTEST_SKIP() << "no mapping here (QP_PLAIN_READS or the file system)";
+    if (mapped_ && !mapped) GTEST_SKIP() << "no mapping here (QP_PLAIN_READS or the file system)";
   }
   void Step(const std::string& expected) {
     xb::Skip(1);
@@ -267,7 +270,17 @@ class SharedReadProcessTest : public SharedIndexTest, public ::testing::WithPara
     EXPECT_EQ(verify.Wait(), 0) << "faults found by the verifier in a fresh process";
   }
 
+  bool mapped_ = false;
   std::string path_;
+};
+
+// Run on both read paths.
+class SharedReadProcessTest : public SharedReadProcessFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    mapped_ = GetParam();
+    SharedReadProcessFixture::SetUp();
+  }
 };
 
 TEST_P(SharedReadProcessTest, EachChangeOfAnotherProcessIsSeenByTheNextStepOrFind) {
@@ -417,7 +430,7 @@ TEST_P(SharedReadProcessTest, ReadsWithNothingChangedMakeNoSystemCallThroughTheM
   ++reads;
   for (int i = 2; i <= 51; ++i, ++reads) Step(KeyName(10 * i));
   platform::Posix() = platform::RealPosix();
-  if (GetParam()) {
+  if (mapped_) {
     EXPECT_EQ(g_calls.all(), 0) << g_calls.reads << " reads, " << g_calls.sizes << " size queries, "
                                 << g_calls.locks << " locks";
   } else {
@@ -441,6 +454,101 @@ TEST_P(SharedReadProcessTest, AnIndexCutShortUnderTheReaderIsAReadErrorNotACrash
     EXPECT_NE(xb::ErrorText().find("Error reading index file"), std::string::npos) << xb::ErrorText();
   }
   xb::CloseAll();
+}
+
+// Springs once, when this process reads one record of the table file: it
+// has the editor change the table right before that read (the read finds
+// the change) or right after it (what was read is out of date at once).
+// Plain reads only: through a mapping a record is copied without a system
+// call to stop at; where the reads go does not matter to what it shows.
+class RecordReadTrap {
+ public:
+  RecordReadTrap(const std::string& table, int32_t record, bool before, std::function<void()> spring) {
+    const std::vector<uint8_t> header = ReadBytes(table);
+    table_ = std::filesystem::canonical(table).string();
+    offset_ = static_cast<off_t>((header[8] | header[9] << 8) + (record - 1) * (header[10] | header[11] << 8));
+    before_ = before;
+    spring_ = std::move(spring);
+    platform::Posix().pread = &Pread;
+  }
+  ~RecordReadTrap() { platform::Posix() = platform::RealPosix(); }
+  RecordReadTrap(const RecordReadTrap&) = delete;
+  RecordReadTrap& operator=(const RecordReadTrap&) = delete;
+  bool sprung() const { return offset_ < 0; }
+
+ private:
+  static bool IsTable(int fd) {
+    char target[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+    return n > 0 && std::string(target, static_cast<size_t>(n)) == table_;
+  }
+  static ssize_t Pread(int fd, void* buf, size_t count, off_t at) {
+    if (at != offset_ || !IsTable(fd)) return platform::RealPosix().pread(fd, buf, count, at);
+    offset_ = -1;
+    if (before_) spring_();
+    const ssize_t got = platform::RealPosix().pread(fd, buf, count, at);
+    if (!before_) spring_();
+    return got;
+  }
+
+  static inline std::string table_;
+  static inline off_t offset_ = -1;
+  static inline bool before_ = true;
+  static inline std::function<void()> spring_;
+};
+
+// A move reads the record it arrives at in the same read of the index as
+// the step that chose it. Read after that read, the record may already
+// carry a key another process gave it: a walk in tag order would show a
+// key out of order (a record moved behind the cursor, met once more), and
+// Go would look for the record under its old key and report it missing.
+TEST_F(SharedReadProcessFixture, AMoveShowsTheRecordAsTheIndexPlacedItWhenAnotherProcessChangesItMidMove) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // moves that stand the table where the case starts
+    int32_t record;                // the record the editor changes while this process reads it
+    bool change_first;             // before its read, else just after it
+    const char* replacement;
+    std::function<void()> move;
+    const char* arrives_at;
+    int32_t recno;
+  };
+  const auto to_second = [] {
+    xb::GoTop();
+    xb::Skip(1);
+  };
+  const Case cases[] = {
+      {"a step forward onto a record moved behind the cursor", to_second, 3, true, "K0005",
+       [] { xb::Skip(1); }, "K0040", 4},
+      {"a step back onto a record moved ahead of the cursor", [&] {
+         to_second();
+         xb::Skip(1);
+       }, 2, true, "K0995",
+       [] { xb::Skip(-1); }, "K0010", 1},
+      {"GoTop onto a first record moved to the end", [] {}, 1, true, "K0995", [] { xb::GoTop(); }, "K0020", 2},
+      {"GoBottom onto a last record moved to the start", [] {}, 50, true, "K0005", [] { xb::GoBottom(); },
+       "K0490", 49},
+      {"Go to a record moved just after it was read", to_second, 3, false, "K0005", [] { xb::Go(3); }, "K0005", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeTable(50, "NAME");
+    OpenHere();
+    Editor editor(path_);
+    c.before();
+    ASSERT_EQ(xb::ErrorCode(), 0) << xb::ErrorText();
+    {
+      RecordReadTrap trap(path_ + ".DBF", c.record, c.change_first, [&] {
+        EXPECT_EQ(editor.Ask("replace " + std::to_string(c.record) + " " + c.replacement), "ok");
+      });
+      c.move();
+      EXPECT_TRUE(trap.sprung());
+    }
+    EXPECT_EQ(xb::ErrorCode(), 0) << xb::ErrorText();
+    EXPECT_EQ(CurrentName(), c.arrives_at);
+    EXPECT_EQ(xb::RecNo(), c.recno);
+    ExpectTagMatchesTheFile();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SharedReadProcessTest, ::testing::Values(true, false),

@@ -27,6 +27,8 @@ EXPECTED = PROGRAMS + MANUAL_PAGES + (
     "share/quillpad/sounds/Expand.wav",
     "share/quillpad/help/index.html",
     "share/quillpad/quillpad.svg",
+    # the sound module, loaded when the first sound plays
+    "lib/quillpad/modules/quillpad-sound.so",
     # the program's translations
     *(f"share/quillpad/translations/quillpad_{language}.qm" for language in ("de", "fr", "es", "pt_BR", "ru", "zh_CN")),
     "share/doc/quillpad/copyright",

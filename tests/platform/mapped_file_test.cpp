@@ -10,6 +10,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -115,6 +119,38 @@ TEST_F(MappedFileTest, AFileCutShortUnderTheMappingReadsShortAndDoesNotCrash) {
     const std::vector<uint8_t> got = ReadBoth(c.read_at, 31);
     EXPECT_EQ(got.size(), c.read_at >= c.cut_to ? 0u : c.cut_to - c.read_at);
   }
+}
+
+// Resident kilobytes of this process's mappings of `path`, from smaps.
+int ResidentKb(const std::string& path) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool ours = false;
+  int kb = 0;
+  while (std::getline(smaps, line)) {
+    const size_t dash = line.find('-'), space = line.find(' ');
+    if (dash != std::string::npos && dash < space && line.find(':') > space) {  // a mapping's first line
+      ours = line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0;
+    } else if (ours && line.rfind("Rss:", 0) == 0) {
+      std::istringstream(line.substr(4)) >> kb;
+      if (kb > 0) return kb;
+    }
+  }
+  return kb;
+}
+
+// The pages a read touched are given back, and the next read maps what it
+// needs again and still sees every write.
+TEST_F(MappedFileTest, PagesGivenBackAreReadAgainAsTheFileIsNow) {
+  const std::string path = std::filesystem::canonical(scratch_.Path("t.dbf")).string();
+  ReadBoth(0, kSize);
+  ASSERT_GT(ResidentKb(path), 0) << "the read maps the file's pages";
+  platform::MappedFile::ReleaseAllPages();
+  EXPECT_EQ(ResidentKb(path), 0);
+  EXPECT_EQ(ReadBoth(0, kSize), Pattern(kSize, 0));
+  platform::MappedFile::ReleaseAllPages();
+  ASSERT_EQ(writer_->WriteAt(4096 * 2 + 5, Pattern(40, 4)), 0);
+  EXPECT_EQ(ReadBoth(4096 * 2 + 5, 40), Pattern(40, 4));
 }
 
 // Index nodes and blank fields end in zeros. Inside the file such a read

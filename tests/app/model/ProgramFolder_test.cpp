@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "app/model/NotesFolderChoice.h"
 #include "app/model/Preferences.h"
@@ -126,6 +127,34 @@ TEST_F(ProgramFolderTest, TheContentFolderIsTheInstalledOneBeforeTheBuildCopy) {
     if (c.buildCopy) MakeDir("bin/data");
     const QString expected = c.expected.isEmpty() ? QString() : QDir(root()).absolutePath() + "/" + c.expected;
     EXPECT_EQ(ContentFolderPath(root() + "/bin").toStdString(), expected.toStdString());
+  }
+}
+
+TEST_F(ProgramFolderTest, TheSoundModuleIsTheInstalledOneBeforeTheBuildCopy) {
+  const struct {
+    const char* name;
+    bool installed;   // <prefix>/lib/quillpad/modules/quillpad-sound.so
+    bool buildCopy;   // quillpad-sound.so beside the executable
+    QString expected;  // relative to the scratch folder, "" for none
+  } cases[] = {
+      {"installed", true, false, "lib/quillpad/modules/quillpad-sound.so"},
+      {"run from the build folder", false, true, "bin/quillpad-sound.so"},
+      {"both: the installed module", true, true, "lib/quillpad/modules/quillpad-sound.so"},
+      {"neither", false, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(root()).removeRecursively());
+    MakeDir("bin");
+    MakeDir("lib/quillpad/modules");
+    for (const auto& [wanted, file] : {std::pair{c.installed, "lib/quillpad/modules/quillpad-sound.so"},
+                                       std::pair{c.buildCopy, "bin/quillpad-sound.so"}}) {
+      if (!wanted) continue;
+      QFile module(root() + "/" + file);
+      ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+    }
+    const QString expected = c.expected.isEmpty() ? QString() : QDir(root()).absolutePath() + "/" + c.expected;
+    EXPECT_EQ(SoundModulePath(root() + "/bin").toStdString(), expected.toStdString());
   }
 }
 

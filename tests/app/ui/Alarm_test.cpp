@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QLibrary>
 #include <QTest>
 
 #include "app/ui/Alarm.h"
@@ -206,13 +207,40 @@ TEST(DesktopSoundTest, WithoutASoundDeviceItPlaysNothingAndSaysNothing) {
   const QtMessageHandler previous =
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { Messages().append(text); });
   {
-    DesktopSound sound(content);
+    DesktopSound sound(content, QStringLiteral(QP_SOUND_MODULE));
     for (const char* file : {"Reminder.wav", "Expand.wav", "missing.wav"}) sound.play(file);
     sound.play(content + "Reminder.wav");
     QTest::qWait(300);  // lets the player report what it would report
   }
   qInstallMessageHandler(previous);
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+}
+
+TEST(DesktopSoundTest, TheSoundModuleLoadsAndPlays) {
+  // The program links no sound library: the module is what plays, so it
+  // must load and make a player wherever there is an output to play to.
+  QLibrary module(QStringLiteral(QP_SOUND_MODULE));
+  const auto make = reinterpret_cast<MakeSoundPlayerFunction>(module.resolve(kMakeSoundPlayerName));
+  ASSERT_NE(make, nullptr) << module.errorString().toStdString();
+  const std::unique_ptr<SoundPlayer> player(make());
+  if (!player) GTEST_SKIP() << "no sound output on this machine: the module loaded, nothing to play to";
+  player->play(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../../app/data/sounds/Reminder.wav"));
+  QTest::qWait(300);
+}
+
+TEST(DesktopSoundTest, WithoutItsModuleItStaysSilentAndSaysWhy) {
+  Messages().clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { Messages().append(text); });
+  {
+    DesktopSound sound(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../../app/data/"),
+                       QStringLiteral("/nonexistent/quillpad-sound.so"));
+    sound.play("Reminder.wav");
+    sound.play("Expand.wav");
+  }
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(Messages().size(), 1) << Messages().join("\n").toStdString();
+  EXPECT_TRUE(Messages().first().contains("plays no sounds")) << Messages().first().toStdString();
 }
 
 }  // namespace

@@ -413,6 +413,35 @@ TEST_F(NoteWindowTest, TheMenusKeysWorkBeforeTheMenuIsOpenedAndItShowsTheWindows
   EXPECT_FALSE(Record(stored.recNo).showing);
 }
 
+// The program has one set of note keys, held by the active note: a key
+// acts on the note it is pressed in, never on the note that held them
+// before, nor on a note hidden since.
+TEST_F(NoteWindowTest, ANotesKeysActOnTheNoteTheyArePressedIn) {
+  const NoteRecord first = Stored("First", QRect(10, 10, 200, 180), true);
+  const NoteRecord second = Stored("Second", QRect(300, 10, 200, 180), true);
+  Start();
+  auto note = [&](const QString& caption) -> TFrmNote* {
+    for (TFrmNote* n : controller_->noteWindows())
+      if (n->caption() == caption) return n;
+    return nullptr;
+  };
+  for (const QString caption : {"First", "Second"}) {
+    SCOPED_TRACE(caption.toStdString());
+    TFrmNote* target = note(caption);
+    ASSERT_NE(target, nullptr);
+    target->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(target));
+    QTest::keyClick(target->textArea(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(target->zoomPercent(), 110);
+    QTest::keyClick(target->textArea(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(note(caption), nullptr);
+  }
+  EXPECT_FALSE(Record(first.recNo).showing);
+  EXPECT_FALSE(Record(second.recNo).showing);
+  EXPECT_EQ(Record(first.recNo).zoom, 1);
+  EXPECT_EQ(Record(second.recNo).zoom, 1);
+}
+
 TEST_F(NoteWindowTest, TheTextZoomIsKeptWithTheNoteAndNeverChangesItsText) {
   const NoteRecord stored = Stored("Zoomed", QRect(10, 10, 200, 180), true);
   Start();
