@@ -9,6 +9,8 @@
 
 #include <setjmp.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -26,8 +28,25 @@ struct ActiveCopy {
 
 // Per thread: a fault in one thread says nothing about another's copy.
 thread_local ActiveCopy* active_copy = nullptr;
+thread_local GuardedRange* guarded_ranges = nullptr;
 
 struct sigaction previous_action;
+uintptr_t page_size = 4096;  // set before the handler is installed
+
+// A page of zeros in place of the faulting page of a guarded range; false
+// when the fault is none of them or the page cannot be replaced.
+bool ZeroFaultedPage(uintptr_t at) {
+  for (GuardedRange* range = guarded_ranges; range != nullptr; range = range->next) {
+    if (at < range->begin || at >= range->end) continue;
+    void* page = reinterpret_cast<void*>(at & ~(page_size - 1));
+    if (mmap(page, page_size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) ==
+        MAP_FAILED)
+      return false;
+    range->faulted = 1;
+    return true;
+  }
+  return false;
+}
 
 void OnSigbus(int signal, siginfo_t* info, void* context) {
   ActiveCopy* copy = active_copy;
@@ -36,6 +55,9 @@ void OnSigbus(int signal, siginfo_t* info, void* context) {
     active_copy = nullptr;
     siglongjmp(*copy->jump, 1);
   }
+  // A range read in place: the faulting access runs again on return and
+  // finds the zeros.
+  if (info->si_code > 0 && ZeroFaultedPage(at)) return;
   // Not a guarded copy: hand the signal back to whoever had it before. A
   // fault re-executes the faulting instruction on return and lands there;
   // a signal sent by another process is raised again (it stays pending
@@ -56,6 +78,7 @@ void UnblockSigbus() {
 void InstallFaultGuard() {
   static std::once_flag once;
   std::call_once(once, [] {
+    page_size = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_sigaction = OnSigbus;
@@ -81,6 +104,23 @@ bool GuardedCopy(void* to, const void* from, size_t n) {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   active_copy = nullptr;
   return true;
+}
+
+void GuardRange(GuardedRange& range) {
+  range.next = guarded_ranges;
+  // Whole before the handler can find it.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  guarded_ranges = &range;
+}
+
+void UnguardRange(GuardedRange& range) {
+  for (GuardedRange** link = &guarded_ranges; *link != nullptr; link = &(*link)->next) {
+    if (*link == &range) {
+      *link = range.next;
+      break;
+    }
+  }
+  std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
 }  // namespace platform

@@ -136,6 +136,10 @@ class LinuxFile final : public File {
     return mapping_.get();
   }
 
+  std::unique_ptr<FileWindow> OpenWindow() override {
+    return parts_.reads ? FileWindow::Create(fd_) : nullptr;
+  }
+
   int WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
     if (!parts_.writes) return NotAllowed("The file is not open for writing");
     if (offset > kMaxOffset || data.size() > kMaxOffset - offset) return error::kSeekError;

@@ -19,6 +19,8 @@
 #include <span>
 #include <string>
 
+#include "platform/file_window.h"
+
 namespace platform {
 
 class MappedFile;
@@ -53,6 +55,9 @@ class File {
   // call per read (mapped_file.h says what it promises and when there is
   // none), or nullptr: then read with ReadAt. Belongs to this File.
   virtual MappedFile* Mapping() { return nullptr; }
+  // Windows of the file mapped one at a time, to read it whole in place
+  // (file_window.h), or nullptr: then read with ReadAt. Outlived by this File.
+  virtual std::unique_ptr<FileWindow> OpenWindow() { return nullptr; }
   // Writes all of data at offset, or fails (a short write is error 101).
   virtual int WriteAt(uint64_t offset, std::span<const uint8_t> data) = 0;
   virtual int Truncate(uint64_t size) = 0;

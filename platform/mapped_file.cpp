@@ -94,13 +94,18 @@ bool MappingIsCoherentOn(int64_t type) {
 // may miss other writers' changes, anything but a regular file, or no
 // address space for the mapping. Test wrappers never get here (FileWrapper
 // does not forward Mapping()).
-std::unique_ptr<MappedFile> MappedFile::Create(int fd) {
-  if (PlainReadsForced()) return nullptr;
+bool MappedFile::Trusted(int fd) {
+  if (PlainReadsForced()) return false;
   struct statfs fs;
   if (Posix().fstatfs(fd, &fs) != 0 || !MappingIsCoherentOn(static_cast<int64_t>(fs.f_type)))
-    return nullptr;
+    return false;
   struct stat st;
-  if (Posix().fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  return Posix().fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::unique_ptr<MappedFile> MappedFile::Create(int fd) {
+  struct stat st;
+  if (!Trusted(fd) || Posix().fstat(fd, &st) != 0) return nullptr;
   const uint64_t size = static_cast<uint64_t>(st.st_size);
   const uint64_t length = LengthFor(size);
   void* base = Posix().mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);

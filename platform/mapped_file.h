@@ -51,6 +51,9 @@ class MappedFile {
   // Maps the open file `fd` for reading, or returns nullptr (see above).
   // REQUIRES: fd stays open for the life of the MappedFile.
   static std::unique_ptr<MappedFile> Create(int fd);
+  // Whether `fd` may be read through a mapping at all: false in the cases
+  // above but the last.
+  static bool Trusted(int fd);
   ~MappedFile();
   MappedFile(const MappedFile&) = delete;
   MappedFile& operator=(const MappedFile&) = delete;

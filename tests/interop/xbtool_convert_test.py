@@ -150,6 +150,31 @@ def write_large_table(path, kind, rows, memo_order):
         f.write(memo)
 
 
+def write_wide_table(path, names, filler, notes):
+    """A dBASE III table of records over 4 KB long (NAME and 16 fields of
+    250 bytes, each filled from `filler(row, field)`) and raw .dbt memos
+    in file order, byte by byte from the published layout."""
+    fields = [(b"NAME", b"C", 30, 0)] + [(b"T%d" % i, b"C", 250, 0) for i in range(16)] + \
+        [(b"NOTE", b"M", 10, 0)]
+    memo = bytearray(512)
+    records = bytearray()
+    for n, (name, note) in enumerate(zip(names, notes)):
+        block = 0
+        if note:
+            block = len(memo) // 512
+            data = note.encode("cp1252") + b"\x1a\x1a"
+            memo += data + bytes(-len(data) % 512)
+        records += b" " + name.encode("cp1252").ljust(30) + \
+            b"".join(filler(n, i).encode("cp1252")[:250].ljust(250) for i in range(16)) + \
+            (b"%10d" % block if block else b" " * 10)
+    struct.pack_into("<I", memo, 0, len(memo) // 512)
+    with open(path, "wb") as f:
+        f.write(table_header(0x83, len(names), fields) + records + b"\x1a")
+    with open(path[:-4] + ".dbt", "wb") as f:
+        f.write(memo)
+    return len(memo)
+
+
 class ConvertTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="xbtool-convert-")
@@ -259,6 +284,65 @@ class ConvertTest(unittest.TestCase):
                 names = [r["NAME"] for r in (json.loads(done.stdout) if fmt == "json" else
                                              csv.DictReader(io.StringIO(done.stdout.decode(), newline="")))]
                 self.assertEqual(names, [r[1] for r in rows[:12000] if not r[0]])
+
+    def test_tables_larger_than_a_mapped_window_export_whole(self):
+        # Export maps the table and its memo file 16 MB at a time: records
+        # of 4 KB, so that a batch of 8,192 records spans windows that
+        # start inside pages; memos of every size up to 9 KB, so that many
+        # cross a window's end, and one larger than a window.
+        rng = random.Random(11)
+        count = 8300
+        names = ["w\u00e9 %d" % n for n in range(count)]
+        notes = [("x\u00e9y, " * 2000)[:rng.randrange(0, 9000)] for _ in range(count)]
+        notes[5000] = "big \u00e9 " * (3 << 20)  # 18 MB
+        csv.field_size_limit(len(notes[5000]) + 1)
+        table = self.path("wide.dbf")
+        write_wide_table(table, names, lambda n, i: "f%d %d" % (i, n) if i % 5 == 0 else "", notes)
+        got = list(csv.DictReader(io.StringIO(self.tool.out("export", table, "--fields", "NAME,T5,NOTE"),
+                                              newline="")))
+        self.assert_same_rows([(r["NAME"], r["T5"], r["NOTE"]) for r in got],
+                              [(names[n], "f5 %d" % n, notes[n]) for n in range(count)])
+
+    def test_a_table_cut_short_while_it_is_exported(self):
+        # Another program cuts the table (or its memo file) short while
+        # export holds it mapped: export is stopped writing its first 8 MB
+        # of output (about 2,070 records of 4 KB) into a pipe nobody reads
+        # yet, inside a window mapped up to record 4,151, and the cut falls
+        # in that window before the next 1 MB of output: the pages past it
+        # fault. The records read after the cut are read again from the
+        # file, as from a table cut before the export began: every whole
+        # record before the cut, then the error (or, for memos, null and a
+        # message each).
+        count = 10000
+        names = ["name %d" % n for n in range(count)]
+        notes = ["memo %d" % n for n in range(count)]
+        table = self.path("cut.dbf")
+        for what in ("table", "memo file"):
+            with self.subTest(what):
+                write_wide_table(table, names, lambda n, i: ("%d:%d " % (n, i)) * 40, notes)
+                with open(table, "rb") as f:
+                    header_length, record_length = struct.unpack_from("<HH", f.read(32), 8)
+                export = subprocess.Popen([XBTOOL, "export", table], cwd=self.folder, env=self.tool.env,
+                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                first = export.stdout.read(1 << 20)
+                if what == "table":
+                    os.truncate(table, header_length + 2200 * record_length + 20)
+                else:
+                    os.truncate(table[:-4] + ".dbt", 512 * (1 + 3000))  # from row 3,001's memo on
+                rest, errors = export.communicate(timeout=120)
+                self.assertEqual(export.returncode, 1, errors[:300])
+                rows = list(csv.DictReader(io.StringIO((first + rest).decode(), newline="")))
+                if what == "table":
+                    self.assertIn("record 2201 cannot be read", errors.decode()[:300])
+                    self.assertEqual([r["NAME"] for r in rows], names[:2200])
+                else:
+                    self.assertTrue(errors.startswith(b"xbtool: record 3001, NOTE: "), errors[:300])
+                    self.assertEqual([r["NAME"] for r in rows], names)
+                    # Rows up to the cut keep their memos; the rows export
+                    # came to after it (at least up to the window's end)
+                    # have none.
+                    self.assertEqual([r["NOTE"] for r in rows[:3000]], notes[:3000])
+                    self.assertEqual([r["NOTE"] for r in rows[3000:4151]], [""] * 1151)
 
     def assert_same_rows(self, got, want):
         # The first difference only: a diff of thousands of rows takes minutes.

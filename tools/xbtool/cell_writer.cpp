@@ -9,7 +9,23 @@
 namespace xbtool {
 
 CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageCodec& page)
-    : file_(file), format_(format), page_(page), utf8_page_(page.page().utf8) {}
+    : file_(file), format_(format), page_(page), utf8_page_(page.page().utf8) {
+  const char a = format == CellFormat::kCsv ? ',' : format == CellFormat::kTsv ? '\\' : '"';
+  const char b = format == CellFormat::kCsv ? '"' : '\\';
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<uint8_t>(c);
+    char bytes[4] = {static_cast<char>(byte), 0, 0, 0};
+    uint8_t length = 1;
+    if (byte >= 0x80 && !utf8_page_) {
+      const std::string_view utf8 = page.Utf8Of(byte);
+      std::memcpy(bytes, utf8.data(), std::min<size_t>(utf8.size(), 4));
+      length = static_cast<uint8_t>(utf8.size());
+    }
+    std::memcpy(&utf8_[c], bytes, 4);
+    utf8_length_[c] = length;
+    quoted_[c] = byte < 0x20 || byte == static_cast<uint8_t>(a) || byte == static_cast<uint8_t>(b);
+  }
+}
 
 char* CellWriter::Grow(size_t n) {
   const size_t capacity = std::max({capacity_ * 2, size_ + n, kFlushAt + (64 << 10)});
@@ -28,13 +44,12 @@ bool CellWriter::Flush(size_t skip) {
 }
 
 void CellWriter::Text(std::string_view stored) {
-  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
-  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
   // One pass that converts as it goes and counts nothing until the end: a
   // byte the format must quote or escape sends the whole cell the slow way.
-  // Runs of ASCII are copied sixteen bytes at a time (the copy may run past
-  // the run: the bytes after it are written over); each other byte becomes
-  // its one to three UTF-8 bytes.
+  // Sixteen bytes of ASCII at a time are copied as they stand; in a block
+  // with other bytes, the ASCII between them is copied sixteen bytes at a
+  // time too (each copy's excess is written over) and each other byte
+  // becomes its UTF-8 sequence from utf8_. Nothing past the text is read.
   const char* p = stored.data();
   const size_t n = stored.size();
   const bool json = format_ == CellFormat::kJson;
@@ -43,36 +58,59 @@ void CellWriter::Text(std::string_view stored) {
   if (json) *out++ = '"';
   size_t i = 0;
 #if defined(__SSE2__)
+  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
+  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
   const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), space = _mm_set1_epi8(0x20),
                 zero = _mm_setzero_si128();
-#endif
-  while (i < n) {
-#if defined(__SSE2__)
-    if (i + 16 <= n) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-      // Below 0x20 as signed bytes and not negative: a control character.
-      const __m128i control = _mm_andnot_si128(_mm_cmplt_epi8(v, zero), _mm_cmplt_epi8(v, space));
-      if (_mm_movemask_epi8(_mm_or_si128(
-              control, _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) != 0)
-        return SlowText(stored);
-      const int high = utf8_page_ ? 0 : _mm_movemask_epi8(v);
-      const int ascii = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
-      i += ascii;
-      out += ascii;
-      if (ascii == 16) continue;
-    }
-#endif
-    const auto c = static_cast<uint8_t>(p[i++]);
-    if (c < 0x20 || c == static_cast<uint8_t>(a) || c == static_cast<uint8_t>(b))
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // Below 0x20 as signed bytes and not negative: a control character.
+    const __m128i control = _mm_andnot_si128(_mm_cmplt_epi8(v, zero), _mm_cmplt_epi8(v, space));
+    if (_mm_movemask_epi8(_mm_or_si128(
+            control, _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) != 0)
       return SlowText(stored);
-    if (c < 0x80 || utf8_page_) {
-      *out++ = static_cast<char>(c);
-    } else {
-      const std::string_view utf8 = page_.Utf8Of(c);
-      std::memcpy(out, utf8.data(), 4);  // the table's entry is four bytes long
-      out += utf8.size();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+    auto high = utf8_page_ ? 0u : static_cast<unsigned>(_mm_movemask_epi8(v));
+    if (high == 0) {
+      out += 16;
+      continue;
     }
+    if (i + 32 > n) {  // the ASCII copies below would read past the text
+      for (size_t j = i; j < i + 16; ++j) out = Put(out, static_cast<uint8_t>(p[j]));
+      continue;
+    }
+    size_t at = 0;  // bytes of the block written; from p + i + at, 16 are stored at out
+    while (high != 0) {
+      const auto h = static_cast<size_t>(__builtin_ctz(high));
+      high &= high - 1;
+      out = Put(out + (h - at), static_cast<uint8_t>(p[i + h]));
+      at = h + 1;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + at)));
+    }
+    out += 16 - at;
+  }
+  if (i < n && n >= 16) {
+    // The last bytes, as the sixteen that end the text: when all are plain
+    // ASCII, the ones before them were written as they stand just before
+    // `out`, so storing all sixteen there writes those over unchanged.
+    const size_t rest = n - i;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+    const __m128i control = _mm_andnot_si128(_mm_cmplt_epi8(v, zero), _mm_cmplt_epi8(v, space));
+    const auto odd = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        control, _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))));
+    if ((odd >> (16 - rest)) != 0) return SlowText(stored);
+    if (utf8_page_ || _mm_movemask_epi8(v) == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out - (16 - rest)), v);
+      out += rest;
+      i = n;
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    const auto c = static_cast<uint8_t>(p[i]);
+    if (quoted_[c]) return SlowText(stored);
+    out = Put(out, c);
   }
   if (json) *out++ = '"';
   size_ += static_cast<size_t>(out - begin);

@@ -58,6 +58,11 @@ class CellWriter {
   char* Reserve(size_t n) { return size_ + n <= capacity_ ? data_.get() + size_ : Grow(n); }
   char* Grow(size_t n);
   void SlowText(std::string_view stored);
+  // The UTF-8 of byte `c` at `out` (four bytes written); returns its end.
+  char* Put(char* out, uint8_t c) const {
+    std::memcpy(out, &utf8_[c], 4);
+    return out + utf8_length_[c];
+  }
   void Escaped(std::string_view utf8);
 
   std::FILE* file_;
@@ -66,6 +71,11 @@ class CellWriter {
   bool utf8_page_;
   std::unique_ptr<char[]> data_;
   size_t size_ = 0, capacity_ = 0;
+  // Per byte of the page: its UTF-8 (up to three bytes, zeros after),
+  // its length, and whether the format quotes or escapes it.
+  uint32_t utf8_[256];
+  uint8_t utf8_length_[256];
+  bool quoted_[256];
   std::string scratch_;  // text decoded for Escaped
   std::string escaped_;
 };

@@ -95,8 +95,22 @@ bool ExportWriter::Run() {
   return !failed_;
 }
 
-void ExportWriter::Work(xb::MemoFile* memo, RecordStream& stream) {
-  FieldReader reader(memo);
+void ExportWriter::Work(xb::MemoFile* memo, RecordStream& plain_stream) {
+  // The table and memos read in place through windows of the files where
+  // they can be mapped; a stretch of records that a window cannot vouch
+  // for (the file was cut short meanwhile) is formatted again from reads,
+  // which give the whole records before the cut and then the error.
+  const std::unique_ptr<platform::FileWindow> table_window = table_.file->OpenWindow();
+  const std::unique_ptr<platform::FileWindow> memo_window =
+      memo != nullptr ? memo->file().OpenWindow() : nullptr;
+  RecordStream mapped_stream(table_, table_window.get());
+  FieldReader mapped_reader(memo, memo_window.get());
+  FieldReader plain_reader(memo);
+  const auto intact = [&] {
+    // Both asked: each starts over when asked.
+    const bool table_intact = table_window->Intact();
+    return (memo_window == nullptr || memo_window->Intact()) && table_intact;
+  };
   CellWriter out(file_, layout_.cells, page_);
   std::string messages;
   std::span<const uint8_t> record;
@@ -105,27 +119,44 @@ void ExportWriter::Work(xb::MemoFile* memo, RecordStream& stream) {
     const int64_t batch = next_batch_.fetch_add(1);
     const int64_t first = 1 + batch * kBatch;
     if (first > table_.record_count) return;
+    const auto last = static_cast<int32_t>(std::min<int64_t>(first + kBatch - 1, table_.record_count));
     bool in_turn = false;
     bool unreadable = false;
-    if (!stopped_) {
-      stream.Restart(static_cast<int32_t>(first), static_cast<int32_t>(std::min<int64_t>(
-                                                      first + kBatch - 1, table_.record_count)));
+    bool mapped = table_window != nullptr;
+    auto from = static_cast<int32_t>(first);  // the first record not written out
+    while (!stopped_) {
+      RecordStream& stream = mapped ? mapped_stream : plain_stream;
+      FieldReader& reader = mapped ? mapped_reader : plain_reader;
+      stream.Restart(from, last);
+      bool again = false;  // what was read in place is not to be trusted
       while (stream.Next(record, recno)) {
         if (record[0] == '*' && !layout_.deleted) continue;
         AppendRecord(layout_, reader, record, recno, out, messages);
         if (out.size() >= (in_turn ? CellWriter::kFlushAt : kHoldAt)) {
+          if (mapped && !intact()) {
+            again = true;
+            break;
+          }
           // A batch holds its output until its turn comes; past kHoldAt it
           // waits for its turn and then writes as it goes.
           if (!in_turn) WaitTurn(batch);
           in_turn = true;
           Emit(out, messages);
+          from = recno + 1;
           if (stopped_) break;
         }
+      }
+      if (again || (mapped && !intact())) {
+        out.Clear();
+        messages.clear();
+        mapped = false;
+        continue;
       }
       if (!stream.error().empty()) {
         messages += "xbtool: " + stream.error() + "\n";
         unreadable = true;
       }
+      break;
     }
     if (!in_turn) WaitTurn(batch);
     Emit(out, messages);

@@ -56,7 +56,7 @@ class ExportWriter {
   static constexpr size_t kHoldAt = 8 << 20;
 
  private:
-  void Work(xb::MemoFile* memo, RecordStream& stream);
+  void Work(xb::MemoFile* memo, RecordStream& plain_stream);
   // Blocks until every batch before `batch` is written.
   void WaitTurn(int64_t batch);
   void EndTurn(int64_t batch);

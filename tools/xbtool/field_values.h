@@ -27,9 +27,10 @@ struct FieldValue {
 
 class FieldReader {
  public:
-  // `memo` may be nullptr: memo fields then read as null.
-  explicit FieldReader(xb::MemoFile* memo) {
-    if (memo != nullptr) memo_.emplace(*memo);
+  // `memo` may be nullptr: memo fields then read as null. `mapped`, a
+  // window of the memo file, reads memos in place (MemoWindow).
+  explicit FieldReader(xb::MemoFile* memo, platform::FileWindow* mapped = nullptr) {
+    if (memo != nullptr) memo_.emplace(*memo, mapped);
   }
 
   // Field `f` of `record` (an untranslated record image) into `out`. False

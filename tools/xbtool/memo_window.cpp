@@ -12,21 +12,35 @@ constexpr size_t kRawPiece = 1024;
 
 }  // namespace
 
-MemoWindow::MemoWindow(xb::MemoFile& memo) : memo_(memo), window_(kWindowSize) {}
+MemoWindow::MemoWindow(xb::MemoFile& memo, platform::FileWindow* mapped)
+    : memo_(memo), mapped_(mapped), window_size_(mapped != nullptr ? kMappedSize : kWindowSize) {
+  if (mapped_ == nullptr) buffer_.resize(window_size_);
+}
 
 std::string_view MemoWindow::From(uint64_t offset) const {
   if (offset < start_ || offset >= start_ + size_) return {};
   const size_t at = static_cast<size_t>(offset - start_);
-  return std::string_view(window_.data() + at, size_ - at);
+  return std::string_view(window_ + at, size_ - at);
 }
 
 bool MemoWindow::Fill(uint64_t offset, std::string& fault) {
+  if (mapped_ != nullptr) {
+    // A mapping that could not be made reads as the end of the file here;
+    // the FileWindow then says the window was not intact.
+    const std::span<const uint8_t> bytes = mapped_->Map(offset, window_size_);
+    window_ = reinterpret_cast<const char*>(bytes.data());
+    start_ = offset;
+    size_ = bytes.size();
+    at_end_ = size_ < window_size_;
+    return true;
+  }
+  window_ = buffer_.data();
   size_t got = 0;
   const int rc = memo_.file().ReadAt(
-      offset, std::span(reinterpret_cast<uint8_t*>(window_.data()), kWindowSize), got);
+      offset, std::span(reinterpret_cast<uint8_t*>(buffer_.data()), window_size_), got);
   start_ = offset;
   size_ = rc == 0 ? got : 0;
-  at_end_ = rc == 0 && got < kWindowSize;
+  at_end_ = rc == 0 && got < window_size_;
   if (rc != 0) {
     fault = memo_.path() + ": the memo file cannot be read at byte " + std::to_string(offset) +
             " (error " + std::to_string(rc) + ")";
@@ -78,7 +92,7 @@ bool MemoWindow::Read(uint32_t block, std::string_view& out, std::string& fault)
       if (at.empty()) return ReadWhole(block, out, fault);  // cut back since
     }
   }
-  if (length > kWindowSize - kHeader) return ReadWhole(block, out, fault);
+  if (length > window_size_ - kHeader) return ReadWhole(block, out, fault);
   if (at.size() < kHeader + length && !at_end_ && offset != start_) {
     if (!Fill(offset, fault)) return false;
     at = From(offset);

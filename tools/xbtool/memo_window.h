@@ -11,31 +11,37 @@
 // mapping where it has one, so that memos in no order cost what they cost
 // before and not a window each. Memory stays at one window whatever the
 // file's size; a memo larger than the window is read on its own too.
+// Given a FileWindow of the memo file, the window is a mapping of it read in
+// place (no copy of the blocks' unused bytes); whether what it handed out
+// was the file's is then the FileWindow's Intact() to tell.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/memo/memo_file.h"
+#include "platform/file_window.h"
 
 namespace xbtool {
 
 class MemoWindow {
  public:
-  // Reads `memo`, which stays open and owned by the caller.
-  explicit MemoWindow(xb::MemoFile& memo);
+  // Reads `memo`, which stays open and owned by the caller, through
+  // `mapped` (a window of its file, owned by the caller) or with reads.
+  explicit MemoWindow(xb::MemoFile& memo, platform::FileWindow* mapped = nullptr);
 
   // The text of the memo at `block` (not 0) in `out`, valid until the next
   // Read: up to its first 0x1A for a raw dBASE III memo. False with the
   // memo file's message in `fault` when the memo cannot be read.
   bool Read(uint32_t block, std::string_view& out, std::string& fault);
 
-  static constexpr size_t kWindowSize = 1 << 20;  // the window's size
+  static constexpr size_t kWindowSize = 1 << 20;  // the window's size, read
+  static constexpr size_t kMappedSize = 16 << 20;  // and mapped
   // How far past the memo before a memo still counts as in file order.
   static constexpr uint64_t kNear = 64 << 10;
 
  private:
-  // Reads the window at `offset`: kWindowSize bytes, or up to the end of the file.
+  // Reads the window at `offset`: size_ bytes, or up to the end of the file.
   bool Fill(uint64_t offset, std::string& fault);
   // Bytes of the window from `offset` on; empty when it lies outside.
   std::string_view From(uint64_t offset) const;
@@ -45,9 +51,12 @@ class MemoWindow {
   bool ReadWhole(uint32_t block, std::string_view& out, std::string& fault);
 
   xb::MemoFile& memo_;
-  std::vector<char> window_;
+  platform::FileWindow* mapped_;
+  const size_t window_size_;
+  std::vector<char> buffer_;  // the window when it is read
+  const char* window_ = nullptr;
   uint64_t start_ = 0;      // file offset of window_[0]
-  size_t size_ = 0;         // bytes of window_ read
+  size_t size_ = 0;         // bytes of the window read
   bool at_end_ = false;     // the last fill reached the end of the file
   uint64_t last_ = 0;       // offset of the memo read before
   bool last_near_ = false;  // that memo came at or a little after the one before it

@@ -4,9 +4,12 @@
 
 namespace xbtool {
 
-RecordStream::RecordStream(xb::DbfFile& table) : table_(table), last_(table.record_count) {
-  // Read in 1 MB blocks straight from the file: a mapping would add a page
-  // fault per few pages and a copy out of it for bytes read once.
+RecordStream::RecordStream(xb::DbfFile& table, platform::FileWindow* window)
+    : table_(table), window_(window), last_(table.record_count) {
+  static_assert(platform::FileWindow::kPadding >= kPadding);
+  if (window_ != nullptr) return;
+  // Read in 1 MB blocks straight from the file: the table's own mapping
+  // would add a copy out of it for bytes read once.
   table_.mapped_reads = false;
   const size_t per_read = std::max<size_t>(1, (1 << 20) / std::max<uint16_t>(table.record_length, 1));
   buffer_.resize(per_read * table.record_length + kPadding);
@@ -33,17 +36,23 @@ bool RecordStream::Next(std::span<const uint8_t>& record, int32_t& recno) {
       return false;
     }
     if (first_in_buffer_ > last_ || length == 0) return false;
-    const size_t want =
-        std::min<size_t>((buffer_.size() - kPadding) / length, last_ - first_in_buffer_ + 1);
+    const size_t room = window_ != nullptr ? kWindow : buffer_.size() - kPadding;
+    const size_t want = std::min<size_t>(std::max<size_t>(room / length, 1), last_ - first_in_buffer_ + 1);
+    const uint64_t at = xb::RecordPosition(table_, first_in_buffer_);
     size_t read = 0;
-    const int rc = xb::ReadTableBytes(table_, xb::RecordPosition(table_, first_in_buffer_),
-                                      std::span(buffer_.data(), want * length), read);
-    if (rc != 0) read = 0;
+    if (window_ != nullptr) {
+      const std::span<const uint8_t> mapped = window_->Map(at, want * length);
+      records_ = mapped.data();
+      read = mapped.size();
+    } else {
+      records_ = buffer_.data();
+      if (xb::ReadTableBytes(table_, at, std::span(buffer_.data(), want * length), read) != 0) read = 0;
+    }
     records_in_buffer_ = read / length;
     short_ = records_in_buffer_ < want;
     return Next(record, recno);
   }
-  record = std::span<const uint8_t>(buffer_.data() + at_ * length, length);
+  record = std::span<const uint8_t>(records_ + at_ * length, length);
   recno = first_in_buffer_ + static_cast<int32_t>(at_);
   ++at_;
   return true;
