@@ -28,26 +28,10 @@ import dbf  # noqa: E402
 import xbtool_convert_test as writers  # noqa: E402
 
 
-def mixed_rows(rng):
-    """20,000 rows: a first batch all deleted, then some; every kind of text."""
-    letters = "abcdefghij klmnopqrstuvwxyz ABC 0123456789 \u00e9\u00eb\u00df,\"\n\t\\"
-    rows = []
-    for n in range(20000):
-        length = rng.choice([0, rng.randrange(1, 60), rng.randrange(60, 3000)])
-        note = "".join(rng.choice(letters) for _ in range(length)).strip()
-        if n == 15000:
-            note = "w\u00e9\n" * 400000
-        rows.append((n < 9000 or rng.random() < 0.1, "Zo\u00eb, \"%d\"" % n if n % 7 == 0 else "name %d" % n,
-                     None if n % 11 == 0 else rng.randrange(-10 ** 6, 10 ** 6) / 100,
-                     None if n % 13 == 0 else datetime.date(2000, 1, 1) + datetime.timedelta(days=n),
-                     [True, False, None][n % 3], note))
-    return rows
-
-
 def make_tables(folder):
     rng = random.Random(7)
     tables = []
-    rows = mixed_rows(rng)
+    rows = writers.mixed_rows(rng)
     in_order = list(range(len(rows)))
     shuffled = in_order[:]
     rng.shuffle(shuffled)

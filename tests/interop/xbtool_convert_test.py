@@ -106,6 +106,25 @@ def write_dbase4(path, rows):
         f.write(memo)
 
 
+def mixed_rows(rng):
+    """20,000 rows (deleted, name, amount, date, flag, note): the first 9,000
+    deleted and a tenth of the rest, blanks of every type, memos of every
+    size up to 3,000 characters and one of 1.6 MB, text needing quotes and
+    escapes, letters beyond ASCII."""
+    letters = "abcdefghij klmnopqrstuvwxyz ABC 0123456789 \u00e9\u00eb\u00df,\"\n\t\\"
+    rows = []
+    for n in range(20000):
+        length = rng.choice([0, rng.randrange(1, 60), rng.randrange(60, 3000)])
+        note = "".join(rng.choice(letters) for _ in range(length)).strip()
+        if n == 15000:
+            note = "w\u00e9\n" * 400000  # 1.6 MB
+        rows.append((n < 9000 or rng.random() < 0.1, "Zo\u00eb, \"%d\"" % n if n % 7 == 0 else "name %d" % n,
+                     None if n % 11 == 0 else rng.randrange(-10 ** 6, 10 ** 6) / 100,
+                     None if n % 13 == 0 else datetime.date(2000, 1, 1) + datetime.timedelta(days=n),
+                     [True, False, None][n % 3], note))
+    return rows
+
+
 def write_large_table(path, kind, rows, memo_order):
     """A table of many records with memos, byte by byte from the published
     layout: kind "db3" (raw .dbt memos ending 0x1A 0x1A), "db4" (.dbt memos
@@ -231,17 +250,7 @@ class ConvertTest(unittest.TestCase):
         # memos named out of file order, and a first batch all deleted (the
         # JSON commas between batches).
         rng = random.Random(7)
-        letters = "abcdefghij klmnopqrstuvwxyz ABC 0123456789 \u00e9\u00eb\u00df,\"\n\t\\"
-        rows = []
-        for n in range(20000):
-            length = rng.choice([0, rng.randrange(1, 60), rng.randrange(60, 3000)])
-            note = "".join(rng.choice(letters) for _ in range(length)).strip()
-            if n == 15000:
-                note = "w\u00e9\n" * 400000  # 1.6 MB
-            rows.append((n < 9000 or rng.random() < 0.1, "Zo\u00eb, \"%d\"" % n if n % 7 == 0 else "name %d" % n,
-                         None if n % 11 == 0 else rng.randrange(-10 ** 6, 10 ** 6) / 100,
-                         None if n % 13 == 0 else datetime.date(2000, 1, 1) + datetime.timedelta(days=n),
-                         [True, False, None][n % 3], note))
+        rows = mixed_rows(rng)
         in_order = list(range(len(rows)))
         shuffled = in_order[:]
         rng.shuffle(shuffled)
