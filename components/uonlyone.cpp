@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +70,28 @@ QString ShortSocketFolder() {
   return ours ? folder : QString();
 }
 
+// Held while this copy looks for another and registers. The kernel lets go
+// of it when the process ends, however it ends, so a copy that died never
+// leaves it taken; the file itself stays, empty.
+class RegistrationLock {
+ public:
+  explicit RegistrationLock(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    const QDeadlineTimer deadline(kLockMs);
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR) &&
+           !deadline.hasExpired())
+      QThread::msleep(10);
+  }
+  ~RegistrationLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RegistrationLock(const RegistrationLock&) = delete;
+  RegistrationLock& operator=(const RegistrationLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 TXbOnlyOne::TXbOnlyOne(QObject* owner) : TXbOnlyOne(QCoreApplication::applicationName(), owner) {}
@@ -102,9 +128,8 @@ void TXbOnlyOne::check(const QString& title) {
 
   // Without the lock, two copies could both find no server, and the second
   // to start listening would first remove the socket the other just made.
-  QLockFile lock(server_name_ + QLatin1String(".lock"));
-  const bool locked = lock.tryLock(kLockMs);
-  Q_UNUSED(locked);  // a lock we cannot take must not stop the program
+  // A lock that cannot be taken must not stop the program.
+  const RegistrationLock lock(server_name_ + QLatin1String(".lock"));
 
   // Two rounds: if another copy registers between our look-up and our
   // listen, the second round finds and activates it.
