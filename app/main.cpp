@@ -38,6 +38,7 @@
 #include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
 #include "app/ui/TerminationSignals.h"
+#include "components/PreparedIcon.h"
 #include "components/TrayIcon.h"
 #include "components/uonlyone.h"
 #include "richtext/Checklist.h"
@@ -217,7 +218,10 @@ int main(int argc, char** argv) {
 
   const QString iconFile = contentFolder.isEmpty() ? QString() : contentFolder + "quillpad.svg";
   const bool haveIcon = !iconFile.isEmpty() && QFileInfo::exists(iconFile);
-  if (haveIcon) QApplication::setWindowIcon(QIcon(iconFile));
+  // Every window sends the icon at four sizes: PNGs drawn from the SVG
+  // when the program was built give them without the SVG plug-in.
+  const QIcon icon = haveIcon ? PreparedIcon(iconFile, contentFolder + "icons") : QIcon();
+  if (haveIcon) QApplication::setWindowIcon(icon);
 
   qp::Clock clock;
   qp::XbNoteStore store(programFolder, clock);
@@ -248,7 +252,7 @@ int main(int argc, char** argv) {
   services.globalShortcut = &shortcut;
 
   auto* tray = new TTrayNotifyIcon;
-  if (haveIcon) tray->setIcon(QIcon(iconFile));
+  if (haveIcon) tray->setIcon(icon);
   // See README: with the taskbar icon preference off, notes stay off the
   // task bar.
   tray->setHideTask(!services.preferences.enableTaskbarIcon);
