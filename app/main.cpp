@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
 
   const QString iconFile = contentFolder.isEmpty() ? QString() : contentFolder + "quillpad.svg";
   const bool haveIcon = !iconFile.isEmpty() && QFileInfo::exists(iconFile);
-  // Every window sends the icon at four sizes: PNGs drawn from the SVG
+  // Every window sends the icon at four sizes: pixels drawn from the SVG
   // when the program was built give them without the SVG plug-in.
   const QIcon icon = haveIcon ? PreparedIcon(iconFile, contentFolder + "icons") : QIcon();
   if (haveIcon) QApplication::setWindowIcon(icon);

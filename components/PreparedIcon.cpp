@@ -2,29 +2,45 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPixmap>
 
+#include <cstring>
 #include <optional>
 
 namespace {
 
-QString PngPath(const QString& svgFile, const QString& pngFolder, int size) {
-  return QDir(pngFolder).filePath(QStringLiteral("%1-%2.png").arg(QFileInfo(svgFile).completeBaseName()).arg(size));
+QString PixelsPath(const QString& svgFile, const QString& folder, int size) {
+  return QDir(folder).filePath(QStringLiteral("%1-%2.rgba").arg(QFileInfo(svgFile).completeBaseName()).arg(size));
+}
+
+// Bytes R, G, B, A, premultiplied, row after row: the same on every
+// machine, and read without an image reader (which looks through Qt's
+// image plug-ins, and loads the SVG one, even for a PNG).
+constexpr QImage::Format kPixelFormat = QImage::Format_RGBA8888_Premultiplied;
+
+QPixmap ReadPixels(const QString& path, int size) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  QImage image(size, size, kPixelFormat);
+  if (bytes.size() != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), bytes.constData(), size_t(bytes.size()));
+  return QPixmap::fromImage(std::move(image));
 }
 
 class PreparedIconEngine : public QIconEngine {
  public:
-  PreparedIconEngine(QString svgFile, QString pngFolder)
-      : svg_file_(std::move(svgFile)), png_folder_(std::move(pngFolder)) {}
+  PreparedIconEngine(QString svgFile, QString folder) : svg_file_(std::move(svgFile)), folder_(std::move(folder)) {}
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     if (mode == QIcon::Normal && size.width() == size.height() && PreparedIconSizes().contains(size.width())) {
       QPixmap& kept = prepared_[size.width()];
-      if (kept.isNull()) kept.load(PngPath(svg_file_, png_folder_, size.width()), "PNG");
+      if (kept.isNull()) kept = ReadPixels(PixelsPath(svg_file_, folder_, size.width()), size.width());
       if (kept.size() == size) return kept;
     }
     // `size` is in the device's pixels already.
@@ -42,19 +58,19 @@ class PreparedIconEngine : public QIconEngine {
     painter->drawPixmap(rect, pixmap(size, mode, state));
   }
 
-  QIconEngine* clone() const override { return new PreparedIconEngine(svg_file_, png_folder_); }
+  QIconEngine* clone() const override { return new PreparedIconEngine(svg_file_, folder_); }
   QString key() const override { return QStringLiteral("PreparedIconEngine"); }
 
  private:
   // The SVG itself, through Qt's plug-in, made only when a size is asked
-  // for that no PNG holds.
+  // for that no prepared file holds.
   QIcon& svg() {
     if (!svg_) svg_ = QIcon(svg_file_);
     return *svg_;
   }
 
   QString svg_file_;
-  QString png_folder_;
+  QString folder_;
   QHash<int, QPixmap> prepared_;
   std::optional<QIcon> svg_;
 };
@@ -63,25 +79,28 @@ class PreparedIconEngine : public QIconEngine {
 
 QList<int> PreparedIconSizes() { return {16, 32, 64, 128, 256}; }
 
-QIcon PreparedIcon(const QString& svgFile, const QString& pngFolder) {
-  return QIcon(new PreparedIconEngine(svgFile, pngFolder));
+QIcon PreparedIcon(const QString& svgFile, const QString& folder) {
+  return QIcon(new PreparedIconEngine(svgFile, folder));
 }
 
-bool MakeIconPngs(const QString& svgFile, const QString& pngFolder, QString* error) {
+bool MakeIconPixels(const QString& svgFile, const QString& folder, QString* error) {
   const QIcon svg(svgFile);
-  if (!QDir().mkpath(pngFolder)) {
-    *error = QStringLiteral("cannot make %1").arg(pngFolder);
+  if (!QDir().mkpath(folder)) {
+    *error = QStringLiteral("cannot make %1").arg(folder);
     return false;
   }
   for (int size : PreparedIconSizes()) {
     const QPixmap pixmap = svg.pixmap(QSize(size, size), 1.0);
-    const QString png = PngPath(svgFile, pngFolder, size);
     if (pixmap.size() != QSize(size, size)) {
       *error = QStringLiteral("%1 cannot be drawn at %2 pixels (is Qt's SVG plug-in installed?)").arg(svgFile).arg(size);
       return false;
     }
-    if (!pixmap.save(png, "PNG")) {
-      *error = QStringLiteral("cannot write %1").arg(png);
+    const QImage image = pixmap.toImage().convertToFormat(kPixelFormat);
+    QFile file(PixelsPath(svgFile, folder, size));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes() ||
+        !file.flush()) {
+      *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
       return false;
     }
   }

@@ -1,4 +1,4 @@
-// The program's icon served from PNGs gives the very pixels the SVG gives,
+// The program's icon served from prepared pixels gives the very pixels the SVG gives,
 // at every size a window, the tray or a dialog asks for; under a scale
 // factor of 2 as well (the .scaled run).
 #include "components/PreparedIcon.h"
@@ -29,8 +29,8 @@ void ExpectSamePixels(const QIcon& prepared, const QIcon& svg, int size) {
 TEST(PreparedIcon, GivesTheSvgsPixelsAtEverySize) {
   QTemporaryDir dir;
   QString error;
-  ASSERT_TRUE(MakeIconPngs(kSvg, dir.path(), &error)) << error.toStdString();
-  for (int size : PreparedIconSizes()) EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("quillpad-%1.png").arg(size))));
+  ASSERT_TRUE(MakeIconPixels(kSvg, dir.path(), &error)) << error.toStdString();
+  for (int size : PreparedIconSizes()) EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("quillpad-%1.rgba").arg(size))));
 
   const QIcon prepared = PreparedIcon(kSvg, dir.path());
   const QIcon svg(kSvg);
@@ -44,15 +44,16 @@ TEST(PreparedIcon, GivesTheSvgsPixelsAtEverySize) {
             svg.pixmap(QSize(32, 32), QIcon::Disabled).toImage());
 }
 
-TEST(PreparedIcon, AMissingOrWrongPngFallsBackToTheSvg) {
+TEST(PreparedIcon, AMissingOrWrongFileFallsBackToTheSvg) {
   QTemporaryDir dir;
   QString error;
-  ASSERT_TRUE(MakeIconPngs(kSvg, dir.path(), &error)) << error.toStdString();
-  ASSERT_TRUE(QFile::remove(dir.filePath("quillpad-16.png")));
-  QImage(10, 10, QImage::Format_ARGB32).save(dir.filePath("quillpad-32.png"));  // another size
-  QFile damaged(dir.filePath("quillpad-64.png"));
+  ASSERT_TRUE(MakeIconPixels(kSvg, dir.path(), &error)) << error.toStdString();
+  ASSERT_TRUE(QFile::remove(dir.filePath("quillpad-16.rgba")));
+  QFile shorter(dir.filePath("quillpad-32.rgba"));  // the pixels of another size
+  ASSERT_TRUE(shorter.resize(16 * 16 * 4));
+  QFile damaged(dir.filePath("quillpad-64.rgba"));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  damaged.write("not a picture");
+  damaged.write(QByteArray(64 * 64 * 4 + 1, 'x'));
   damaged.close();
 
   const QIcon svg(kSvg);
@@ -63,15 +64,15 @@ TEST(PreparedIcon, AMissingOrWrongPngFallsBackToTheSvg) {
   }
 }
 
-TEST(PreparedIcon, MakingThePngsTellsWhatWentWrong) {
+TEST(PreparedIcon, MakingThePixelsTellsWhatWentWrong) {
   QTemporaryDir dir;
   QString error;
-  EXPECT_FALSE(MakeIconPngs(dir.filePath("missing.svg"), dir.path(), &error));
+  EXPECT_FALSE(MakeIconPixels(dir.filePath("missing.svg"), dir.path(), &error));
   EXPECT_TRUE(error.contains("missing.svg")) << error.toStdString();
   QFile file(dir.filePath("file"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  EXPECT_FALSE(MakeIconPngs(kSvg, dir.filePath("file/icons"), &error));
+  EXPECT_FALSE(MakeIconPixels(kSvg, dir.filePath("file/icons"), &error));
   EXPECT_FALSE(error.isEmpty());
 }
 
