@@ -240,6 +240,9 @@ int main(int argc, char** argv) {
   // A link clicked in any note, alarm or preview: opened, or offered for
   // copying when the desktop has no program for it.
   qp::RichEdit::setLinkOpener([&shell, &ask](const QUrl& url, QWidget* from) { qp::OpenLink(shell, ask, from, url); });
+  // Printing loads its module when a note is first printed.
+  qp::RichEdit::setPrintModule(qp::PrintModulePath(QCoreApplication::applicationDirPath()),
+                               [&ask](const QString& message, QWidget* from) { ask.warning(from, "Quillpad", message); });
   services.contentFolder = contentFolder;
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());

@@ -52,16 +52,23 @@ QString SoundFileIn(const QString& contentFolder, const QString& name) {
   return WithSlash(contentFolder) + "sounds/" + name;
 }
 
-QString SoundModulePath(const QString& executableDir) {
+namespace {
+
+QString ModulePath(const QString& executableDir, const QString& fileName) {
   // Installed first, as for the content folder.
   const QString candidates[] = {
-      executableDir + "/../lib/quillpad/modules/quillpad-sound.so",
-      executableDir + "/quillpad-sound.so",
+      executableDir + "/../lib/quillpad/modules/" + fileName,
+      executableDir + "/" + fileName,
   };
   for (const QString& file : candidates)
     if (QFileInfo(file).isFile()) return QFileInfo(file).absoluteFilePath();
   return QString();
 }
+
+}  // namespace
+
+QString SoundModulePath(const QString& executableDir) { return ModulePath(executableDir, "quillpad-sound.so"); }
+QString PrintModulePath(const QString& executableDir) { return ModulePath(executableDir, "quillpad-print.so"); }
 
 QString fileIn(const QString& folder, const QString& name) {
   const QString base = WithSlash(folder);
