@@ -77,12 +77,16 @@ QString fileIn(const QString& folder, const QString& name) {
   QString path = base;
   for (int i = 0; i < parts.size(); ++i) {
     QString part = parts[i];
-    const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    if (!entries.contains(part)) {
-      for (const QString& entry : entries) {
-        if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-          part = entry;
-          break;
+    // The folder is listed only when the name is not there as written: a
+    // start looks up a dozen files this way.
+    if (!QFileInfo::exists(path + part)) {
+      const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+      if (!entries.contains(part)) {
+        for (const QString& entry : entries) {
+          if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+            part = entry;
+            break;
+          }
         }
       }
     }
