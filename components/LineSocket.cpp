@@ -67,7 +67,7 @@ bool LineServer::listen(const QString& path) {
   close();
   sockaddr_un address;
   if (!AddressOf(path, address)) {
-    error_ = tr("the name is too long for a local socket");
+    error_ = ErrorText(ENAMETOOLONG);
     return false;
   }
   Fd socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
@@ -122,6 +122,8 @@ void LineServer::read(Client* client) {
     const ssize_t n = ::read(client->fd, chunk, sizeof chunk);
     if (n > 0) {
       client->buffer.append(chunk, n);
+      // Read no further than a line can be long.
+      if (limits_.maxLine > 0 && client->buffer.size() > limits_.maxLine + qsizetype(sizeof chunk)) break;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -163,7 +165,7 @@ LineReply AskLineServer(const QString& path, const QByteArray& line, int timeout
   LineReply reply;
   sockaddr_un address;
   if (!AddressOf(path, address)) {
-    reply.error = LineServer::tr("the name is too long for a local socket");
+    reply.error = ErrorText(ENAMETOOLONG);
     return reply;
   }
   Fd socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};

@@ -101,9 +101,16 @@ TEST(LineSocket, AClientToldWhatItFoundAtThePath) {
   }
   EXPECT_EQ(AskLineServer(dir.filePath("stuck"), "hello", 200).reach, LineReach::Busy);
 
-  const LineReply tooLong = AskLineServer(dir.filePath(QString(120, QLatin1Char('n'))), "hello", 200);
-  EXPECT_EQ(tooLong.reach, LineReach::Failed);
-  EXPECT_FALSE(tooLong.error.isEmpty());
+  // What the guard reports as its failure, with the system's reason.
+  for (const QString& path : {dir.filePath(QString(120, QLatin1Char('n'))), plain.fileName() + "/under-a-file"}) {
+    SCOPED_TRACE(path.toStdString());
+    const LineReply failed = AskLineServer(path, "hello", 200);
+    EXPECT_EQ(failed.reach, LineReach::Failed);
+    EXPECT_FALSE(failed.error.isEmpty());
+    LineServer server(Echo(), {});
+    EXPECT_FALSE(server.listen(path));
+    EXPECT_FALSE(server.errorString().isEmpty());
+  }
 }
 
 TEST(LineSocket, ServerAnswersEachLineAndRemovesItsSocketWhenClosed) {
