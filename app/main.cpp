@@ -38,6 +38,7 @@
 #include "app/ui/Pickers.h"
 #include "app/ui/Seams.h"
 #include "app/ui/TerminationSignals.h"
+#include "components/PreparedIcon.h"
 #include "components/TrayIcon.h"
 #include "components/uonlyone.h"
 #include "richtext/Checklist.h"
@@ -217,7 +218,10 @@ int main(int argc, char** argv) {
 
   const QString iconFile = contentFolder.isEmpty() ? QString() : contentFolder + "quillpad.svg";
   const bool haveIcon = !iconFile.isEmpty() && QFileInfo::exists(iconFile);
-  if (haveIcon) QApplication::setWindowIcon(QIcon(iconFile));
+  // Every window sends the icon at four sizes: pixels drawn from the SVG
+  // when the program was built give them without the SVG plug-in.
+  const QIcon icon = haveIcon ? PreparedIcon(iconFile, contentFolder + "icons") : QIcon();
+  if (haveIcon) QApplication::setWindowIcon(icon);
 
   qp::Clock clock;
   qp::XbNoteStore store(programFolder, clock);
@@ -236,6 +240,9 @@ int main(int argc, char** argv) {
   // A link clicked in any note, alarm or preview: opened, or offered for
   // copying when the desktop has no program for it.
   qp::RichEdit::setLinkOpener([&shell, &ask](const QUrl& url, QWidget* from) { qp::OpenLink(shell, ask, from, url); });
+  // Printing loads its module when a note is first printed.
+  qp::RichEdit::setPrintModule(qp::PrintModulePath(QCoreApplication::applicationDirPath()),
+                               [&ask](const QString& message, QWidget* from) { ask.warning(from, "Quillpad", message); });
   services.contentFolder = contentFolder;
   services.managerStore = [&store] {
     return std::make_unique<qp::XbManagerStore>(store.programFolder(), &store.textIndex());
@@ -248,7 +255,7 @@ int main(int argc, char** argv) {
   services.globalShortcut = &shortcut;
 
   auto* tray = new TTrayNotifyIcon;
-  if (haveIcon) tray->setIcon(QIcon(iconFile));
+  if (haveIcon) tray->setIcon(icon);
   // See README: with the taskbar icon preference off, notes stay off the
   // task bar.
   tray->setHideTask(!services.preferences.enableTaskbarIcon);

@@ -176,7 +176,19 @@ class IniFile::Document {
 
 IniFile::IniFile(QString file_name) : file_name_(std::move(file_name)) {}
 
+IniFile IniFile::snapshot() const {
+  IniFile held(file_name_);
+  auto doc = std::make_shared<Document>();
+  if (load(*doc, false)) held.held_ = std::move(doc);
+  held.error_ = error_;
+  return held;
+}
+
 bool IniFile::load(Document& doc, bool for_write) const {
+  if (held_ && !for_write) {
+    doc = *held_;
+    return true;
+  }
   doc.lines.clear();
   QFile file(file_name_);
   if (!file.exists()) return true;  // an absent file is an empty one
@@ -221,6 +233,7 @@ bool IniFile::save(const Document& doc) {
     if (rc == 0) rc = file->Flush();
   }
   if (rc == 0) rc = files.Rename(temporary, target);
+  held_.reset();  // the disk is what counts once written to
   if (rc != 0) {
     error_ = tr("Cannot write %1: %2")
                  .arg(file_name_, QString::fromLocal8Bit(platform::LastSystemMessage().c_str()));

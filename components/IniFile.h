@@ -7,7 +7,8 @@
 //       equal sections or keys wins, as with the Windows profile functions.
 //   (2) Every read looks at the file as it is on disk now, and every write
 //       re-reads it first, so two IniFile objects (or two processes taking
-//       turns) never undo each other's keys.
+//       turns) never undo each other's keys. A snapshot() reads the file
+//       once and answers its reads from that, until it writes.
 //   (3) Writing one key changes only that key's line; comments, blank lines,
 //       unknown sections and the line endings of untouched lines stay as
 //       they were (byte for byte in a UTF-8 file; a Windows-1252 file keeps
@@ -39,6 +40,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace qp {
 
@@ -49,6 +51,12 @@ class IniFile {
   explicit IniFile(QString file_name);
 
   const QString& fileName() const { return file_name_; }
+
+  // The file read now, once: its reads give the keys as they stood at this
+  // moment, without reading the file again for each (a start reads every
+  // preference this way). Its first write reads the file anew, as any
+  // write does, and its reads look at the disk from then on.
+  IniFile snapshot() const;
 
   QString readString(const QString& section, const QString& key,
                      const QString& default_value = QString()) const;
@@ -81,6 +89,7 @@ class IniFile {
   bool save(const Document& doc);
 
   QString file_name_;
+  std::shared_ptr<const Document> held_;  // a snapshot's content
   mutable QString error_;
 };
 

@@ -1,17 +1,20 @@
 #include "components/uonlyone.h"
 
+#include "components/LineSocket.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QThread>
 #include <QWidget>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -19,12 +22,11 @@ namespace {
 // Only one guard per process; a second one stays idle.
 TXbOnlyOne* g_guard = nullptr;
 
-constexpr int kConnectMs = 2000;
 constexpr int kAnswerMs = 3000;
 constexpr int kLockMs = 5000;
 constexpr qsizetype kMaxRequest = 64;
-const QByteArray kRequest = "activate\n";
-const QByteArray kAnswer = "ok\n";
+const QByteArray kRequest = "activate";
+const QByteArray kAnswer = "ok";
 
 QString UserName() {
   for (const char* var : {"USER", "LOGNAME", "USERNAME"}) {
@@ -68,6 +70,28 @@ QString ShortSocketFolder() {
   return ours ? folder : QString();
 }
 
+// Held while this copy looks for another and registers. The kernel lets go
+// of it when the process ends, however it ends, so a copy that died never
+// leaves it taken; the file itself stays, empty.
+class RegistrationLock {
+ public:
+  explicit RegistrationLock(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    const QDeadlineTimer deadline(kLockMs);
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR) &&
+           !deadline.hasExpired())
+      QThread::msleep(10);
+  }
+  ~RegistrationLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RegistrationLock(const RegistrationLock&) = delete;
+  RegistrationLock& operator=(const RegistrationLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 TXbOnlyOne::TXbOnlyOne(QObject* owner) : TXbOnlyOne(QCoreApplication::applicationName(), owner) {}
@@ -75,7 +99,7 @@ TXbOnlyOne::TXbOnlyOne(QObject* owner) : TXbOnlyOne(QCoreApplication::applicatio
 TXbOnlyOne::TXbOnlyOne(const QString& title, QObject* owner) : QObject(owner) { check(title); }
 
 TXbOnlyOne::~TXbOnlyOne() {
-  if (server_) server_->close();  // unlinks the socket file
+  if (server_) server_->close();  // removes the socket file
   if (g_guard == this) g_guard = nullptr;
 }
 
@@ -104,9 +128,8 @@ void TXbOnlyOne::check(const QString& title) {
 
   // Without the lock, two copies could both find no server, and the second
   // to start listening would first remove the socket the other just made.
-  QLockFile lock(server_name_ + QLatin1String(".lock"));
-  const bool locked = lock.tryLock(kLockMs);
-  Q_UNUSED(locked);  // a lock we cannot take must not stop the program
+  // A lock that cannot be taken must not stop the program.
+  const RegistrationLock lock(server_name_ + QLatin1String(".lock"));
 
   // Two rounds: if another copy registers between our look-up and our
   // listen, the second round finds and activates it.
@@ -134,67 +157,43 @@ void TXbOnlyOne::check(const QString& title) {
 }
 
 TXbOnlyOne::Contact TXbOnlyOne::contactRunningCopy() {
-  QLocalSocket socket;
-  socket.connectToServer(server_name_);
-  if (!socket.waitForConnected(kConnectMs)) {
-    switch (socket.error()) {
-      case QLocalSocket::ServerNotFoundError:
-        return Contact::NoServer;
-      case QLocalSocket::ConnectionRefusedError:
-        // A socket file nobody listens on is left over from a copy that
-        // crashed; remove it so this copy can take over.
-        QLocalServer::removeServer(server_name_);
-        return Contact::NoServer;
-      case QLocalSocket::SocketTimeoutError:
-        // The listen queue is full: a copy runs but is not answering.
-        return Contact::Answered;
-      default:
-        error_ = tr("Cannot reach %1: %2").arg(server_name_, socket.errorString());
-        return Contact::Failed;
-    }
+  const LineReply reply = AskLineServer(server_name_, kRequest, kAnswerMs);
+  switch (reply.reach) {
+    case LineReach::NoServer:
+      return Contact::NoServer;
+    case LineReach::Refused:
+      // A socket file nobody listens on is left over from a copy that
+      // crashed; remove it so this copy can take over.
+      QFile::remove(server_name_);
+      return Contact::NoServer;
+    case LineReach::Busy:      // the listen queue is full: a copy runs but is not answering
+    case LineReach::NoAnswer:  // a copy that accepted the connection runs, answer or not
+    case LineReach::Answered:
+      return Contact::Answered;
+    case LineReach::Failed:
+      break;
   }
-  socket.write(kRequest);
-  socket.waitForBytesWritten(kAnswerMs);
-  // The answer only confirms the request was seen; a copy that accepted
-  // the connection is running whether or not it answers in time.
-  socket.waitForReadyRead(kAnswerMs);
-  socket.disconnectFromServer();
-  return Contact::Answered;
+  error_ = tr("Cannot reach %1: %2").arg(server_name_, reply.error);
+  return Contact::Failed;
 }
 
 bool TXbOnlyOne::registerThisCopy() {
-  auto* server = new QLocalServer(this);
-  server->setSocketOptions(QLocalServer::UserAccessOption);
+  // Each connection asks once; the answer only confirms it was seen.
+  auto* server = new LineServer(
+      [this](const QByteArray& line) {
+        if (line != kRequest) return QByteArray();
+        bringWindowsForward();
+        QMetaObject::invokeMethod(this, &TXbOnlyOne::activated, Qt::QueuedConnection);
+        return kAnswer;
+      },
+      LineServer::Limits{kMaxRequest, kAnswerMs, true}, this);
   if (!server->listen(server_name_)) {
     error_ = tr("Cannot register %1: %2").arg(server_name_, server->errorString());
     delete server;
     return false;
   }
   server_ = server;
-  connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) serve(socket);
-  });
   return true;
-}
-
-void TXbOnlyOne::serve(QLocalSocket* socket) {
-  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  // A client that never finishes its request must not stay connected.
-  QTimer::singleShot(kAnswerMs, socket, [socket] { socket->abort(); });
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-    if (!socket->canReadLine()) {
-      if (socket->bytesAvailable() > kMaxRequest) socket->abort();
-      return;
-    }
-    const QByteArray line = socket->readLine(kMaxRequest);
-    if (line == kRequest) {
-      bringWindowsForward();
-      socket->write(kAnswer);
-      socket->flush();
-      emit activated();
-    }
-    socket->disconnectFromServer();
-  });
 }
 
 void TXbOnlyOne::bringWindowsForward() {

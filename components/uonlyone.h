@@ -31,8 +31,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class LineServer;
 
 class TXbOnlyOne : public QObject {
   Q_OBJECT
@@ -63,11 +62,10 @@ class TXbOnlyOne : public QObject {
   enum class Contact { Answered, NoServer, Failed };
   Contact contactRunningCopy();
   bool registerThisCopy();
-  void serve(QLocalSocket* socket);
   void bringWindowsForward();
 
   Role role_ = Role::Idle;
   QString server_name_;
   QString error_;
-  QLocalServer* server_ = nullptr;
+  LineServer* server_ = nullptr;
 };

@@ -10,9 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QLibrary>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -27,6 +25,7 @@
 #include "richtext/LinkDetector.h"
 #include "richtext/LinkHighlighter.h"
 #include "richtext/ParagraphDialog.h"
+#include "richtext/PrintModule.h"
 #include "richtext/Checklist.h"
 #include "richtext/ReadableColors.h"
 #include "richtext/RichEditActions.h"
@@ -269,27 +268,61 @@ void RichEdit::setColor(const QColor& color) {
 
 QColor RichEdit::color() const { return palette().color(QPalette::Base); }
 
+namespace {
+
+QString& PrintModulePath() {
+  static QString path;
+  return path;
+}
+
+RichEdit::PrintTrouble& TellPrintTrouble() {
+  static RichEdit::PrintTrouble tell = [](const QString& message, QWidget*) {
+    qWarning("%s", qPrintable(message));
+  };
+  return tell;
+}
+
+QString CannotPrint(const QString& error) { return RichEdit::tr("Printing is not available: %1").arg(error); }
+
+// An entry of the print module, loaded once and kept; null with the reason
+// in `error` when the module or the entry cannot be had.
+template <typename Function>
+Function PrintEntry(const char* name, QString* error) {
+  QLibrary module(PrintModulePath());
+  const auto entry = reinterpret_cast<Function>(module.resolve(name));
+  if (!entry) *error = PrintModulePath().isEmpty() ? RichEdit::tr("the print module was not found") : module.errorString();
+  return entry;
+}
+
+}  // namespace
+
+void RichEdit::setPrintModule(const QString& path, PrintTrouble tell) {
+  PrintModulePath() = path;
+  TellPrintTrouble() = std::move(tell);
+}
+
 void RichEdit::printTo(QPrinter& printer) const {
-  printer.setDocName(printJobName_);
-  document()->print(&printer);
+  QString error;
+  if (const auto printTo = PrintEntry<PrintToFunction>(kPrintToName, &error))
+    printTo(document(), printJobName_, &printer);
+  else
+    TellPrintTrouble()(CannotPrint(error), const_cast<RichEdit*>(this));
 }
 
 bool RichEdit::print() {
-  QPrinter printer;
-  printer.setDocName(printJobName_);
-  // Qt's dialog lists the printers and "Print to File (PDF)".
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  printTo(printer);
-  return true;
+  QString error;
+  if (const auto print = PrintEntry<PrintWithDialogFunction>(kPrintWithDialogName, &error))
+    return print(document(), printJobName_, this);
+  TellPrintTrouble()(CannotPrint(error), this);
+  return false;
 }
 
 void RichEdit::printPreview() {
-  QPrinter printer;
-  printer.setDocName(printJobName_);
-  QPrintPreviewDialog dialog(&printer, this);
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { printTo(*p); });
-  dialog.exec();
+  QString error;
+  if (const auto preview = PrintEntry<PrintPreviewFunction>(kPrintPreviewName, &error))
+    preview(document(), printJobName_, this);
+  else
+    TellPrintTrouble()(CannotPrint(error), this);
 }
 
 RichEditDialog* RichEdit::createEditorDialog(QWidget* parent) {

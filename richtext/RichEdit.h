@@ -17,7 +17,8 @@
 //     never changes the content; a click on a link (detected or a hyperlink
 //     field) hands it to the desktop's handler;
 //   - read-only mode, a background colour whose text and links follow it
-//     (ReadableColors.h), printing and print preview under a job name;
+//     (ReadableColors.h), printing and print preview under a job name
+//     (through the print module, PrintModule.h, loaded when first used);
 //   - an editor dialog with a caption, announced through editorDialogCreated
 //     before it shows so its owner can paint it, and a context menu;
 //   - a text zoom that draws the text larger or smaller without changing
@@ -90,6 +91,10 @@ class RichEdit : public QTextEdit {
   void setZoomPercent(int percent);
   int zoomPercent() const { return zoomPercent_; }
 
+  // The print module's file (quillpad-print.so), for every control, and
+  // how a control tells that it cannot print (the module is missing).
+  using PrintTrouble = std::function<void(const QString& message, QWidget* from)>;
+  static void setPrintModule(const QString& path, PrintTrouble tell);
   void setPrintJobName(const QString& name) { printJobName_ = name; }
   QString printJobName() const { return printJobName_; }
   void printTo(QPrinter& printer) const;

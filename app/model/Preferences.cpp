@@ -17,7 +17,8 @@ const QString kRem = QStringLiteral("Reminder");
 }  // namespace
 
 Preferences LoadPreferences(const QString& configFile, const QString& contentFolder, int absentPosition) {
-  const IniFile ini(configFile);
+  // Read once for all of them.
+  const IniFile ini = IniFile(configFile).snapshot();
   Preferences p;
   p.loadAtStartup = ini.readBool(kConf, "LoadAtStartup", true);
   p.backupFiles = ini.readBool(kConf, "BackupFiles", false);

@@ -52,16 +52,23 @@ QString SoundFileIn(const QString& contentFolder, const QString& name) {
   return WithSlash(contentFolder) + "sounds/" + name;
 }
 
-QString SoundModulePath(const QString& executableDir) {
+namespace {
+
+QString ModulePath(const QString& executableDir, const QString& fileName) {
   // Installed first, as for the content folder.
   const QString candidates[] = {
-      executableDir + "/../lib/quillpad/modules/quillpad-sound.so",
-      executableDir + "/quillpad-sound.so",
+      executableDir + "/../lib/quillpad/modules/" + fileName,
+      executableDir + "/" + fileName,
   };
   for (const QString& file : candidates)
     if (QFileInfo(file).isFile()) return QFileInfo(file).absoluteFilePath();
   return QString();
 }
+
+}  // namespace
+
+QString SoundModulePath(const QString& executableDir) { return ModulePath(executableDir, "quillpad-sound.so"); }
+QString PrintModulePath(const QString& executableDir) { return ModulePath(executableDir, "quillpad-print.so"); }
 
 QString fileIn(const QString& folder, const QString& name) {
   const QString base = WithSlash(folder);
@@ -70,12 +77,16 @@ QString fileIn(const QString& folder, const QString& name) {
   QString path = base;
   for (int i = 0; i < parts.size(); ++i) {
     QString part = parts[i];
-    const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    if (!entries.contains(part)) {
-      for (const QString& entry : entries) {
-        if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-          part = entry;
-          break;
+    // The folder is listed only when the name is not there as written: a
+    // start looks up a dozen files this way.
+    if (!QFileInfo::exists(path + part)) {
+      const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+      if (!entries.contains(part)) {
+        for (const QString& entry : entries) {
+          if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+            part = entry;
+            break;
+          }
         }
       }
     }

@@ -35,6 +35,8 @@ QString SoundFileIn(const QString& contentFolder, const QString& name);
 // The sound module (app/sound), installed in ../lib/quillpad/modules or built
 // beside the program; "" when there is none.
 QString SoundModulePath(const QString& executableDir);
+// The print module (richtext/print), found the same way.
+QString PrintModulePath(const QString& executableDir);
 // `folder` + the existing entry whose name equals `name` ignoring case, or
 // `folder` + `name` when there is none.
 QString fileIn(const QString& folder, const QString& name);

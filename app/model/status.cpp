@@ -49,7 +49,7 @@ RunRecord::RunRecord(QString programFolder) : folder_(std::move(programFolder)) 
   const Found found = firstOfThisVersion ? Found{} : look();
   dead_ = found.dead;
   registerThisCopy();
-  IniFile ini(ConfigFileIn(folder_));
+  const IniFile ini = IniFile(ConfigFileIn(folder_)).snapshot();
   legacy_unclean_ = firstOfThisVersion && !ini.readBool(kStatus, "TerminatedOK", true);
   status_.uncleanStop = !dead_.isEmpty() || legacy_unclean_;
   status_.packTables = status_.uncleanStop || ini.readInteger(kStatus, "LastPacked", 0) > kCleanRunsBetweenPacks;

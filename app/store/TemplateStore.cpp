@@ -18,8 +18,10 @@ TemplateStore::~TemplateStore() = default;
 bool TemplateStore::open(const QString& path, const std::function<void()>& opened) {
   defaults_->SetDbfFileName(path.toStdString());
   defaults_->Open();
+  // The open took the production index already, unless it said otherwise.
+  const bool indexOpen = xb::ErrorCode() == 0;
   if (opened) opened();
-  defaults_->SetIndexTo("");
+  if (!indexOpen) defaults_->SetIndexTo("");
   defaults_->GoTop();
   if (defaults_->RecordCount() < 10 && !AddMissingTemplates(*defaults_)) return false;
   // A refused write leaves the old To-Do List for the next start; it is

@@ -204,7 +204,10 @@ bool XbNoteStore::openTable(size_t n) {
                t.SetDbfFileName(path.toStdString());
                t.Open();
                tableOpened();
-               t.SetIndexTo("");
+               // The open took the production index already; opening it
+               // again would only log out of the table's semaphore file
+               // and in again (a file removed and made on the disk).
+               if (!indexOpen) t.SetIndexTo("");
              }
              return t.Active() ? StoreResult::Done : StoreResult::Failed;
            }) == StoreResult::Done;

@@ -1489,6 +1489,14 @@ auf demselben Ordner.
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>Drucken ist nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>the print module was not found</source>
+        <translation>das Druckmodul wurde nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>

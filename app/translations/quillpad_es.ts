@@ -1489,6 +1489,14 @@ de la misma carpeta.
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>La impresión no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>the print module was not found</source>
+        <translation>no se encontró el módulo de impresión</translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>

@@ -1489,6 +1489,14 @@ du même dossier.
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>L’impression n’est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>the print module was not found</source>
+        <translation>le module d’impression est introuvable</translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>

@@ -1489,6 +1489,14 @@ pasta.
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>Imagens (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>A impressão não está disponível: %1</translation>
+    </message>
+    <message>
+        <source>the print module was not found</source>
+        <translation>o módulo de impressão não foi encontrado</translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>

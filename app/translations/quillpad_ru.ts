@@ -1498,6 +1498,14 @@ options reach the copy on the same folder.
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.gif);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>Печать недоступна: %1</translation>
+    </message>
+    <message>
+        <source>the print module was not found</source>
+        <translation>модуль печати не найден</translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>

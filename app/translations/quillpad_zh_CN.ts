@@ -1475,6 +1475,14 @@ options reach the copy on the same folder.
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>无法打印：%1</translation>
+    </message>
+    <message>
+        <source>the print module was not found</source>
+        <translation>找不到打印模块</translation>
+    </message>
 </context>
 <context>
     <name>qp::RichEditActions</name>

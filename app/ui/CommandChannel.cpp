@@ -1,10 +1,10 @@
 #include "app/ui/CommandChannel.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 
+#include "components/LineSocket.h"
 #include "components/uonlyone.h"
 
 namespace qp {
@@ -68,42 +68,29 @@ std::optional<Command> CommandFromText(const QString& line) {
   return std::nullopt;
 }
 
-CommandServer::CommandServer(const QString& name, QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+CommandServer::CommandServer(const QString& name, QObject* parent)
+    : QObject(parent),
+      server_(new LineServer(
+          [this](const QByteArray& line) {
+            // Run it from the event loop: a command may pump events (a
+            // shutdown does), which must not happen inside this socket's
+            // own signal. A line no command has is answered and dropped.
+            if (const std::optional<Command> received = CommandFromText(QString::fromUtf8(line).trimmed()))
+              QMetaObject::invokeMethod(this, [this, c = *received] { emit command(c); }, Qt::QueuedConnection);
+            return QByteArrayLiteral("ok");
+          },
+          {}, this)) {
   // Only the first copy gets here, so a socket file left behind by a copy
   // that crashed is stale.
-  QLocalServer::removeServer(name);
+  QFile::remove(name);
   server_->listen(name);
-  connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        while (socket->canReadLine()) {
-          const QString line = QString::fromUtf8(socket->readLine()).trimmed();
-          socket->write("ok\n");
-          socket->flush();
-          // Run it from the event loop: a command may pump events (a
-          // shutdown does), which must not happen inside this socket's
-          // own signal. A line no command has is answered and dropped.
-          if (const std::optional<Command> received = CommandFromText(line))
-            QMetaObject::invokeMethod(this, [this, c = *received] { emit command(c); }, Qt::QueuedConnection);
-        }
-      });
-    }
-  });
 }
 
 bool CommandServer::listening() const { return server_->isListening(); }
 
 bool SendCommand(const QString& name, const Command& command, int timeoutMs) {
-  const QString line = CommandText(command);
-  QLocalSocket socket;
-  socket.connectToServer(name);
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  socket.write(line.toUtf8() + '\n');
-  if (!socket.waitForBytesWritten(timeoutMs)) return false;
-  if (!socket.waitForReadyRead(timeoutMs)) return false;
-  return socket.readLine().trimmed() == "ok";
+  const LineReply reply = AskLineServer(name, CommandText(command).toUtf8(), timeoutMs);
+  return reply.reach == LineReach::Answered && reply.answer.trimmed() == "ok";
 }
 
 }  // namespace qp

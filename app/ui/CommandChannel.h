@@ -2,7 +2,8 @@
 // The command line of a later start, handed to the running copy. The
 // single-instance guard only brings the running copy forward; this channel
 // carries what the user asked for beyond that. Both are per notes folder
-// (InstanceTitle). The channel is a local socket beside the guard's, readable only by the user, and a command crosses it as one
+// (InstanceTitle). The channel is a local socket beside the guard's,
+// readable only by the user (LineSocket), and a command crosses it as one
 // line of text: "new N" (with " text:BASE64" for a note's text), "hide-all", "show-all", "manager", "quit", "activate",
 // "export FORMAT FOLDER". Only this channel turns a Command into text.
 #include <QObject>
@@ -11,7 +12,7 @@
 
 #include "app/ui/Command.h"
 
-class QLocalServer;
+class LineServer;
 
 namespace qp {
 
@@ -25,7 +26,7 @@ class CommandServer : public QObject {
   void command(const qp::Command& command);
 
  private:
-  QLocalServer* server_;
+  LineServer* server_;
 };
 
 // Sends one command to the running copy; false when none answered.

@@ -191,6 +191,27 @@ TEST_F(IniFileTest, FirstOfRepeatedSectionsAndKeysWins) {
   EXPECT_EQ(bytes(), "[A]\nk=9\nk=2\n[a]\nk=3\nj=4\n");
 }
 
+TEST_F(IniFileTest, ASnapshotReadsTheFileOnceUntilItWrites) {
+  put("[Conf]\r\nA=1\r\nB=two\r\n");
+  const IniFile held = IniFile(path()).snapshot();
+  put("[Conf]\r\nA=9\r\n");  // another program's change
+  EXPECT_EQ(held.readInteger("Conf", "A", 0), 1);
+  EXPECT_EQ(held.readString("Conf", "B"), "two");
+  EXPECT_TRUE(held.valueExists("conf", "b"));
+  EXPECT_EQ(IniFile(path()).readInteger("Conf", "A", 0), 9);
+
+  // A write goes to the file as it is now, and reads follow the disk after it.
+  IniFile writer = held;
+  ASSERT_TRUE(writer.writeInteger("Conf", "C", 3));
+  EXPECT_EQ(writer.readInteger("Conf", "A", 0), 9);
+  EXPECT_FALSE(writer.valueExists("Conf", "B"));
+  EXPECT_EQ(bytes(), "[Conf]\r\nA=9\r\nC=3\r\n");
+
+  // An absent file is an empty one.
+  const IniFile none = IniFile(dir_.filePath("none.cfg")).snapshot();
+  EXPECT_EQ(none.readInteger("Conf", "A", 7), 7);
+}
+
 TEST_F(IniFileTest, DeletingKeepsTheRest) {
   put("[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
   IniFile ini(path());

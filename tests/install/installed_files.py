@@ -27,8 +27,12 @@ EXPECTED = PROGRAMS + MANUAL_PAGES + (
     "share/quillpad/sounds/Expand.wav",
     "share/quillpad/help/index.html",
     "share/quillpad/quillpad.svg",
-    # the sound module, loaded when the first sound plays
+    # the window icon's pixels, drawn from the SVG when it was built
+    *(f"share/quillpad/icons/quillpad-{size}.rgba" for size in (16, 32, 64, 128, 256)),
+    # the sound and print modules, loaded when the first sound plays and a
+    # note is first printed
     "lib/quillpad/modules/quillpad-sound.so",
+    "lib/quillpad/modules/quillpad-print.so",
     # the program's translations
     *(f"share/quillpad/translations/quillpad_{language}.qm" for language in ("de", "fr", "es", "pt_BR", "ru", "zh_CN")),
     "share/doc/quillpad/copyright",

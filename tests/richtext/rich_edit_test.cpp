@@ -425,6 +425,10 @@ TEST(ReadableColors, ContrastRatioFollowsRelativeLuminance) {
 }
 
 TEST(RichEdit, PrintsUnderItsJobName) {
+  // Through the print module, as the program prints.
+  RichEdit::setPrintModule(QP_PRINT_MODULE, [](const QString& message, QWidget*) {
+    ADD_FAILURE() << message.toStdString();
+  });
   RichEdit edit;
   edit.setRtf(kNote);
   edit.setPrintJobName("Quillpad");
@@ -437,6 +441,32 @@ TEST(RichEdit, PrintsUnderItsJobName) {
   QFile pdf(dir.filePath("note.pdf"));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+// Without its print module (an installation that lacks it) a control says
+// why it cannot print, and prints nothing.
+TEST(RichEdit, WithoutThePrintModuleTellsWhyItCannotPrint) {
+  QTemporaryDir dir;
+  for (const QString& module : {QString(), dir.filePath("quillpad-print.so")}) {
+    SCOPED_TRACE(module.toStdString());
+    QStringList told;
+    RichEdit::setPrintModule(module, [&told](const QString& message, QWidget*) { told.append(message); });
+    RichEdit edit;
+    edit.setRtf(kNote);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("note.pdf"));
+    edit.printTo(printer);
+    EXPECT_FALSE(edit.print());
+    edit.printPreview();
+    ASSERT_EQ(told.size(), 3);
+    for (const QString& message : told) EXPECT_TRUE(message.startsWith("Printing is not available: ")) << message.toStdString();
+    if (!module.isEmpty()) {
+      EXPECT_TRUE(told.front().contains("quillpad-print.so")) << told.front().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("note.pdf")));
+  }
+  RichEdit::setPrintModule(QP_PRINT_MODULE, [](const QString&, QWidget*) {});
 }
 
 TEST(RichEdit, EditorDialogCarriesCaptionCopyAndIsPaintedByTheHook) {

@@ -130,31 +130,33 @@ TEST_F(ProgramFolderTest, TheContentFolderIsTheInstalledOneBeforeTheBuildCopy) {
   }
 }
 
-TEST_F(ProgramFolderTest, TheSoundModuleIsTheInstalledOneBeforeTheBuildCopy) {
+TEST_F(ProgramFolderTest, TheModulesAreTheInstalledOnesBeforeTheBuildCopies) {
   const struct {
     const char* name;
-    bool installed;   // <prefix>/lib/quillpad/modules/quillpad-sound.so
-    bool buildCopy;   // quillpad-sound.so beside the executable
+    bool installed;   // <prefix>/lib/quillpad/modules/<module>
+    bool buildCopy;   // <module> beside the executable
     QString expected;  // relative to the scratch folder, "" for none
   } cases[] = {
-      {"installed", true, false, "lib/quillpad/modules/quillpad-sound.so"},
-      {"run from the build folder", false, true, "bin/quillpad-sound.so"},
-      {"both: the installed module", true, true, "lib/quillpad/modules/quillpad-sound.so"},
+      {"installed", true, false, "lib/quillpad/modules/"},
+      {"run from the build folder", false, true, "bin/"},
+      {"both: the installed module", true, true, "lib/quillpad/modules/"},
       {"neither", false, false, ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(QDir(root()).removeRecursively());
-    MakeDir("bin");
-    MakeDir("lib/quillpad/modules");
-    for (const auto& [wanted, file] : {std::pair{c.installed, "lib/quillpad/modules/quillpad-sound.so"},
-                                       std::pair{c.buildCopy, "bin/quillpad-sound.so"}}) {
-      if (!wanted) continue;
-      QFile module(root() + "/" + file);
-      ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+  for (const auto& [module, find] : {std::pair{"quillpad-sound.so", &SoundModulePath},
+                                     std::pair{"quillpad-print.so", &PrintModulePath}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(module) + ", " + c.name);
+      ASSERT_TRUE(QDir(root()).removeRecursively());
+      MakeDir("bin");
+      MakeDir("lib/quillpad/modules");
+      for (const auto& [wanted, folder] : {std::pair{c.installed, "lib/quillpad/modules/"}, std::pair{c.buildCopy, "bin/"}}) {
+        if (!wanted) continue;
+        QFile file(root() + "/" + folder + module);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      }
+      const QString expected = c.expected.isEmpty() ? QString() : QDir(root()).absolutePath() + "/" + c.expected + module;
+      EXPECT_EQ(find(root() + "/bin").toStdString(), expected.toStdString());
     }
-    const QString expected = c.expected.isEmpty() ? QString() : QDir(root()).absolutePath() + "/" + c.expected;
-    EXPECT_EQ(SoundModulePath(root() + "/bin").toStdString(), expected.toStdString());
   }
 }
 

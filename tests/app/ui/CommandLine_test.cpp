@@ -1,9 +1,9 @@
 // The command line and its way to the running copy.
 #include <QSignalSpy>
-#include <QLocalSocket>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "app/ui/CommandChannel.h"
@@ -147,16 +147,13 @@ TEST(CommandChannel, ACommandReachesTheRunningCopy) {
   ASSERT_TRUE(server.listening());
   QSignalSpy received(&server, &CommandServer::command);
   // SendCommand blocks for the answer, which needs this thread's event
-  // loop; so the test talks to the server through a plain socket instead.
-  QLocalSocket socket;
-  socket.connectToServer(name);
-  ASSERT_TRUE(socket.waitForConnected(1000));
-  socket.write("new 3\n");
-  socket.flush();
-  ASSERT_TRUE(received.wait(2000));
+  // loop; so it runs on another thread while this one serves.
+  auto sent = std::async(std::launch::async, [&] { return SendCommand(name, {Command::Kind::NewNote, 3}); });
+  while (sent.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_TRUE(sent.get());  // answered "ok"
+  ASSERT_TRUE(received.size() == 1 || received.wait(2000));
   EXPECT_EQ(received.at(0).at(0).value<Command>(), (Command{Command::Kind::NewNote, 3}));
-  ASSERT_TRUE(socket.canReadLine() || socket.waitForReadyRead(1000));
-  EXPECT_EQ(socket.readLine(), "ok\n");
 }
 
 TEST(CommandChannel, EachNotesFolderHasAChannelOfItsOwn) {
