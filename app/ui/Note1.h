@@ -84,6 +84,8 @@ class TFrmNote : public QWidget {
   // showRecord without the show: the notes reopened at start are all built
   // first and then shown together.
   void fillRecord(const NoteRecord& note);
+  // Makes the window's native window now, as show() would.
+  void createNativeWindow() { create(); }
   // Builds the window for a note just made from a template, as the record
   // holds it, at `place` (the screen's own pixels) on the screen it opens
   // on, and fills in the template's placeholders.

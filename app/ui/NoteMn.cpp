@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -398,6 +399,18 @@ void TFrmNotesMain::displayOpenNotes() {
     made.append(note);
   }
   if (shut_down_) return;
+  // Qt sends a window's icon (some 87 KB at six sizes) to the X server
+  // twice as it makes the window: once from the application's icon, once
+  // more as the window's own. Made while the application has no icon, each
+  // window sends none; given the icon back, each sends it once, before it
+  // is mapped, so the window manager and the panel find it as before.
+  const QIcon icon = QGuiApplication::windowIcon();
+  if (!icon.isNull()) {
+    QApplication::setWindowIcon(QIcon());
+    for (TFrmNote* note : made)
+      if (note) note->createNativeWindow();
+    QApplication::setWindowIcon(icon);
+  }
   // A window manager that gives each new window the focus would otherwise
   // activate every note in turn, and each activation walks every window
   // and paints the note twice; only the last note shown takes the focus,
