@@ -401,16 +401,11 @@ void TFrmNotesMain::displayOpenNotes() {
   if (shut_down_) return;
   // Qt sends a window's icon (some 87 KB at six sizes) to the X server
   // twice as it makes the window: once from the application's icon, once
-  // more as the window's own. Made while the application has no icon, each
-  // window sends none; given the icon back, each sends it once, before it
-  // is mapped, so the window manager and the panel find it as before.
+  // more as the window's own. Made while the application has no icon, a
+  // window sends none; given its own, it sends it once, before it is
+  // mapped, so the window manager and the panel find it as before.
   const QIcon icon = QGuiApplication::windowIcon();
-  if (!icon.isNull()) {
-    QApplication::setWindowIcon(QIcon());
-    for (TFrmNote* note : made)
-      if (note) note->createNativeWindow();
-    QApplication::setWindowIcon(icon);
-  }
+  if (!icon.isNull()) QApplication::setWindowIcon(QIcon());
   // A window manager that gives each new window the focus would otherwise
   // activate every note in turn, and each activation walks every window
   // and paints the note twice; only the last note shown takes the focus,
@@ -418,11 +413,16 @@ void TFrmNotesMain::displayOpenNotes() {
   for (qsizetype i = 0; i < made.size(); ++i) {
     TFrmNote* note = made[i];
     if (!note) continue;
+    if (!icon.isNull()) {
+      note->createNativeWindow();
+      note->setWindowIcon(icon);
+    }
     const bool last = i + 1 == made.size();
     note->setAttribute(Qt::WA_ShowWithoutActivating, !last);
     note->show();
     note->setAttribute(Qt::WA_ShowWithoutActivating, false);
   }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
   // Every widget shown posts itself a request to be updated later. Taken
   // now, before the windows are exposed, they only mark the windows to be
   // painted, and each window is painted once, when it is exposed; left in
