@@ -21,7 +21,10 @@ bool IsSkippedDestination(QByteArrayView word) {
   return false;
 }
 
-QChar Windows1252(char byte) { return QChar(CodePage::forNumber(1252).decode(static_cast<uint8_t>(byte))); }
+QChar Windows1252(char byte) {
+  static const CodePage& ansi = CodePage::forNumber(1252);
+  return QChar(ansi.decode(static_cast<uint8_t>(byte)));
+}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
