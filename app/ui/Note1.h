@@ -25,6 +25,7 @@
 
 class QAction;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -151,6 +152,9 @@ class TFrmNote : public QWidget {
   // Closes without storing: the record holds what the window shows.
   void closeStored();
   void applyColors();
+  // The expand button, made when the note is first collapsed: most notes
+  // never are.
+  GlyphButton* expandButton();
   void refreshTemplateMenu();
   // The fold animation: the strip's buttons hidden while it plays.
   void fold(std::vector<QRect> steps, std::function<void()> then);
@@ -171,10 +175,11 @@ class TFrmNote : public QWidget {
   QRect applied_;
 
   QFrame* panel_ = nullptr;
+  QHBoxLayout* strip_ = nullptr;
   QLabel* caption_ = nullptr;
   GlyphButton* btnMenu_ = nullptr;
   GlyphButton* btnCollapse_ = nullptr;
-  GlyphButton* btnExpand_ = nullptr;
+  GlyphButton* btnExpand_ = nullptr;  // made by expandButton()
   GlyphButton* btnExit_ = nullptr;
   RichEdit* text_ = nullptr;
   QMenu* menu_ = nullptr;  // made by optionsMenu()
