@@ -24,6 +24,7 @@
 #include "components/QtXcbConnection.h"
 #include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
+#include "components/WindowIconData.h"
 #include "platform/mapped_file.h"
 #include "richtext/Checklist.h"
 #include "richtext/RichEdit.h"
@@ -401,11 +402,15 @@ void TFrmNotesMain::displayOpenNotes() {
   if (shut_down_) return;
   // Qt sends a window's icon (some 87 KB at six sizes) to the X server
   // twice as it makes the window: once from the application's icon, once
-  // more as the window's own. Made while the application has no icon, a
-  // window sends none; given its own, it sends it once, before it is
-  // mapped, so the window manager and the panel find it as before.
+  // more as the window's own, and makes that data anew for every window.
+  // Made while the application has no icon, a window sends none; then the
+  // first note is given the icon by Qt, and the others its data as the X
+  // server holds it: each note sends it once, before it is mapped, so the
+  // window manager and the panel find it as before.
   const QIcon icon = QGuiApplication::windowIcon();
   if (!icon.isNull()) QApplication::setWindowIcon(QIcon());
+  WindowIconData iconData;
+  bool iconDataRead = false;
   // A window manager that gives each new window the focus would otherwise
   // activate every note in turn, and each activation walks every window
   // and paints the note twice; only the last note shown takes the focus,
@@ -415,7 +420,15 @@ void TFrmNotesMain::displayOpenNotes() {
     if (!note) continue;
     if (!icon.isNull()) {
       note->createNativeWindow();
-      note->setWindowIcon(icon);
+      if (iconData.giveTo(*note)) {
+        // The icon is the note's own, as setWindowIcon() would have made
+        // it: the application's given back below is not sent again.
+        note->setAttribute(Qt::WA_SetWindowIcon);
+      } else {
+        note->setWindowIcon(icon);
+        if (!iconDataRead) iconData = WindowIconData::of(*note);
+        iconDataRead = true;
+      }
     }
     const bool last = i + 1 == made.size();
     note->setAttribute(Qt::WA_ShowWithoutActivating, !last);
