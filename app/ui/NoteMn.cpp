@@ -418,6 +418,9 @@ void TFrmNotesMain::displayOpenNotes() {
   for (qsizetype i = 0; i < made.size(); ++i) {
     TFrmNote* note = made[i];
     if (!note) continue;
+    // Before the native window is made: it takes the attribute then.
+    const bool last = i + 1 == made.size();
+    note->setAttribute(Qt::WA_ShowWithoutActivating, !last);
     if (!icon.isNull()) {
       note->createNativeWindow();
       if (iconData.giveTo(*note)) {
@@ -430,8 +433,6 @@ void TFrmNotesMain::displayOpenNotes() {
         iconDataRead = true;
       }
     }
-    const bool last = i + 1 == made.size();
-    note->setAttribute(Qt::WA_ShowWithoutActivating, !last);
     note->show();
     note->setAttribute(Qt::WA_ShowWithoutActivating, false);
   }

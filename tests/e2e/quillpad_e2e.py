@@ -235,6 +235,11 @@ class Scenario:
         self.step("start again: the notes come back as they were")
         app = self.start()
         windows = app.wait_for_note_count(2)
+        # Only the last note shown takes the focus; the others ask the
+        # window manager not to give it to them (a user time of 0).
+        times = [self.x.run(["xprop", "-id", str(wid), "_NET_WM_USER_TIME"], check=False).strip() for wid in windows]
+        assert sum(t.endswith("= 0") for t in times) == len(windows) - 1, \
+            f"all notes but the last should be shown without the focus: {times}"
         by_place = {}
         for wid in windows:
             by_place[repr(settle(self.x, wid))] = wid
