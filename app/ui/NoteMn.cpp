@@ -429,7 +429,8 @@ void TFrmNotesMain::displayOpenNotes() {
         note->setAttribute(Qt::WA_SetWindowIcon);
       } else {
         note->setWindowIcon(icon);
-        if (!iconDataRead) iconData = WindowIconData::of(*note);
+        // Read back once, and only for notes still to come.
+        if (!iconDataRead && i + 1 < made.size()) iconData = WindowIconData::of(*note);
         iconDataRead = true;
       }
     }
