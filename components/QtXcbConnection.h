@@ -11,5 +11,8 @@ xcb_connection_t* QtXcbConnection();
 // Sends the requests Qt has queued for the X server now (windows shown,
 // say) instead of when the event loop next waits.
 void FlushXRequests();
+// The atom named `name` on connection `c`: each is asked of the X server
+// once, not at every window.
+xcb_atom_t InternedAtom(xcb_connection_t* c, const char* name);
 
 }  // namespace qp

@@ -5,10 +5,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstring>
-#include <map>
-#include <string>
-#include <utility>
 #include <memory>
 #include <vector>
 
@@ -20,18 +16,6 @@ namespace {
 constexpr uint32_t kRemove = 0;
 constexpr uint32_t kAdd = 1;
 constexpr uint32_t kFromApplication = 1;
-
-// Atoms never change for a connection: each is asked for once, not at
-// every note shown.
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
-  auto [at, added] = known.try_emplace({c, name}, XCB_ATOM_NONE);
-  if (!added) return at->second;
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &free);
-  at->second = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  return at->second;
-}
 
 bool IsMapped(xcb_connection_t* c, xcb_window_t w) {
   std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
@@ -80,7 +64,7 @@ void AskWindowManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t state, con
 std::optional<QMargins> FrameExtents(const QWidget& window) {
   xcb_connection_t* c = QtXcbConnection();
   if (!c || !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
-  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  const xcb_atom_t extents = InternedAtom(c, "_NET_FRAME_EXTENTS");
   std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
       xcb_get_property_reply(c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()), extents,
                                                  XCB_ATOM_CARDINAL, 0, 4),
@@ -96,8 +80,8 @@ void SetSkipTaskbar(QWidget& window, bool skip) {
   xcb_connection_t* c = QtXcbConnection();
   if (!c || !window.isWindow()) return;
   const xcb_window_t w = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
-  const xcb_atom_t hints[2] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+  const xcb_atom_t state = InternedAtom(c, "_NET_WM_STATE");
+  const xcb_atom_t hints[2] = {InternedAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"), InternedAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
   if (IsMapped(c, w))
     AskWindowManager(c, w, state, hints, skip);
   else

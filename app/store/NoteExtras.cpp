@@ -61,6 +61,9 @@ QString Unescaped(const QByteArray& rtf, qsizetype& i) {
 // Where the group starts, or -1. A brace written as text is escaped ("\{"),
 // so only an unescaped one opens the group.
 qsizetype GroupStart(const QByteArray& memo) {
+  // Most memos hold no group: one forward search, much faster than the
+  // backward one, says so.
+  if (!memo.contains(kGroupStart)) return -1;
   for (qsizetype at = memo.lastIndexOf(kGroupStart); at >= 0;
        at = at > 0 ? memo.lastIndexOf(kGroupStart, at - 1) : -1) {
     qsizetype backslashes = 0;

@@ -45,7 +45,7 @@ class NoteTextIndex : public WriteWatcher {
   bool settled(Table table) const { return !of(table).passRunning(); }
   // The folded text of a live record; nullptr when the record is deleted
   // or missing, or its text is not made yet.
-  const QString* text(Table table, int recNo) const { return of(table).text(recNo); }
+  const FoldedText* text(Table table, int recNo) const { return of(table).text(recNo); }
   // The records of `table` up to `last` that are not deleted, in record
   // order, as the last refresh(table) found them.
   std::vector<int> liveRecords(Table table, int last) const { return of(table).liveRecords(last); }
@@ -73,7 +73,7 @@ class NoteTextIndex : public WriteWatcher {
   void collect();
 
   std::array<std::string, 2> paths_;
-  QHash<quint64, QString> texts_;
+  QHash<quint64, FoldedText> texts_;
   TextCounters counters_;
   std::array<std::unique_ptr<TableTexts>, 2> tables_;
   bool ended_ = false;

@@ -11,17 +11,16 @@ namespace qp {
 namespace {
 
 bool IsSkippedDestination(QByteArrayView word) {
-  static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info",      "pict",
-                                         "object",  "header",   "footer",     "headerl",   "headerr",
-                                         "footerl", "footerr",  "fldinst",    "listtable", "listoverridetable",
-                                         "themedata", "xmlnstbl", "rsidtbl",  "generator", "pntext",
-                                         "latentstyles", "datastore", "colorschememapping", "filetbl"};
-  for (const char* name : kSkipped)
-    if (word == QByteArrayView(name)) return true;
+  // Views of known length: a control word is compared by its size first.
+  static constexpr QByteArrayView kSkipped[] = {
+      "fonttbl",   "colortbl",  "stylesheet", "info",      "pict",         "object",
+      "header",    "footer",    "headerl",    "headerr",   "footerl",      "footerr",
+      "fldinst",   "listtable", "listoverridetable", "themedata", "xmlnstbl", "rsidtbl",
+      "generator", "pntext",    "latentstyles", "datastore", "colorschememapping", "filetbl"};
+  for (QByteArrayView name : kSkipped)
+    if (word == name) return true;
   return false;
 }
-
-QChar Windows1252(char byte) { return QChar(CodePage::forNumber(1252).decode(static_cast<uint8_t>(byte))); }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -37,9 +36,13 @@ QString RtfPlainText(QByteArrayView rtf) {
     bool skip = false;
     int uc = 1;  // fallback characters after \uN
   };
+  const CodePage& ansi = CodePage::forNumber(1252);
   std::vector<Group> groups{Group{}};
-  QString out;
-  out.reserve(rtf.size() / 2);
+  // Every character of the text takes at least one byte of the RTF: the
+  // text is written into room for all of them, and cut to its length.
+  QString out(rtf.size(), Qt::Uninitialized);
+  QChar* const begin = out.data();
+  QChar* end = begin;
   int fallback = 0;  // characters of a \uN fallback still to drop
   const qsizetype n = rtf.size();
   auto put = [&](QChar c) {
@@ -47,8 +50,9 @@ QString RtfPlainText(QByteArrayView rtf) {
       --fallback;
       return;
     }
-    if (!groups.back().skip) out += c;
+    if (!groups.back().skip) *end++ = c;
   };
+  auto windows1252 = [&](char byte) { return QChar(ansi.decode(static_cast<uint8_t>(byte))); };
   for (qsizetype i = 0; i < n;) {
     const char c = rtf[i];
     if (c == '{') {
@@ -68,7 +72,7 @@ QString RtfPlainText(QByteArrayView rtf) {
       continue;
     }
     if (c != '\\') {
-      put(Windows1252(c));
+      put(windows1252(c));
       ++i;
       continue;
     }
@@ -78,7 +82,7 @@ QString RtfPlainText(QByteArrayView rtf) {
     if (s == '\'') {
       const int hi = i + 1 < n ? HexDigit(rtf[i + 1]) : -1;
       const int lo = i + 2 < n ? HexDigit(rtf[i + 2]) : -1;
-      if (hi >= 0 && lo >= 0) put(Windows1252(static_cast<char>(hi * 16 + lo)));
+      if (hi >= 0 && lo >= 0) put(windows1252(static_cast<char>(hi * 16 + lo)));
       i += 3;
       continue;
     }
@@ -123,7 +127,8 @@ QString RtfPlainText(QByteArrayView rtf) {
     }
   }
   // A trailing line break of the last \par is not part of the text.
-  while (out.endsWith('\n')) out.chop(1);
+  while (end != begin && end[-1] == QLatin1Char('\n')) --end;
+  out.truncate(end - begin);
   return out;
 }
 

@@ -28,7 +28,7 @@ QString EngineText() { return QString::fromStdString(xb::ErrorText()); }
 
 }  // namespace
 
-TableTexts::TableTexts(std::string path, QHash<quint64, QString>& texts, TextCounters& counters)
+TableTexts::TableTexts(std::string path, QHash<quint64, FoldedText>& texts, TextCounters& counters)
     : path_(std::move(path)), texts_(texts), counters_(counters) {}
 
 TableTexts::Stamp TableTexts::stampNow() const {
@@ -67,7 +67,7 @@ void TableTexts::close() {
   verified_ = false;
 }
 
-const QString* TableTexts::text(int recNo) const {
+const FoldedText* TableTexts::text(int recNo) const {
   if (recNo < 1 || static_cast<size_t>(recNo) > entries_.size()) return nullptr;
   const Entry& entry = entries_[static_cast<size_t>(recNo - 1)];
   if (!entry.live) return nullptr;
@@ -122,7 +122,7 @@ void TableTexts::take(int recNo, bool convert) {
   QByteArray text = QByteArray::fromStdString(memo);
   const NoteExtras extras = TakeNoteExtras(text);
   const QString typed = ChooseFieldText(TableCodec::decode(caption).trimmed(), extras.caption, xb::NotesTablesAreOem());
-  texts_.insert(key, FoldForSearch(typed + '\n' + PlainTextOfMemo(text)));
+  texts_.insert(key, FoldedText(typed + '\n' + PlainTextOfMemo(text)));
   ++changes_;
 }
 

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/SearchText.h"
 #include "engine/dataset/record_scan.h"
 
 namespace qp {
@@ -53,7 +54,7 @@ class TableTexts {
   Q_DECLARE_TR_FUNCTIONS(TableTexts)
 
  public:
-  TableTexts(std::string path, QHash<quint64, QString>& texts, TextCounters& counters);
+  TableTexts(std::string path, QHash<quint64, FoldedText>& texts, TextCounters& counters);
 
   // Does what is due until `until`: records the program wrote, then a
   // pass (started when the stamp moved), then conversions. Idle work
@@ -65,7 +66,7 @@ class TableTexts {
   bool passRunning() const { return pass_.running; }
   // The folded text of a live record; nullptr for a deleted or missing
   // record, and for one whose text is not made yet.
-  const QString* text(int recNo) const;
+  const FoldedText* text(int recNo) const;
   // Bumped by every entry that changes.
   quint64 changes() const { return changes_; }
   int liveCount() const { return live_; }
@@ -111,7 +112,7 @@ class TableTexts {
   void convertSome(const QDeadlineTimer& until, bool atLeastOne);
 
   std::string path_;
-  QHash<quint64, QString>& texts_;
+  QHash<quint64, FoldedText>& texts_;
   TextCounters& counters_;
   xb::RecordScan scan_;
   int caption_field_ = 0;

@@ -220,12 +220,12 @@ std::vector<int> XbManagerStore::pageRows() {
 }
 
 std::vector<int> XbManagerStore::matches() {
-  const QStringList words = SearchWords(search_);
+  const FoldedQuery query(search_);
   const NoteTextIndex::Table table = searchedTable();
   std::vector<int> found;
   for (int recNo : pageRows()) {
-    const QString* text = index_->text(table, recNo);
-    if (text && MatchesAllWords(*text, words)) found.push_back(recNo);
+    const FoldedText* text = index_->text(table, recNo);
+    if (text && query.matches(*text)) found.push_back(recNo);
   }
   return found;
 }

@@ -101,10 +101,10 @@ void TFrmNote::buildWindow() {
   auto* column = new QVBoxLayout(panel_);
   column->setContentsMargins(2, 1, 6, 6);
   column->setSpacing(1);
-  auto* strip = new QHBoxLayout;
-  strip->setContentsMargins(0, 0, 0, 0);
-  strip->setSpacing(1);
-  column->addLayout(strip);
+  strip_ = new QHBoxLayout;
+  strip_->setContentsMargins(0, 0, 0, 0);
+  strip_->setSpacing(1);
+  column->addLayout(strip_);
 
   btnMenu_ = new GlyphButton(GlyphButton::Glyph::Menu, panel_);
   btnMenu_->setObjectName("BtnMenu");
@@ -123,20 +123,14 @@ void TFrmNote::buildWindow() {
   btnCollapse_->setObjectName("BtnCloseUp");
   btnCollapse_->setToolTip(tr("Collapse Note"));
   btnCollapse_->setAccessibleName(tr("Collapse Note"));
-  btnExpand_ = new GlyphButton(GlyphButton::Glyph::Expand, panel_);
-  btnExpand_->setObjectName("BtnExpand");
-  btnExpand_->setToolTip(tr("Expand Note"));
-  btnExpand_->setAccessibleName(tr("Expand Note"));
-  btnExpand_->hide();
   btnExit_ = new GlyphButton(GlyphButton::Glyph::Hide, panel_);
   btnExit_->setObjectName("BtnExit");
   btnExit_->setToolTip(tr("Hide Note"));
   btnExit_->setAccessibleName(tr("Hide Note"));
-  strip->addWidget(btnMenu_);
-  strip->addWidget(caption_, 1);
-  strip->addWidget(btnCollapse_);
-  strip->addWidget(btnExpand_);
-  strip->addWidget(btnExit_);
+  strip_->addWidget(btnMenu_);
+  strip_->addWidget(caption_, 1);
+  strip_->addWidget(btnCollapse_);
+  strip_->addWidget(btnExit_);
 
   text_ = new RichEdit(panel_);
   text_->setObjectName("RichEdit1");
@@ -154,7 +148,6 @@ void TFrmNote::buildWindow() {
     menu->popup(btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height())));
   });
   connect(btnCollapse_, &QToolButton::clicked, this, &TFrmNote::collapse);
-  connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
   connect(btnExit_, &QToolButton::clicked, this, &TFrmNote::hideNote);
   connect(text_, &QTextEdit::textChanged, this, [this] {
     if (caption_->text().trimmed().isEmpty()) updateTitle();  // an untitled note is called by its first words
@@ -169,6 +162,23 @@ void TFrmNote::buildWindow() {
     refreshTemplateMenu();
     menu->popup(panel_->mapToGlobal(at));
   });
+}
+
+GlyphButton* TFrmNote::expandButton() {
+  if (btnExpand_) return btnExpand_;
+  btnExpand_ = new GlyphButton(GlyphButton::Glyph::Expand, panel_);
+  btnExpand_->setObjectName("BtnExpand");
+  btnExpand_->setToolTip(tr("Expand Note"));
+  btnExpand_->setAccessibleName(tr("Expand Note"));
+  btnExpand_->setGlyphColor(FromColorRef(record_.capFontColor));
+  btnExpand_->hide();
+  strip_->insertWidget(strip_->indexOf(btnCollapse_) + 1, btnExpand_);
+  // Where it would be had it been made with the others: between the
+  // collapse and the hide buttons for the keyboard and a screen reader.
+  btnExpand_->stackUnder(btnExit_);
+  setTabOrder(btnCollapse_, btnExpand_);
+  connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
+  return btnExpand_;
 }
 
 void TFrmNote::runKey(NoteKey key) {
@@ -271,7 +281,8 @@ void TFrmNote::applyColors() {
   capPal.setColor(QPalette::WindowText, captionColor);
   caption_->setPalette(capPal);
   // PaintButtonGlyphs: the glyphs take the caption font colour.
-  for (GlyphButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_}) b->setGlyphColor(captionColor);
+  for (GlyphButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_})
+    if (b) b->setGlyphColor(captionColor);
 }
 
 void TFrmNote::showText(const NoteRecord& note) {
@@ -303,7 +314,10 @@ void TFrmNote::place(const QRect& stored, bool collapsed) {
   applied_ = expanded;
   collapsed_ = collapsed;
   btnCollapse_->setVisible(!collapsed);
-  btnExpand_->setVisible(collapsed);
+  if (collapsed)
+    expandButton()->show();
+  else if (btnExpand_)
+    btnExpand_->hide();
   text_->setVisible(!collapsed);
   if (!collapsed) {
     setGeometry(expanded);
@@ -374,7 +388,7 @@ void TFrmNote::fillRecord(const NoteRecord& note) {
   // The keys go to the text when the note is activated, not to the first
   // button of the strip; a collapsed note's way back is its expand button.
   if (collapsed_)
-    btnExpand_->setFocus();
+    expandButton()->setFocus();
   else
     text_->setFocus();
 }
@@ -609,7 +623,7 @@ void TFrmNote::editCaption() {
 void TFrmNote::fold(std::vector<QRect> steps, std::function<void()> then) {
   panel_->setFrameStyle(QFrame::Panel | QFrame::Plain);
   btnCollapse_->hide();
-  btnExpand_->hide();
+  if (btnExpand_) btnExpand_->hide();
   btnExit_->hide();
   fold_->run(std::move(steps), [this, then = std::move(then)] {
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -627,7 +641,7 @@ void TFrmNote::finishFold() {
   if (!collapsed_)
     text_->setFocus();
   else if (isActiveWindow())
-    btnExpand_->setFocus();  // the keyboard's way back, as the text is gone
+    expandButton()->setFocus();  // the keyboard's way back, as the text is gone
   saver_->changed();
 }
 
@@ -637,7 +651,7 @@ void TFrmNote::collapse() {
   text_->hide();
   fold(CollapseSteps(geometry()), [this] {
     collapsed_ = true;
-    btnExpand_->show();
+    expandButton()->show();
     if (services_.preferences.enableSounds) services_.sound.play("Collapse.wav");
   });
 }

@@ -25,6 +25,7 @@
 
 class QAction;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -84,6 +85,8 @@ class TFrmNote : public QWidget {
   // showRecord without the show: the notes reopened at start are all built
   // first and then shown together.
   void fillRecord(const NoteRecord& note);
+  // Makes the window's native window now, as show() would.
+  void createNativeWindow() { create(); }
   // Builds the window for a note just made from a template, as the record
   // holds it, at `place` (the screen's own pixels) on the screen it opens
   // on, and fills in the template's placeholders.
@@ -149,6 +152,9 @@ class TFrmNote : public QWidget {
   // Closes without storing: the record holds what the window shows.
   void closeStored();
   void applyColors();
+  // The expand button, made when the note is first collapsed: most notes
+  // never are.
+  GlyphButton* expandButton();
   void refreshTemplateMenu();
   // The fold animation: the strip's buttons hidden while it plays.
   void fold(std::vector<QRect> steps, std::function<void()> then);
@@ -169,10 +175,11 @@ class TFrmNote : public QWidget {
   QRect applied_;
 
   QFrame* panel_ = nullptr;
+  QHBoxLayout* strip_ = nullptr;
   QLabel* caption_ = nullptr;
   GlyphButton* btnMenu_ = nullptr;
   GlyphButton* btnCollapse_ = nullptr;
-  GlyphButton* btnExpand_ = nullptr;
+  GlyphButton* btnExpand_ = nullptr;  // made by expandButton()
   GlyphButton* btnExit_ = nullptr;
   RichEdit* text_ = nullptr;
   QMenu* menu_ = nullptr;  // made by optionsMenu()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "components/QtXcbConnection.h"
 #include "components/ScreenPlace.h"
 #include "components/TrayIcon.h"
+#include "components/WindowIconData.h"
 #include "platform/mapped_file.h"
 #include "richtext/Checklist.h"
 #include "richtext/RichEdit.h"
@@ -398,6 +400,17 @@ void TFrmNotesMain::displayOpenNotes() {
     made.append(note);
   }
   if (shut_down_) return;
+  // Qt sends a window's icon (some 87 KB at six sizes) to the X server
+  // twice as it makes the window: once from the application's icon, once
+  // more as the window's own, and makes that data anew for every window.
+  // Made while the application has no icon, a window sends none; then the
+  // first note is given the icon by Qt, and the others its data as the X
+  // server holds it: each note sends it once, before it is mapped, so the
+  // window manager and the panel find it as before.
+  const QIcon icon = QGuiApplication::windowIcon();
+  if (!icon.isNull()) QApplication::setWindowIcon(QIcon());
+  WindowIconData iconData;
+  bool iconDataRead = false;
   // A window manager that gives each new window the focus would otherwise
   // activate every note in turn, and each activation walks every window
   // and paints the note twice; only the last note shown takes the focus,
@@ -405,11 +418,26 @@ void TFrmNotesMain::displayOpenNotes() {
   for (qsizetype i = 0; i < made.size(); ++i) {
     TFrmNote* note = made[i];
     if (!note) continue;
+    // Before the native window is made: it takes the attribute then.
     const bool last = i + 1 == made.size();
     note->setAttribute(Qt::WA_ShowWithoutActivating, !last);
+    if (!icon.isNull()) {
+      note->createNativeWindow();
+      if (iconData.giveTo(*note)) {
+        // The icon is the note's own, as setWindowIcon() would have made
+        // it: the application's given back below is not sent again.
+        note->setAttribute(Qt::WA_SetWindowIcon);
+      } else {
+        note->setWindowIcon(icon);
+        // Read back once, and only for notes still to come.
+        if (!iconDataRead && i + 1 < made.size()) iconData = WindowIconData::of(*note);
+        iconDataRead = true;
+      }
+    }
     note->show();
     note->setAttribute(Qt::WA_ShowWithoutActivating, false);
   }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
   // Every widget shown posts itself a request to be updated later. Taken
   // now, before the windows are exposed, they only mark the windows to be
   // painted, and each window is painted once, when it is exposed; left in

@@ -235,6 +235,11 @@ class Scenario:
         self.step("start again: the notes come back as they were")
         app = self.start()
         windows = app.wait_for_note_count(2)
+        # Only the last note shown takes the focus; the others ask the
+        # window manager not to give it to them (a user time of 0).
+        times = [self.x.run(["xprop", "-id", str(wid), "_NET_WM_USER_TIME"], check=False).strip() for wid in windows]
+        assert sum(t.endswith("= 0") for t in times) == len(windows) - 1, \
+            f"all notes but the last should be shown without the focus: {times}"
         by_place = {}
         for wid in windows:
             by_place[repr(settle(self.x, wid))] = wid
@@ -277,6 +282,12 @@ class Scenario:
         free = self.x.work_area()
         assert (place.right, place.y) == (free.right, free.y), \
             f"the to-do list should open in the top right corner of {free}, it is at {place}"
+        # The notes reopened at the start carry the program's icon, which
+        # the panel draws, exactly as a note made later does.
+        icons = {wid: self.x.run(["xprop", "-id", str(wid), "_NET_WM_ICON"]) for wid in (self.first, self.second, todo)}
+        assert "Icon (128 x 128)" in icons[todo], f"a new note should carry the icon: {icons[todo][:200]!r}"
+        assert icons[self.first] == icons[todo] and icons[self.second] == icons[todo], \
+            "the notes reopened at the start should carry the same icon as a new note"
         self.focus(todo)
         self.x.key("ctrl+h")
         xsession.wait_until("the to-do list's window to go", lambda: todo not in app.note_windows())

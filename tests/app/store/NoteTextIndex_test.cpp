@@ -81,6 +81,36 @@ TEST_F(NoteTextIndexTest, ASearchRightAfterTheManagerOpensUsesWhatTheProgramPrep
   EXPECT_TRUE(store_->prepareSearch(3));
 }
 
+TEST_F(NoteTextIndexTest, NotesInAnyScriptRichOrLongAreFoundByTheirWords) {
+  // Captions the tables' code page lacks are kept in the memo; the text in
+  // RTF escapes, formatting and a note of some 100,000 characters.
+  QByteArray minutes = "{\\rtf1\\ansi\\ansicpg1252 ";
+  for (int i = 0; i < 4000; ++i) minutes += "item " + QByteArray::number(i) + " of the minutes\\par ";
+  minutes += "signed {\\b\\i Zo\\u235?}\\par}";
+  Note(QString::fromUtf8("Список"), Rtf("\\u1084?\\u1086?\\u1083?\\u1086?\\u1082?\\u1086?, bread"));
+  Note(QString::fromUtf8("Café"), Rtf("cr\\'e8me {\\b br\\'fbl\\'e9e} and {\\i tea}"));
+  Note("Minutes", minutes);
+  Note(QString::fromUtf8("会議"), Rtf("\\u22577?\\u21578?\\u26360? due \\u8212? Friday"));
+  PrepareWhileIdle();
+  OpenManager();
+  const struct {
+    const char* query;
+    QStringList found;
+  } cases[] = {
+      {"СПИСОК", {QString::fromUtf8("Список")}},
+      {"молоко bread", {QString::fromUtf8("Список")}},
+      {"creme brulee TEA", {QString::fromUtf8("Café")}},
+      {"cafe", {QString::fromUtf8("Café")}},
+      {"item 3999", {"Minutes"}},
+      {"zoë minutes", {"Minutes"}},
+      {"報告書", {QString::fromUtf8("会議")}},
+      {"— friday", {QString::fromUtf8("会議")}},
+      {"bread friday", {}},
+      {"молоко creme", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Found(QString::fromUtf8(c.query)), c.found) << c.query;
+}
+
 TEST_F(NoteTextIndexTest, NothingIsReadWhileAnEngineCommandWaits) {
   Note("Garage", Rtf("tyres"));
   EngineUiHooks hooks(nullptr, nullptr);

@@ -494,6 +494,15 @@ TEST_F(NoteWindowTest, EveryCommandOfTheCaptionStripIsReachedFromTheKeyboard) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return note->isCollapsed() && !note->isFolding(); }, 3000));
   // The collapse button is gone; the focus waits on the one that undoes it.
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnExpand");
+  // It was made only now, yet Tab reaches it in the strip's order.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnExit");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnExpand");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnMenu");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BtnExpand");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isCollapsed() && !note->isFolding(); }, 3000));
   EXPECT_EQ(QApplication::focusWidget(), text);
