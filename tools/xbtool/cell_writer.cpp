@@ -29,7 +29,10 @@ CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageC
 
 char* CellWriter::Grow(size_t n) {
   const size_t capacity = std::max({capacity_ * 2, size_ + n, kFlushAt + (64 << 10)});
-  auto grown = std::make_unique<char[]>(capacity);
+  // Not zeroed: every byte is written before it is read, and zeroing
+  // megabytes per buffer would touch (and so fault in) pages a small
+  // output never uses.
+  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
   if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
   data_ = std::move(grown);
   capacity_ = capacity;
