@@ -406,6 +406,30 @@ class ConvertTest(unittest.TestCase):
                                  [("Щука", 2.0, "Заметка"), ("Ёж", 0.0, None)])
                 self.assertEqual([r["NAME"] for r in dbfread.DBF(self.path(table))], ["Щука", "Ёж"])
 
+    def test_export_replaces_a_larger_output_file_whole(self):
+        # --output over a file longer than the export (an earlier export of
+        # more records): the file is emptied while the first records are
+        # formatted, and holds exactly what export writes to stdout, or
+        # the header alone when there are no records or the first cannot
+        # be read.
+        rows = mixed_rows(random.Random(3))
+        write_large_table(self.path("many.dbf"), "db3", rows, list(range(len(rows))))
+        write_large_table(self.path("none.dbf"), "db3", [], [])
+        write_large_table(self.path("cut.dbf"), "db3", rows[:10], list(range(10)))
+        with open(self.path("cut.dbf"), "rb") as f:
+            header_length = struct.unpack_from("<H", f.read(32), 8)[0]
+        os.truncate(self.path("cut.dbf"), header_length + 20)
+        for table, status in (("many.dbf", 0), ("none.dbf", 0), ("cut.dbf", 1)):
+            for fmt in ("csv", "json"):
+                with self.subTest(table=table, fmt=fmt):
+                    with open(self.path("out.txt"), "wb") as f:
+                        f.write(b"stale\n" * (2 << 20))
+                    to_file = self.tool.run("export", table, "--format", fmt, "--output", "out.txt", ok=False)
+                    to_stdout = self.tool.run("export", table, "--format", fmt, ok=False)
+                    self.assertEqual((to_file.returncode, to_stdout.returncode), (status, status))
+                    with open(self.path("out.txt"), "rb") as f:
+                        self.assertEqual(f.read(), to_stdout.stdout)
+
     def test_export_then_import_gives_the_same_records(self):
         # A logical that is not known ("?") is imported as false: the
         # engine's record values have no third state.

@@ -72,8 +72,13 @@ void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<con
 
 ExportWriter::ExportWriter(xb::DbfFile& table, const ExportLayout& layout,
                            const platform::PageCodec& page, std::vector<xb::MemoFile*> memos,
-                           std::FILE* file)
-    : table_(table), layout_(layout), page_(page), memos_(std::move(memos)), file_(file) {
+                           std::FILE* file, std::function<bool()> start)
+    : table_(table),
+      layout_(layout),
+      page_(page),
+      memos_(std::move(memos)),
+      file_(file),
+      start_(std::move(start)) {
   if (memos_.empty()) memos_.push_back(nullptr);
 }
 
@@ -212,6 +217,10 @@ void ExportWriter::Finish(int64_t batch, std::unique_ptr<Output> output, bool in
 
 void ExportWriter::Emit(Output& output) {
   CellWriter& out = output.out;
+  if (start_ && !stopped_) {
+    if (!start_()) output_failed_ = failed_ = stopped_ = true;
+    start_ = nullptr;
+  }
   if (!stopped_) {
     if (!output.messages.empty()) {
       std::cerr << output.messages;

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,9 +45,11 @@ class ExportWriter {
  public:
   // `table` and the memo files stay open and owned by the caller. One
   // thread runs per entry of `memos`: each its own memo file, opened apart
-  // (nullptr when no memo is read). Writes to `file`.
+  // (nullptr when no memo is read). Writes to `file`, once `start` (run by
+  // the thread that writes first, if any does) has returned true: false
+  // counts as the output failing.
   ExportWriter(xb::DbfFile& table, const ExportLayout& layout, const platform::PageCodec& page,
-               std::vector<xb::MemoFile*> memos, std::FILE* file);
+               std::vector<xb::MemoFile*> memos, std::FILE* file, std::function<bool()> start);
 
   // Writes every record. False when a record could not be read or the
   // output could not be written (the message is on stderr, output_failed()
@@ -95,6 +98,7 @@ class ExportWriter {
   const platform::PageCodec& page_;
   std::vector<xb::MemoFile*> memos_;
   std::FILE* file_;
+  std::function<bool()> start_;  // run before the first write, then emptied
 
   std::atomic<int64_t> next_batch_{0};
   std::mutex mutex_;
