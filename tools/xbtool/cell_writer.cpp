@@ -54,7 +54,8 @@ char* CellWriter::Grow(size_t n) {
 
 bool CellWriter::Flush(size_t skip) {
   skip = std::min(skip, size_);
-  const bool ok = std::fwrite(data_.get() + skip, 1, size_ - skip, file_) == size_ - skip;
+  // Nothing to write (a batch of deleted records): the buffer may not exist yet.
+  const bool ok = skip == size_ || std::fwrite(data_.get() + skip, 1, size_ - skip, file_) == size_ - skip;
   size_ = 0;
   return ok;
 }
