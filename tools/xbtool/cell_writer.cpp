@@ -13,9 +13,12 @@
 namespace xbtool {
 
 CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageCodec& page)
-    : file_(file), format_(format), page_(page), utf8_page_(page.page().utf8) {
-  const char a = format == CellFormat::kCsv ? ',' : format == CellFormat::kTsv ? '\\' : '"';
-  const char b = format == CellFormat::kCsv ? '"' : '\\';
+    : file_(file),
+      format_(format),
+      page_(page),
+      utf8_page_(page.page().utf8),
+      special_a_(format == CellFormat::kCsv ? ',' : format == CellFormat::kTsv ? '\\' : '"'),
+      special_b_(format == CellFormat::kCsv ? '"' : '\\') {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<uint8_t>(c);
     char bytes[4] = {static_cast<char>(byte), 0, 0, 0};
@@ -27,7 +30,8 @@ CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageC
     }
     std::memcpy(&utf8_[c], bytes, 4);
     utf8_length_[c] = length;
-    quoted_[c] = byte < 0x20 || byte == static_cast<uint8_t>(a) || byte == static_cast<uint8_t>(b);
+    quoted_[c] = byte < 0x20 || byte == static_cast<uint8_t>(special_a_) ||
+                 byte == static_cast<uint8_t>(special_b_);
   }
 #if defined(XBTOOL_LATIN1_AVX512)
   latin1_ = !utf8_page_ && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
@@ -78,8 +82,7 @@ void CellWriter::Text(std::string_view stored) {
   if (json) *out++ = '"';
   size_t i = 0;
 #if defined(__SSE2__)
-  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
-  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  const char a = special_a_, b = special_b_;
   const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), space = _mm_set1_epi8(0x20),
                 zero = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
@@ -149,8 +152,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt"))) bool Cel
   char* const begin = Reserve(2 * n + 64 + 2);
   char* out = begin;
   if (json) *out++ = '"';
-  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
-  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  const char a = special_a_, b = special_b_;
   const __m256i va = _mm256_set1_epi8(a), vb = _mm256_set1_epi8(b), space = _mm256_set1_epi8(0x20),
                 c1 = _mm256_set1_epi8(static_cast<char>(0x80));
   const __m512i low6 = _mm512_set1_epi16(0x3F), lead = _mm512_set1_epi16(0xC0), trail = _mm512_set1_epi16(0x80),
@@ -213,8 +215,7 @@ void CellWriter::FieldText(const char* p, size_t n) {
   // found plain. A byte below 0x20 or above 0x7F (both below 0x20 as
   // signed bytes) or one the format quotes sends the field the general way.
   const bool json = format_ == CellFormat::kJson;
-  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
-  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  const char a = special_a_, b = special_b_;
   const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), control = _mm_set1_epi8(0x20);
   char* const out = Reserve(n + 16 + 2);
   char* o = out + (json ? 1 : 0);

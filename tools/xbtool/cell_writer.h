@@ -76,6 +76,10 @@ class CellWriter {
   CellFormat format_;
   const platform::PageCodec& page_;
   bool utf8_page_;
+  // The two characters besides controls that make a cell quoted (CSV: the
+  // comma and the quote) or escaped (TSV: the backslash; JSON: the quote
+  // and the backslash).
+  char special_a_, special_b_;
   bool latin1_ = false;  // Latin1Text may be used: the page and the processor allow it
   std::unique_ptr<char[]> data_;
   size_t size_ = 0, capacity_ = 0;
