@@ -189,14 +189,12 @@ void ExportWriter::WaitTurn(int64_t batch) {
 
 void ExportWriter::Finish(int64_t batch, std::unique_ptr<Output> output, bool in_turn) {
   std::unique_lock lock(mutex_);
+  finished_.emplace(batch, std::move(output));
   if (!in_turn) {
-    finished_.emplace(batch, std::move(output));
     // Whoever writes now, or will write the batch before this one, writes
     // this one after it.
     if (writing_ || turn_ != batch) return;
     writing_ = true;
-  } else {
-    finished_.emplace(batch, std::move(output));
   }
   // Writes the finished batches in turn, the lock let go meanwhile.
   for (auto next = finished_.find(turn_); next != finished_.end(); next = finished_.find(turn_)) {
