@@ -406,6 +406,57 @@ class ConvertTest(unittest.TestCase):
                                  [("Щука", 2.0, "Заметка"), ("Ёж", 0.0, None)])
                 self.assertEqual([r["NAME"] for r in dbfread.DBF(self.path(table))], ["Щука", "Ёж"])
 
+    def test_text_in_code_page_1252_exports_as_utf8_whatever_its_mix_of_bytes(self):
+        # Export converts text many bytes at a time: plain ASCII, letters
+        # from 0xA0 on (two bytes in UTF-8) and the page's own characters
+        # 0x80..0x9F (three bytes, a slower way) meet at every place in a
+        # block and at a text's end, in memos and in character fields, with
+        # now and then a character that makes the text quoted or escaped.
+        rng = random.Random(5)
+        accented = [bytes([c]).decode("cp1252") for c in range(0xA0, 0x100)]
+        own = [bytes([c]).decode("cp1252") for c in range(0x80, 0xA0) if c not in (0x81, 0x8D, 0x8F, 0x90, 0x9D)]
+        plain = "abcdefghijklmnopqrstuvwxyz ABCXYZ 0123456789.;:!?"
+
+        def text(length):
+            pool = rng.choice([plain, plain + "".join(accented), "".join(accented), plain * 4 + "".join(own)])
+            chars = [rng.choice(pool) for _ in range(length)]
+            if chars and rng.random() < 0.1:
+                chars[rng.randrange(len(chars))] = rng.choice(",\"\n\t\\")
+            return "".join(chars)
+
+        rows = [(False, text(rng.randrange(0, 31)).rstrip(" "), None, None, None, text(rng.randrange(0, 100)))
+                for _ in range(3000)]
+        table = self.path("cp1252.dbf")
+        write_large_table(table, "db3", rows, list(range(len(rows))))
+        got = json.loads(self.tool.out("export", table, "--format", "json", "--codepage", "1252"))
+        self.assert_same_rows([(r["NAME"] or "", r["NOTE"] or "") for r in got], [(r[1], r[5]) for r in rows])
+        got = csv.DictReader(io.StringIO(self.tool.out("export", table, "--codepage", "1252"), newline=""))
+        self.assert_same_rows([(r["NAME"], r["NOTE"]) for r in got], [(r[1], r[5]) for r in rows])
+
+    def test_export_replaces_a_larger_output_file_whole(self):
+        # --output over a file longer than the export (an earlier export of
+        # more records): the file is emptied while the first records are
+        # formatted, and holds exactly what export writes to stdout, or
+        # the header alone when there are no records or the first cannot
+        # be read.
+        rows = mixed_rows(random.Random(3))
+        write_large_table(self.path("many.dbf"), "db3", rows, list(range(len(rows))))
+        write_large_table(self.path("none.dbf"), "db3", [], [])
+        write_large_table(self.path("cut.dbf"), "db3", rows[:10], list(range(10)))
+        with open(self.path("cut.dbf"), "rb") as f:
+            header_length = struct.unpack_from("<H", f.read(32), 8)[0]
+        os.truncate(self.path("cut.dbf"), header_length + 20)
+        for table, status in (("many.dbf", 0), ("none.dbf", 0), ("cut.dbf", 1)):
+            for fmt in ("csv", "json"):
+                with self.subTest(table=table, fmt=fmt):
+                    with open(self.path("out.txt"), "wb") as f:
+                        f.write(b"stale\n" * (2 << 20))
+                    to_file = self.tool.run("export", table, "--format", fmt, "--output", "out.txt", ok=False)
+                    to_stdout = self.tool.run("export", table, "--format", fmt, ok=False)
+                    self.assertEqual((to_file.returncode, to_stdout.returncode), (status, status))
+                    with open(self.path("out.txt"), "rb") as f:
+                        self.assertEqual(f.read(), to_stdout.stdout)
+
     def test_export_then_import_gives_the_same_records(self):
         # A logical that is not known ("?") is imported as false: the
         # engine's record values have no third state.

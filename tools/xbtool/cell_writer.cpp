@@ -5,13 +5,20 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define XBTOOL_LATIN1_AVX512 1
+#endif
 
 namespace xbtool {
 
 CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageCodec& page)
-    : file_(file), format_(format), page_(page), utf8_page_(page.page().utf8) {
-  const char a = format == CellFormat::kCsv ? ',' : format == CellFormat::kTsv ? '\\' : '"';
-  const char b = format == CellFormat::kCsv ? '"' : '\\';
+    : file_(file),
+      format_(format),
+      page_(page),
+      utf8_page_(page.page().utf8),
+      special_a_(format == CellFormat::kCsv ? ',' : format == CellFormat::kTsv ? '\\' : '"'),
+      special_b_(format == CellFormat::kCsv ? '"' : '\\') {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<uint8_t>(c);
     char bytes[4] = {static_cast<char>(byte), 0, 0, 0};
@@ -23,13 +30,26 @@ CellWriter::CellWriter(std::FILE* file, CellFormat format, const platform::PageC
     }
     std::memcpy(&utf8_[c], bytes, 4);
     utf8_length_[c] = length;
-    quoted_[c] = byte < 0x20 || byte == static_cast<uint8_t>(a) || byte == static_cast<uint8_t>(b);
+    quoted_[c] = byte < 0x20 || byte == static_cast<uint8_t>(special_a_) ||
+                 byte == static_cast<uint8_t>(special_b_);
   }
+#if defined(XBTOOL_LATIN1_AVX512)
+  latin1_ = !utf8_page_ && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2") &&
+            __builtin_cpu_supports("popcnt");
+  for (int c = 0xA0; c < 0x100 && latin1_; ++c) {
+    const char utf8[2] = {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    latin1_ = page.Utf8Of(static_cast<uint8_t>(c)) == std::string_view(utf8, 2);
+  }
+#endif
 }
 
 char* CellWriter::Grow(size_t n) {
   const size_t capacity = std::max({capacity_ * 2, size_ + n, kFlushAt + (64 << 10)});
-  auto grown = std::make_unique<char[]>(capacity);
+  // Not zeroed: every byte is written before it is read, and zeroing
+  // megabytes per buffer would touch (and so fault in) pages a small
+  // output never uses.
+  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
   if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
   data_ = std::move(grown);
   capacity_ = capacity;
@@ -38,12 +58,16 @@ char* CellWriter::Grow(size_t n) {
 
 bool CellWriter::Flush(size_t skip) {
   skip = std::min(skip, size_);
-  const bool ok = std::fwrite(data_.get() + skip, 1, size_ - skip, file_) == size_ - skip;
+  // Nothing to write (a batch of deleted records): the buffer may not exist yet.
+  const bool ok = skip == size_ || std::fwrite(data_.get() + skip, 1, size_ - skip, file_) == size_ - skip;
   size_ = 0;
   return ok;
 }
 
 void CellWriter::Text(std::string_view stored) {
+#if defined(XBTOOL_LATIN1_AVX512)
+  if (latin1_ && Latin1Text(stored)) return;
+#endif
   // One pass that converts as it goes and counts nothing until the end: a
   // byte the format must quote or escape sends the whole cell the slow way.
   // Sixteen bytes of ASCII at a time are copied as they stand; in a block
@@ -58,8 +82,7 @@ void CellWriter::Text(std::string_view stored) {
   if (json) *out++ = '"';
   size_t i = 0;
 #if defined(__SSE2__)
-  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
-  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  const char a = special_a_, b = special_b_;
   const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), space = _mm_set1_epi8(0x20),
                 zero = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
@@ -116,6 +139,51 @@ void CellWriter::Text(std::string_view stored) {
   size_ += static_cast<size_t>(out - begin);
 }
 
+#if defined(XBTOOL_LATIN1_AVX512)
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt"))) bool CellWriter::Latin1Text(
+    std::string_view stored) {
+  // Each 32 bytes become 32 lanes of 16 bits: a byte below 0x80 as itself
+  // in the low half, one from 0xA0 on as its UTF-8 (0xC0 | c >> 6, then
+  // 0x80 | c & 0x3F); the bytes in use are then packed together. The last
+  // bytes are loaded under a mask, which reads nothing past the text.
+  const char* p = stored.data();
+  const size_t n = stored.size();
+  const bool json = format_ == CellFormat::kJson;
+  char* const begin = Reserve(2 * n + 64 + 2);
+  char* out = begin;
+  if (json) *out++ = '"';
+  const char a = special_a_, b = special_b_;
+  const __m256i va = _mm256_set1_epi8(a), vb = _mm256_set1_epi8(b), space = _mm256_set1_epi8(0x20),
+                c1 = _mm256_set1_epi8(static_cast<char>(0x80));
+  const __m512i low6 = _mm512_set1_epi16(0x3F), lead = _mm512_set1_epi16(0xC0), trail = _mm512_set1_epi16(0x80),
+                one = _mm512_set1_epi16(0x00FF), both = _mm512_set1_epi16(-1);
+  for (size_t i = 0; i < n; i += 32) {
+    const size_t count = std::min<size_t>(n - i, 32);
+    const __mmask32 valid = count == 32 ? ~__mmask32{0} : (__mmask32{1} << count) - 1;
+    const __m256i v = _mm256_maskz_loadu_epi8(valid, p + i);
+    const __mmask32 odd = (_mm256_cmplt_epu8_mask(v, space) | _mm256_cmpeq_epi8_mask(v, va) |
+                           _mm256_cmpeq_epi8_mask(v, vb)) & valid;
+    if (odd != 0) {
+      SlowText(stored);
+      return true;
+    }
+    if (_mm256_cmplt_epu8_mask(_mm256_sub_epi8(v, c1), space) != 0) return false;  // 0x80..0x9F
+    const __mmask32 high = _mm256_movepi8_mask(v);
+    const __m512i w = _mm512_cvtepu8_epi16(v);
+    const __m512i two = _mm512_or_si512(
+        _mm512_or_si512(_mm512_srli_epi16(w, 6), lead),
+        _mm512_slli_epi16(_mm512_or_si512(_mm512_and_si512(w, low6), trail), 8));
+    const __m512i lanes = _mm512_mask_mov_epi16(w, high, two);
+    const __m512i used = _mm512_mask_mov_epi16(one, high, both);
+    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(_mm512_test_epi8_mask(used, used), lanes));
+    out += count + static_cast<size_t>(_mm_popcnt_u32(high));
+  }
+  if (json) *out++ = '"';
+  size_ += static_cast<size_t>(out - begin);
+  return true;
+}
+#endif
+
 // Text that must be quoted or escaped: converted whole, then escaped a
 // character at a time.
 void CellWriter::SlowText(std::string_view stored) {
@@ -147,8 +215,7 @@ void CellWriter::FieldText(const char* p, size_t n) {
   // found plain. A byte below 0x20 or above 0x7F (both below 0x20 as
   // signed bytes) or one the format quotes sends the field the general way.
   const bool json = format_ == CellFormat::kJson;
-  const char a = format_ == CellFormat::kCsv ? ',' : format_ == CellFormat::kTsv ? '\\' : '"';
-  const char b = format_ == CellFormat::kCsv ? '"' : '\\';
+  const char a = special_a_, b = special_b_;
   const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), control = _mm_set1_epi8(0x20);
   char* const out = Reserve(n + 16 + 2);
   char* o = out + (json ? 1 : 0);

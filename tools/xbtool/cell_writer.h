@@ -58,6 +58,13 @@ class CellWriter {
   char* Reserve(size_t n) { return size_ + n <= capacity_ ? data_.get() + size_ : Grow(n); }
   char* Grow(size_t n);
   void SlowText(std::string_view stored);
+  // Text for a page whose bytes from 0xA0 on are U+00A0..U+00FF (1252),
+  // on processors with AVX-512 (VBMI2): 32 bytes at a time, an accented
+  // letter widened to its two bytes in the same steps as plain ASCII, with
+  // no branch on which a byte is. False, with nothing written, when the
+  // text holds one of the page's own characters 0x80..0x9F (the euro sign,
+  // curly quotes), which Text converts.
+  bool Latin1Text(std::string_view stored);
   // The UTF-8 of byte `c` at `out` (four bytes written); returns its end.
   char* Put(char* out, uint8_t c) const {
     std::memcpy(out, &utf8_[c], 4);
@@ -69,6 +76,11 @@ class CellWriter {
   CellFormat format_;
   const platform::PageCodec& page_;
   bool utf8_page_;
+  // The two characters besides controls that make a cell quoted (CSV: the
+  // comma and the quote) or escaped (TSV: the backslash; JSON: the quote
+  // and the backslash).
+  char special_a_, special_b_;
+  bool latin1_ = false;  // Latin1Text may be used: the page and the processor allow it
   std::unique_ptr<char[]> data_;
   size_t size_ = 0, capacity_ = 0;
   // Per byte of the page: its UTF-8 (up to three bytes, zeros after),

@@ -16,6 +16,7 @@
 #include "tools/xbtool/commands.h"
 #include "tools/xbtool/export_writer.h"
 #include "tools/xbtool/memo_commands.h"
+#include "tools/xbtool/replaced_output.h"
 
 namespace xbtool {
 namespace {
@@ -132,12 +133,13 @@ int ExportCommand(const Options& options) {
       }
     }
   }
-  std::FILE* file = stdout;
-  if (!r.output.empty() && !(file = std::fopen(r.output.c_str(), "wb"))) {
+  ReplacedOutput output;
+  if (!r.output.empty() && !output.Open(r.output)) {
     std::cerr << "xbtool: cannot write " << r.output << "\n";
     xb::CloseDbf(table);
     return kExitEngineError;
   }
+  std::FILE* const file = r.output.empty() ? stdout : output.file();
   CellWriter out(file, layout.cells, text.codec());
   if (layout.cells != CellFormat::kJson) {
     if (r.deleted) out.Raw("_deleted");
@@ -149,15 +151,21 @@ int ExportCommand(const Options& options) {
   } else if (layout.json_array) {
     out.Raw('[');
   }
-  bool written = out.Flush();
+  // The header goes out before the first record, once the file replaced
+  // has been emptied: the records are formatted meanwhile.
+  bool started = false;
+  const auto start = [&] {
+    started = true;
+    return (r.output.empty() || output.Ready()) && out.Flush();
+  };
   std::vector<xb::MemoFile*> memo_of_thread(threads, nullptr);
   for (size_t i = 0; i < memos.size(); ++i) memo_of_thread[i] = memos[i].get();
-  ExportWriter writer(table, layout, text.codec(), memo_of_thread, file);
-  int status = written && writer.Run() ? kExitOk : kExitEngineError;
-  written = written && !writer.output_failed();
+  ExportWriter writer(table, layout, text.codec(), memo_of_thread, file, start);
+  int status = writer.Run() ? kExitOk : kExitEngineError;
+  bool written = !writer.output_failed() && (started || start());
   if (layout.json_array) out.Raw(writer.wrote_records() ? "\n]\n" : "]\n");
   written = written && out.Flush();
-  if (file != stdout ? std::fclose(file) != 0 : std::fflush(stdout) != 0) written = false;
+  if (!r.output.empty() ? !output.Close() : std::fflush(stdout) != 0) written = false;
   if (!written) {
     std::cerr << "xbtool: cannot write " << (r.output.empty() ? "the output" : r.output) << "\n";
     status = kExitEngineError;

@@ -72,16 +72,24 @@ void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<con
 
 ExportWriter::ExportWriter(xb::DbfFile& table, const ExportLayout& layout,
                            const platform::PageCodec& page, std::vector<xb::MemoFile*> memos,
-                           std::FILE* file)
-    : table_(table), layout_(layout), page_(page), memos_(std::move(memos)), file_(file) {
+                           std::FILE* file, std::function<bool()> start)
+    : table_(table),
+      layout_(layout),
+      page_(page),
+      memos_(std::move(memos)),
+      file_(file),
+      start_(std::move(start)) {
   if (memos_.empty()) memos_.push_back(nullptr);
 }
 
 bool ExportWriter::Run() {
   // Made here, before any thread starts: a stream sets how the table is read.
   std::vector<std::unique_ptr<RecordStream>> streams;
-  for (size_t i = 0; i < memos_.size(); ++i)
+  for (size_t i = 0; i < memos_.size(); ++i) {
     streams.push_back(std::make_unique<RecordStream>(table_));
+    for (size_t k = 0; k < kOutputsPerThread; ++k)
+      free_outputs_.push_back(std::make_unique<Output>(file_, layout_.cells, page_));
+  }
   std::vector<std::thread> helpers;
   for (size_t i = 1; i < memos_.size(); ++i) {
     try {
@@ -111,17 +119,20 @@ void ExportWriter::Work(xb::MemoFile* memo, RecordStream& plain_stream) {
     const bool table_intact = table_window->Intact();
     return (memo_window == nullptr || memo_window->Intact()) && table_intact;
   };
-  CellWriter out(file_, layout_.cells, page_);
-  std::string messages;
   std::span<const uint8_t> record;
   int32_t recno = 0;
-  for (;;) {
+  while (!stopped_) {
+    std::unique_ptr<Output> output = TakeOutput();
+    CellWriter& out = output->out;
     const int64_t batch = next_batch_.fetch_add(1);
     const int64_t first = 1 + batch * kBatch;
-    if (first > table_.record_count) return;
+    if (first > table_.record_count) {
+      std::lock_guard lock(mutex_);
+      free_outputs_.push_back(std::move(output));
+      return;
+    }
     const auto last = static_cast<int32_t>(std::min<int64_t>(first + kBatch - 1, table_.record_count));
     bool in_turn = false;
-    bool unreadable = false;
     bool mapped = table_window != nullptr;
     auto from = static_cast<int32_t>(first);  // the first record not written out
     while (!stopped_) {
@@ -131,7 +142,7 @@ void ExportWriter::Work(xb::MemoFile* memo, RecordStream& plain_stream) {
       bool again = false;  // what was read in place is not to be trusted
       while (stream.Next(record, recno)) {
         if (record[0] == '*' && !layout_.deleted) continue;
-        AppendRecord(layout_, reader, record, recno, out, messages);
+        AppendRecord(layout_, reader, record, recno, out, output->messages);
         if (out.size() >= (in_turn ? CellWriter::kFlushAt : kHoldAt)) {
           if (mapped && !intact()) {
             again = true;
@@ -141,47 +152,76 @@ void ExportWriter::Work(xb::MemoFile* memo, RecordStream& plain_stream) {
           // waits for its turn and then writes as it goes.
           if (!in_turn) WaitTurn(batch);
           in_turn = true;
-          Emit(out, messages);
+          Emit(*output);
           from = recno + 1;
           if (stopped_) break;
         }
       }
       if (again || (mapped && !intact())) {
         out.Clear();
-        messages.clear();
+        output->messages.clear();
         mapped = false;
         continue;
       }
       if (!stream.error().empty()) {
-        messages += "xbtool: " + stream.error() + "\n";
-        unreadable = true;
+        output->messages += "xbtool: " + stream.error() + "\n";
+        output->unreadable = true;
       }
       break;
     }
-    if (!in_turn) WaitTurn(batch);
-    Emit(out, messages);
-    if (unreadable) stopped_ = true;  // the records after the fault are not written
-    EndTurn(batch);
+    Finish(batch, std::move(output), in_turn);
   }
+}
+
+std::unique_ptr<ExportWriter::Output> ExportWriter::TakeOutput() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !free_outputs_.empty(); });
+  std::unique_ptr<Output> output = std::move(free_outputs_.back());
+  free_outputs_.pop_back();
+  return output;
 }
 
 void ExportWriter::WaitTurn(int64_t batch) {
   std::unique_lock lock(mutex_);
-  turn_ended_.wait(lock, [&] { return turn_ == batch; });
+  changed_.wait(lock, [&] { return turn_ == batch && !writing_; });
+  writing_ = true;
 }
 
-void ExportWriter::EndTurn(int64_t batch) {
-  {
-    std::lock_guard lock(mutex_);
-    turn_ = batch + 1;
+void ExportWriter::Finish(int64_t batch, std::unique_ptr<Output> output, bool in_turn) {
+  std::unique_lock lock(mutex_);
+  finished_.emplace(batch, std::move(output));
+  if (!in_turn) {
+    // Whoever writes now, or will write the batch before this one, writes
+    // this one after it.
+    if (writing_ || turn_ != batch) return;
+    writing_ = true;
   }
-  turn_ended_.notify_all();
+  // Writes the finished batches in turn, the lock let go meanwhile.
+  for (auto next = finished_.find(turn_); next != finished_.end(); next = finished_.find(turn_)) {
+    std::unique_ptr<Output> done = std::move(next->second);
+    finished_.erase(next);
+    lock.unlock();
+    Emit(*done);
+    if (done->unreadable) stopped_ = true;  // the records after the fault are not written
+    done->unreadable = false;
+    lock.lock();
+    free_outputs_.push_back(std::move(done));
+    ++turn_;
+    changed_.notify_all();
+  }
+  writing_ = false;
+  changed_.notify_all();
 }
 
-void ExportWriter::Emit(CellWriter& out, std::string& messages) {
+void ExportWriter::Emit(Output& output) {
+  CellWriter& out = output.out;
+  if (start_ && !stopped_) {
+    if (!start_()) output_failed_ = failed_ = stopped_ = true;
+    start_ = nullptr;
+  }
   if (!stopped_) {
-    if (!messages.empty()) {
-      std::cerr << messages;
+    if (!output.messages.empty()) {
+      std::cerr << output.messages;
       failed_ = true;
     }
     const size_t skip = layout_.json_array && !wrote_records_ ? 1 : 0;  // the first record's comma
@@ -189,7 +229,7 @@ void ExportWriter::Emit(CellWriter& out, std::string& messages) {
     if (!out.Flush(skip)) output_failed_ = failed_ = stopped_ = true;
   }
   out.Clear();
-  messages.clear();
+  output.messages.clear();
 }
 
 }  // namespace xbtool
