@@ -94,6 +94,10 @@ class NoteStore {
   virtual bool isOpen() const = 0;
   // What opening found and mended, a line each, for the user to read.
   virtual QStringList startupNotes() const { return {}; }
+  // The notes whose text cannot be read (a memo file cut short), named for
+  // the user; "" when every text can be read. It reads every note's text,
+  // so a start asks once its notes are shown.
+  virtual QString unreadableTexts() { return {}; }
   // Why the notes cannot be written (the folder is read-only or full: the
   // tables are open read-only and every write is refused saying this);
   // empty when they can.

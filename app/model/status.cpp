@@ -1,7 +1,6 @@
 #include "app/model/status.h"
 
 #include <QCoreApplication>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -56,7 +55,7 @@ RunRecord::RunRecord(QString programFolder) : folder_(std::move(programFolder)) 
   status_.othersRunning = found.running > 0;
 }
 
-RunRecord::~RunRecord() = default;
+RunRecord::~RunRecord() { settle(); }
 
 bool RunRecord::registerThisCopy() {
   std::error_code error;
@@ -80,21 +79,45 @@ bool RunRecord::registerThisCopy() {
                               .toUtf8();
   std::unique_ptr<platform::File> file;
   int rc = platform::Files().Create(Native(own_file_), kShared, file);
-  // Written and flushed: on a full disk the file can be made, but not
-  // filled, and such a folder is one the program cannot write.
+  // Written, locked and flushed: on a full disk the file can be made, but
+  // not filled, and such a folder is one the program cannot write.
   if (rc == 0) rc = file->WriteAt(0, std::span(reinterpret_cast<const uint8_t*>(text.constData()), text.size()));
-  if (rc == 0) rc = file->Flush();
   if (rc == 0) rc = file->Lock(kLiveByte, 1);
   if (rc != 0) {
-    status_.unwritable = SystemMessage();
-    if (status_.unwritable.isEmpty()) status_.unwritable = QCoreApplication::translate("RunStatus", "error %1").arg(rc);
     file.reset();
-    (void)platform::Files().Delete(Native(own_file_));
-    own_file_.clear();
+    dropOwnFile(SystemMessage().isEmpty() ? QCoreApplication::translate("RunStatus", "error %1").arg(rc)
+                                          : SystemMessage());
     return false;
   }
   own_ = std::move(file);
+  // The flush waits for the disk (a journal commit, milliseconds); the
+  // window system starts meanwhile. Its outcome is taken before anything
+  // reads the status, so before the tables are opened for writing.
+  flush_ = std::thread([this, file = own_.get()] {
+    flush_result_ = file->Flush();
+    if (flush_result_ != 0) flush_error_ = platform::LastSystemMessage();
+  });
   return true;
+}
+
+void RunRecord::dropOwnFile(const QString& why) const {
+  status_.unwritable = why;
+  own_.reset();
+  (void)platform::Files().Delete(Native(own_file_));
+  own_file_.clear();
+}
+
+void RunRecord::settle() const {
+  if (!flush_.joinable()) return;
+  flush_.join();
+  if (flush_result_ == 0) return;
+  const QString why = QString::fromLocal8Bit(flush_error_.c_str());
+  dropOwnFile(why.isEmpty() ? QCoreApplication::translate("RunStatus", "error %1").arg(flush_result_) : why);
+}
+
+const RunStatus& RunRecord::status() const {
+  settle();
+  return status_;
 }
 
 RunRecord::Found RunRecord::look() const {
@@ -117,9 +140,13 @@ RunRecord::Found RunRecord::look() const {
   return found;
 }
 
-bool RunRecord::othersRunning() const { return look().running > 0; }
+bool RunRecord::othersRunning() const {
+  settle();
+  return look().running > 0;
+}
 
 QString RunRecord::recovered(bool packed) {
+  settle();
   for (const QString& path : dead_) (void)platform::Files().Delete(Native(path));
   dead_.clear();
   IniFile ini(ConfigFileIn(folder_));
@@ -138,12 +165,14 @@ QString RunRecord::recovered(bool packed) {
 }
 
 QString RunRecord::packed() {
+  settle();
   IniFile ini(ConfigFileIn(folder_));
   status_.packTables = false;
   return ini.writeInteger(kStatus, "LastPacked", 0) ? QString() : ini.errorString();
 }
 
 bool RunRecord::recordCleanStop(QString* error) {
+  settle();
   IniFile ini(ConfigFileIn(folder_));
   bool ok = ini.writeBool(kStatus, "TerminatedOK", true);
   ok = ini.writeInteger(kStatus, "LastPacked", ini.readInteger(kStatus, "LastPacked", 0) + 1) && ok;

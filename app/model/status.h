@@ -30,6 +30,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace platform {
 class File;
@@ -47,7 +49,10 @@ struct RunStatus {
 class RunRecord {
  public:
   // Registers this copy as running on `programFolder` (which exists) and
-  // reads what the other copies and Config.cfg say.
+  // reads what the other copies and Config.cfg say. The run file is
+  // flushed to the disk on a thread of its own, while the start goes on;
+  // every member below waits for it first, so `unwritable` tells of a
+  // failed flush too.
   explicit RunRecord(QString programFolder);
   // Lets the lock go; the run file stays unless the run stopped cleanly,
   // so a run that ends without recordCleanStop counts as unclean.
@@ -55,7 +60,7 @@ class RunRecord {
   RunRecord(const RunRecord&) = delete;
   RunRecord& operator=(const RunRecord&) = delete;
 
-  const RunStatus& status() const { return status_; }
+  const RunStatus& status() const;
   // Whether a copy other than this one runs on the folder now.
   bool othersRunning() const;
   // The recovery is done: the dead copies' run files go. `packed`: the
@@ -75,12 +80,21 @@ class RunRecord {
   };
   Found look() const;
   bool registerThisCopy();
+  // Forgets this copy's run file after `why` it could not be written.
+  void dropOwnFile(const QString& why) const;
+  // Waits for the run file's flush, and takes its outcome.
+  void settle() const;
 
   QString folder_;
   QString run_dir_;
-  QString own_file_;
-  std::unique_ptr<platform::File> own_;
-  RunStatus status_;
+  mutable QString own_file_;
+  mutable std::unique_ptr<platform::File> own_;
+  mutable RunStatus status_;
+  // The flush of the run file, and what it found: the system's message, or
+  // "" when the file is on the disk.
+  mutable std::thread flush_;
+  int flush_result_ = 0;
+  std::string flush_error_;
   QStringList dead_;
   bool legacy_unclean_ = false;
 };

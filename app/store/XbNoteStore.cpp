@@ -164,7 +164,6 @@ bool XbNoteStore::open(QStringList* failedPaths) {
     ok = false;
   }
   if (ok && read_only_.isEmpty()) packIfDue();
-  if (ok) noteUnreadableTexts();
   for (size_t n = 0; n < watches_.size(); ++n) watchFiles(n);
   generation_schedule_.started(clock_.now());
   return ok;
@@ -255,17 +254,17 @@ bool XbNoteStore::openTable(size_t n) {
   return true;
 }
 
-void XbNoteStore::noteUnreadableTexts() {
+QString XbNoteStore::unreadableTexts() {
   // A memo file cut short (a disk that filled, a copy that stopped) leaves
   // notes whose text cannot be read. Each is named, and its record keeps
   // its memo reference: the windows show the note without its text and
   // never store one over it.
   xb::RecordScan scan;
   const QString path = fileIn(folder_, kTableNames[0][0]);
-  if (!scan.Open(path.toStdString(), xb::NotesTablesAreOem())) return;
+  if (!isOpen() || !scan.Open(path.toStdString(), xb::NotesTablesAreOem())) return {};
   const int caption = scan.FieldNumber(field::kDesc);
   const int memo = scan.FieldNumber(field::kMemo);
-  if (memo == 0) return;
+  if (memo == 0) return {};
   QStringList unreadable;
   const int count = scan.RecordCount();
   for (int first = 1; first <= count; first += 256) {
@@ -281,13 +280,13 @@ void XbNoteStore::noteUnreadableTexts() {
                             .arg(rec));
     }
   }
-  if (unreadable.isEmpty()) return;
-  startup_notes_.append(tr("The text of %n note(s) cannot be read from %1. Each shows without its "
-                           "text, and its text is kept in the file as it is for a repair (xbtool "
-                           "check tells more):\n",
-                           nullptr, int(unreadable.size()))
-                            .arg(fileIn(folder_, kTableNames[0][1])) +
-                        unreadable.join('\n'));
+  if (unreadable.isEmpty()) return {};
+  return tr("The text of %n note(s) cannot be read from %1. Each shows without its "
+            "text, and its text is kept in the file as it is for a repair (xbtool "
+            "check tells more):\n",
+            nullptr, int(unreadable.size()))
+             .arg(fileIn(folder_, kTableNames[0][1])) +
+         unreadable.join('\n');
 }
 
 void XbNoteStore::watchFiles(size_t n) {

@@ -49,6 +49,7 @@ class XbNoteStore : public NoteStore {
   bool open(QStringList* failedPaths) override;
   bool isOpen() const override;
   QStringList startupNotes() const override { return startup_notes_; }
+  QString unreadableTexts() override;
   QString readOnly() const override { return read_only_; }
   bool isNewNotesFolder() const override { return new_folder_; }
   void recoverWhenAlone() override;
@@ -98,8 +99,6 @@ class XbNoteStore : public NoteStore {
   // The tables are open read-only from here on, for `reason` (the
   // system's words).
   void setReadOnly(const QString& reason);
-  // Names each note whose text cannot be read, for startupNotes().
-  void noteUnreadableTexts();
   // Packs the three tables when the run status asks for it and no other
   // copy runs (at start-up, before any window has a record number).
   void packIfDue();

@@ -328,6 +328,13 @@ void TFrmNotesMain::timerInitialize() {
   // Asked once the notes are up, like the messages below.
   if (store_.isNewNotesFolder() && store_.readOnly().isEmpty() && services_.importStore)
     QTimer::singleShot(0, this, [this] { offerImportAtFirstStart(); });
+  // Every note's text is read through only now, with the notes on the
+  // screen (some milliseconds at 10,000 notes); the notes whose text is
+  // lost are told with the rest.
+  if (const QString unreadable = store_.unreadableTexts(); !unreadable.isEmpty()) {
+    qWarning("Quillpad: %s", qPrintable(unreadable));
+    notes.append(unreadable);
+  }
   // Told once the notes are up, so that the message holds up nothing.
   if (!notes.isEmpty())
     QTimer::singleShot(0, this, [this, notes] {

@@ -171,6 +171,29 @@ TEST_F(RunStatusTest, AFolderThatCannotBeWrittenIsNamedWithTheSystemsReason) {
   EXPECT_TRUE(RunFiles().isEmpty());
 }
 
+TEST_F(RunStatusTest, ARunFileThatCannotBeWrittenLockedOrFlushedLeavesNothingAndIsNamed) {
+  // The run file is made, written, locked and then flushed on a thread of
+  // its own: whichever step fails, the status says so once it is read, and
+  // no run file of this copy is left for a later start to judge.
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    qptest::FailingFiles files;
+    files.OnlyPathsContaining(".running");
+    files.FailCall(n);
+    RunRecord run(folder());
+    const QString unwritable = run.status().unwritable;
+    const bool fired = files.FaultFired();
+    files.Heal();
+    if (!fired) {
+      EXPECT_TRUE(unwritable.isEmpty());
+      EXPECT_EQ(RunFiles().size(), 1);
+      break;
+    }
+    EXPECT_FALSE(unwritable.isEmpty());
+    EXPECT_TRUE(RunFiles().isEmpty());
+  }
+}
+
 TEST_F(RunStatusTest, AnOlderVersionsUncleanStopCountsOnce) {
   // An older version wrote TerminatedOK=0 while it ran, in a file that may
   // be spelled in lower case.

@@ -164,6 +164,32 @@ TEST_F(NoteStoreTest, TheNoteListCallsUntitledNotesByTheirFirstWords) {
   EXPECT_FALSE(listed[1].showing);
 }
 
+// A start names the notes whose text a memo file cut short lost, in the
+// message it shows once the notes are up; opening the tables reads no text.
+TEST_F(NoteStoreTest, TheNotesWhoseTextIsLostAreNamedAfterTheOpen) {
+  auto store = OpenStore();
+  NoteRecord kept = NewNote(*store);
+  kept.caption = "Kept";
+  ASSERT_EQ(store->updateNote(kept, Showing::Shown), StoreResult::Done);
+  NoteRecord lost = NewNote(*store);
+  lost.caption = "Long story";
+  lost.rtf = "{\\rtf1 " + QByteArray(2000, 'x') + "}";
+  ASSERT_EQ(store->updateNote(lost, Showing::Shown), StoreResult::Done);
+  EXPECT_EQ(store->unreadableTexts(), QString());
+  store.reset();
+  xb::CloseAll();
+  QFile dbt(folder() + "notes.dbt");
+  ASSERT_TRUE(dbt.resize(dbt.size() - 1500));
+  store = OpenStore();
+  EXPECT_FALSE(store->startupNotes().join('\n').contains("Long story"));
+  const QString named = store->unreadableTexts();
+  EXPECT_TRUE(named.contains("cannot be read from")) << named.toStdString();
+  EXPECT_TRUE(named.contains("\"Long story\" (record 2)")) << named.toStdString();
+  EXPECT_FALSE(named.contains("Kept")) << named.toStdString();
+  // The record keeps its memo reference for a repair.
+  EXPECT_EQ(store->readNote(lost.recNo)->caption, "Long story");
+}
+
 TEST_F(NoteStoreTest, StoringAWindowWritesEachOfItsFields) {
   auto store = OpenStore();
   NoteRecord note = NewNote(*store);
