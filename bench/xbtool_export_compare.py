@@ -11,7 +11,8 @@ and out of file order, memos larger than a read window, deleted records,
 blank and dated fields, numbers with decimals, text needing quotes and
 escapes (xbtool_convert_test.py's writers); python3-dbf tables in code
 pages 437, 866, 1251 and 1252; a table cut short; records of 4 KB with
-memos up to 9 KB and one of 20 MB (tables larger than a mapped window).
+memos up to 9 KB and one of 20 MB (tables larger than a mapped window);
+number, date and logical fields in every shape other programs store.
 Needs python3-dbf (run with /usr/bin/python3).
 """
 import datetime
@@ -73,6 +74,10 @@ def make_tables(folder):
     writers.write_wide_table(wide, ["w%d" % n for n in range(9000)],
                              lambda n, i: ("f%d %d" % (i, n)) * 30 if i % 3 else "", notes)
     tables.append(wide)
+    # Number, date and logical fields in every shape other programs store.
+    shapes = os.path.join(folder, "shapes.dbf")
+    writers.write_shapes_table(shapes)
+    tables.append(shapes)
     return tables
 
 
@@ -84,8 +89,8 @@ def main():
         tables = sys.argv[3:] + make_tables(folder)
         count = different = 0
         for table in tables:
-            fields = ["--fields", "TEXT,CAPTION"] if os.path.basename(table) == "notes.dbf" else \
-                ["--fields", "NOTE,NAME"]
+            fields = {"notes.dbf": ["--fields", "TEXT,CAPTION"], "shapes.dbf": ["--fields", "LAST,DAY,OK"]}.get(
+                os.path.basename(table), ["--fields", "NOTE,NAME"])
             for fmt in ("csv", "tsv", "json", "jsonl"):
                 for extra in ([], ["--deleted"], fields):
                     outputs = []

@@ -169,6 +169,51 @@ def write_large_table(path, kind, rows, memo_order):
         f.write(memo)
 
 
+# Number, date and logical fields as other programs store them: each case
+# is the stored bytes and the cell export writes (None: null, an empty CSV
+# cell). Numbers are written as stored when already plain, else in plain
+# notation; anything that is no number is null.
+NUMBER_SHAPES = [
+    (b"       123", "123"), (b"      -123", "-123"), (b"    -12.50", "-12.50"), (b"     12.5 ", "12.5"),
+    (b"123       ", "123"), (b"         0", "0"), (b"        -0", "-0"), (b"0000000123", "0000000123"),
+    (b"       +12", "12"), (b"       -.5", "-0.5"), (b"        .5", "0.5"), (b"       12.", "12"),
+    (b"          ", None), (b"**********", None), (b"   1 2    ", None), (b"\0" * 10, None),
+    (b"\0" * 8 + b"42", "42"), (b"  42" + b"\0" * 6, "42"), (b"   1.2.3  ", None), (b"   --5    ", None),
+    (b"   -      ", None), (b"    5-    ", None), (b"   1e5    ", "1e5"), (b"  1.5E-3  ", "1.5E-3"),
+    (b"   0x10   ", None), (b"1234567890", "1234567890"), (b" 12,5     ", None), (b"      .   ", None),
+]
+WIDE_NUMBER_SHAPES = [  # more than sixteen bytes
+    (b"  12345678901234567", "12345678901234567"), (b"              -1.25", "-1.25"), (b" " * 19, None),
+    (b"0" * 19, "0" * 19), (b"            +3.5000", "3.5000"),
+]
+DATE_SHAPES = [
+    (b"20240229", "2024-02-29"), (b"        ", None), (b"00000000", "0000-00-00"), (b"2024 1 1", "2024 1 1"),
+    (b"\0" * 8, None), (b" 2024022", "2024022"), (b"2024-1-1", "2024-1-1"), (b"19991231", "1999-12-31"),
+]
+LOGICAL_SHAPES = [(b"T", True), (b"t", True), (b"Y", True), (b"y", True), (b"F", False), (b"f", False),
+                  (b"N", False), (b"n", False), (b"?", None), (b" ", None), (b"\0", None), (b"x", None)]
+
+
+def write_shapes_table(path):
+    """A dBASE III table (no memo) whose rows go through every shape above,
+    byte by byte; a short number field ends each record, so that its bytes
+    are the last of the file. Returns the expected cells per row."""
+    fields = [(b"NUM", b"N", 10, 2), (b"WIDE", b"N", 19, 4), (b"FLT", b"F", 10, 3), (b"DAY", b"D", 8, 0),
+              (b"OK", b"L", 1, 0), (b"LAST", b"N", 10, 0)]
+    count = max(len(NUMBER_SHAPES), len(DATE_SHAPES), len(LOGICAL_SHAPES)) * 3
+    records = bytearray()
+    expected = []
+    for n in range(count):
+        row = [NUMBER_SHAPES[n % len(NUMBER_SHAPES)], WIDE_NUMBER_SHAPES[n % len(WIDE_NUMBER_SHAPES)],
+               NUMBER_SHAPES[(n * 7) % len(NUMBER_SHAPES)], DATE_SHAPES[n % len(DATE_SHAPES)],
+               LOGICAL_SHAPES[n % len(LOGICAL_SHAPES)], NUMBER_SHAPES[(n * 5 + 3) % len(NUMBER_SHAPES)]]
+        records += b" " + b"".join(stored for stored, _ in row)
+        expected.append([cell for _, cell in row])
+    with open(path, "wb") as f:
+        f.write(table_header(0x03, count, fields) + records)  # no end-of-file byte: the last field ends the file
+    return expected
+
+
 def write_wide_table(path, names, filler, notes):
     """A dBASE III table of records over 4 KB long (NAME and 16 fields of
     250 bytes, each filled from `filler(row, field)`) and raw .dbt memos
@@ -432,6 +477,34 @@ class ConvertTest(unittest.TestCase):
         self.assert_same_rows([(r["NAME"] or "", r["NOTE"] or "") for r in got], [(r[1], r[5]) for r in rows])
         got = csv.DictReader(io.StringIO(self.tool.out("export", table, "--codepage", "1252"), newline=""))
         self.assert_same_rows([(r["NAME"], r["NOTE"]) for r in got], [(r[1], r[5]) for r in rows])
+
+    def test_numbers_dates_and_logicals_export_as_stored_in_every_shape(self):
+        # Export writes most number and date fields straight from the
+        # record; every shape other programs store must come out as the
+        # general way writes it, in each format, wherever the field lies.
+        expected = write_shapes_table(self.path("shapes.dbf"))
+        names = ["NUM", "WIDE", "FLT", "DAY", "OK", "LAST"]
+
+        def csv_cell(value):
+            return "" if value is None else "true" if value is True else "false" if value is False else value
+
+        for fmt, delimiter in (("csv", ","), ("tsv", "\t")):
+            with self.subTest(fmt):
+                rows = list(csv.reader(io.StringIO(self.tool.out("export", "shapes.dbf", "--format", fmt),
+                                                   newline=""), delimiter=delimiter))
+                self.assertEqual(rows[0], names)
+                self.assertEqual(rows[1:], [[csv_cell(v) for v in row] for row in expected])
+        # JSON: the same cells, numbers bare and dates quoted. (Numbers
+        # stored with leading zeros are written as stored, which JSON does
+        # not allow, so their lines are compared as text.)
+        lines = self.tool.out("export", "shapes.dbf", "--format", "jsonl").splitlines()
+        self.assertEqual(len(lines), len(expected))
+        for line, row in zip(lines, expected):
+            want = "{" + ",".join(
+                '"%s":%s' % (name, "null" if v is None else "true" if v is True else "false" if v is False
+                             else '"%s"' % v if name == "DAY" else v)
+                for name, v in zip(names, row)) + "}"
+            self.assertEqual(line, want)
 
     def test_export_replaces_a_larger_output_file_whole(self):
         # --output over a file longer than the export (an earlier export of

@@ -195,7 +195,8 @@ void CellWriter::SlowText(std::string_view stored) {
   Escaped(scratch_);
 }
 
-void CellWriter::FieldText(const char* p, size_t n) {
+char* CellWriter::PlainText(char* o, const char* p, size_t& length) const {
+  size_t n = length;
 #if defined(__SSE2__)
   const __m128i blank = _mm_set1_epi8(' '), zero = _mm_setzero_si128();
   for (; n >= 16; n -= 16) {
@@ -210,6 +211,7 @@ void CellWriter::FieldText(const char* p, size_t n) {
   }
 #endif
   while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+  length = n;
 #if defined(__SSE2__)
   // Copied as it is scanned; nothing counts until the whole field has been
   // found plain. A byte below 0x20 or above 0x7F (both below 0x20 as
@@ -217,24 +219,70 @@ void CellWriter::FieldText(const char* p, size_t n) {
   const bool json = format_ == CellFormat::kJson;
   const char a = special_a_, b = special_b_;
   const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), control = _mm_set1_epi8(0x20);
-  char* const out = Reserve(n + 16 + 2);
-  char* o = out + (json ? 1 : 0);
+  char* const text = o + (json ? 1 : 0);
   for (size_t i = 0; i < n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), v);
     unsigned odd = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
         _mm_cmplt_epi8(v, control), _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))));
     if (n - i < 16) odd &= (1u << (n - i)) - 1;
-    if (odd != 0) return Text(std::string_view(p, n));
+    if (odd != 0) return nullptr;
   }
-  if (json) {
-    out[0] = '"';
-    o[n] = '"';
-  }
-  size_ += n + (json ? 2 : 0);
+  if (!json) return o + n;
+  o[0] = '"';
+  text[n] = '"';
+  return text + n + 1;
 #else
-  Text(std::string_view(p, n));
+  (void)o;
+  return nullptr;
 #endif
+}
+
+char* CellWriter::PlainNumber(char* o, const char* p, size_t n) const {
+#if defined(__SSE2__)
+  // Masks of the field's bytes by kind, sixteen at a time; the field is
+  // plain when its bytes other than blanks are one run of digits with at
+  // most a '-' first and a '.' between two digits.
+  if (n == 0 || n > 16) return nullptr;
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const unsigned field = (1u << n) - 1;
+  const auto mask = [&](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)) & field; };
+  const unsigned digits =
+      mask(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1))));
+  const unsigned blanks =
+      mask(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+  const unsigned minus = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('-')));
+  const unsigned point = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')));
+  const unsigned kept = field & ~blanks;
+  if (digits == 0 || kept != (digits | minus | point)) return nullptr;
+  const auto first = static_cast<unsigned>(__builtin_ctz(kept));
+  const unsigned run = kept >> first;
+  if ((run & (run + 1)) != 0) return nullptr;  // blanks between
+  if ((minus & ~(1u << first)) != 0) return nullptr;
+  if (point != 0 && ((point & (point - 1)) != 0 || (point >> 1 & digits) == 0 || (point << 1 & digits) == 0))
+    return nullptr;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + first)));
+  return o + (32 - static_cast<unsigned>(__builtin_clz(kept)) - first);
+#else
+  (void)o, (void)p, (void)n;
+  return nullptr;
+#endif
+}
+
+char* CellWriter::PlainDate(char* o, const char* p, size_t n) const {
+  if (n != 8) return nullptr;
+  for (size_t i = 0; i < 8; ++i)
+    if (p[i] < '0' || p[i] > '9') return nullptr;
+  const bool json = format_ == CellFormat::kJson;
+  if (json) *o++ = '"';
+  std::memcpy(o, p, 4);
+  o[4] = '-';
+  std::memcpy(o + 5, p + 4, 2);
+  o[7] = '-';
+  std::memcpy(o + 8, p + 6, 2);
+  o += 10;
+  if (json) *o++ = '"';
+  return o;
 }
 
 void CellWriter::Utf8Text(std::string_view utf8) { Escaped(utf8); }

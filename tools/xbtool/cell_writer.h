@@ -26,11 +26,32 @@ class CellWriter {
   // it holds a comma, a quote or a control character; TSV with \t, \n, \r
   // and \\ escaped; JSON as a string.
   void Text(std::string_view stored);
-  // A character field of `length` bytes at `stored` as one cell like Text,
-  // its trailing blanks and zeros left out. Plain ASCII needing no quotes
-  // (most fields) is trimmed and copied sixteen bytes at a time.
+  // Cells written one after the other through a cursor into the buffer,
+  // which stays in the caller's hands (a register) from cell to cell
+  // instead of going through the buffer's size with each: Cursor gives
+  // room for `room` bytes after what is written, the Plain functions write
+  // a cell at `o` and return its end, Advance takes everything before `end`
+  // as written. A Plain function that returns nullptr has written nothing
+  // that counts: the caller advances to `o` and writes the field the
+  // general way.
+  char* Cursor(size_t room) { return Reserve(room); }
+  void Advance(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
+  // A character field of `length` bytes at `stored`, its trailing blanks
+  // and zeros left out, when it is plain ASCII needing no quotes (most
+  // fields): trimmed and copied sixteen bytes at a time. Writes at most
+  // length + 18 bytes. Otherwise nullptr, with `length` cut to the text
+  // for Text.
   // REQUIRES: 15 bytes after the field may be read.
-  void FieldText(const char* stored, size_t length);
+  char* PlainText(char* o, const char* stored, size_t& length) const;
+  // A number field already in the notation FieldReader gives (digits, a
+  // '-' before them, a '.' between digits, blanks or zeros around: most
+  // number fields), written as it stands; at most 16 bytes. Otherwise
+  // nullptr: FieldReader writes the rest.
+  // REQUIRES: 15 bytes after the field may be read.
+  char* PlainNumber(char* o, const char* stored, size_t length) const;
+  // A date field of eight digits written as YYYY-MM-DD (quoted in JSON);
+  // at most 12 bytes. Otherwise nullptr.
+  char* PlainDate(char* o, const char* stored, size_t length) const;
   // UTF-8 text as one cell (field names).
   void Utf8Text(std::string_view utf8);
   // Bytes written as they are: separators, numbers, JSON punctuation.

@@ -1,6 +1,7 @@
 #include "tools/xbtool/export_writer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -13,10 +14,27 @@
 namespace xbtool {
 namespace {
 
-// One record as a line of `layout`. A memo that cannot be read is written
-// as null and named in `messages`.
-void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<const uint8_t> record,
-                  int32_t recno, CellWriter& out, std::string& messages) {
+// Room a record's line needs for everything but the fields the general
+// way writes (CellWriter's Plain functions), its separators or keys
+// included.
+size_t LineRoom(const ExportLayout& layout) {
+  size_t room = 16;
+  for (size_t i = 0; i < layout.fields.size(); ++i) {
+    const xb::FieldDesc& f = *layout.fields[i];
+    room += layout.cells == CellFormat::kJson ? layout.keys[i].size() : 1;
+    room += f.type == 'C'                    ? f.length + 18
+            : f.type == 'N' || f.type == 'F' ? 16
+            : f.type == 'D'                  ? 12
+            : f.type == 'L'                  ? 8
+                                             : 0;
+  }
+  return room;
+}
+
+// One record as a line of `layout`, `room` (LineRoom) bytes at a time. A
+// memo that cannot be read is written as null and named in `messages`.
+void AppendRecord(const ExportLayout& layout, size_t room, FieldReader& reader,
+                  std::span<const uint8_t> record, int32_t recno, CellWriter& out, std::string& messages) {
   const bool json = layout.cells == CellFormat::kJson;
   const bool deleted = record[0] == '*';
   if (json) {
@@ -29,14 +47,46 @@ void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<con
   }
   FieldValue value;
   std::string fault;
+  // Most fields (plain text, numbers and dates) are written straight from
+  // the record through the cursor; the others through FieldReader.
+  char* o = out.Cursor(room);
   for (size_t i = 0; i < layout.fields.size(); ++i) {
     const xb::FieldDesc& f = *layout.fields[i];
-    if (json)
-      out.Raw(layout.keys[i]);
-    else if (i > 0 || layout.deleted)
-      out.Raw(layout.separator);
+    if (json) {
+      std::memcpy(o, layout.keys[i].data(), layout.keys[i].size());
+      o += layout.keys[i].size();
+    } else if (i > 0 || layout.deleted) {
+      *o++ = layout.separator;
+    }
+    const char* stored = reinterpret_cast<const char*>(record.data()) + f.offset;
+    size_t length = f.length;
+    char* end = nullptr;
+    switch (f.type) {
+      case 'C': end = out.PlainText(o, stored, length); break;
+      case 'N':
+      case 'F': end = out.PlainNumber(o, stored, length); break;
+      case 'D': end = out.PlainDate(o, stored, length); break;
+      case 'L': {
+        // The word copied whole, with no branch on which it is (true and
+        // false come at random).
+        static constexpr char kWords[4][8] = {"", "null", "false", "true"};
+        static constexpr uint8_t kLengths[4] = {0, 4, 5, 4};
+        const int value = LogicalOf(length > 0 ? stored[0] : ' ');
+        const int word = value < 0 ? (json ? 1 : 0) : 2 + value;
+        std::memcpy(o, kWords[word], 8);
+        end = o + kLengths[word];
+        break;
+      }
+      default: break;
+    }
+    if (end != nullptr) {
+      o = end;
+      continue;
+    }
+    out.Advance(o);
     if (f.type == 'C') {
-      out.FieldText(reinterpret_cast<const char*>(record.data()) + f.offset, f.length);
+      out.Text(std::string_view(stored, length));
+      o = out.Cursor(room);
       continue;
     }
     if (!reader.Read(f, record, value, fault))
@@ -61,7 +111,9 @@ void AppendRecord(const ExportLayout& layout, FieldReader& reader, std::span<con
         out.Text(value.text);
         break;
     }
+    o = out.Cursor(room);
   }
+  out.Advance(o);
   if (json)
     out.Raw(layout.json_array ? "}" : "}\n");
   else
@@ -119,6 +171,7 @@ void ExportWriter::Work(xb::MemoFile* memo, RecordStream& plain_stream) {
     const bool table_intact = table_window->Intact();
     return (memo_window == nullptr || memo_window->Intact()) && table_intact;
   };
+  const size_t room = LineRoom(layout_);
   std::span<const uint8_t> record;
   int32_t recno = 0;
   while (!stopped_) {
@@ -142,7 +195,7 @@ void ExportWriter::Work(xb::MemoFile* memo, RecordStream& plain_stream) {
       bool again = false;  // what was read in place is not to be trusted
       while (stream.Next(record, recno)) {
         if (record[0] == '*' && !layout_.deleted) continue;
-        AppendRecord(layout_, reader, record, recno, out, output->messages);
+        AppendRecord(layout_, room, reader, record, recno, out, output->messages);
         if (out.size() >= (in_turn ? CellWriter::kFlushAt : kHoldAt)) {
           if (mapped && !intact()) {
             again = true;

@@ -121,10 +121,9 @@ bool FieldReader::Read(const xb::FieldDesc& f, std::span<const uint8_t> record, 
       return true;
     }
     case 'L': {
-      const char c = stored.empty() ? ' ' : stored[0];
-      if (c == 'T' || c == 't' || c == 'Y' || c == 'y') out.logical = true;
-      else if (c == 'F' || c == 'f' || c == 'N' || c == 'n') out.logical = false;
-      else return true;
+      const int value = LogicalOf(stored.empty() ? ' ' : stored[0]);
+      if (value < 0) return true;
+      out.logical = value == 1;
       out.kind = FieldValue::Kind::kLogical;
       return true;
     }

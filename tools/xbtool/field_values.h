@@ -25,6 +25,14 @@ struct FieldValue {
   bool logical = false;
 };
 
+// A logical field's first byte as a value: 1 true, 0 false, -1 blank or
+// unknown (null).
+inline int LogicalOf(char c) {
+  if (c == 'T' || c == 't' || c == 'Y' || c == 'y') return 1;
+  if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return 0;
+  return -1;
+}
+
 class FieldReader {
  public:
   // `memo` may be nullptr: memo fields then read as null. `mapped`, a

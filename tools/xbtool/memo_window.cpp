@@ -49,6 +49,20 @@ bool MemoWindow::Fill(uint64_t offset, std::string& fault) {
   return true;
 }
 
+void MemoWindow::Prefetch(uint64_t offset) const {
+  if (offset < start_ || offset + kPrefetched > start_ + size_) return;
+  const char* at = window_ + (offset - start_);
+  for (size_t line = 0; line < kPrefetched; line += 64) {
+#if defined(__x86_64__)
+    // As an instruction of its own: GCC 12 drops __builtin_prefetch here
+    // once this is inlined into Read.
+    asm volatile("prefetcht0 %0" : : "m"(at[line]));
+#else
+    __builtin_prefetch(at + line);
+#endif
+  }
+}
+
 bool MemoWindow::Read(uint32_t block, std::string_view& out, std::string& fault) {
   const uint64_t offset = uint64_t{block} * memo_.block_size();
   if (block < memo_.FirstDataBlock()) return ReadWhole(block, out, fault);
@@ -56,6 +70,7 @@ bool MemoWindow::Read(uint32_t block, std::string_view& out, std::string& fault)
   // one after the memo before it (memos in no order come so now and then).
   const bool near = offset >= last_ && offset - last_ <= kNear;
   const bool in_order = near && last_near_;
+  if (near) Prefetch(offset + (offset - last_));
   last_near_ = near;
   last_ = offset;
   std::string_view at = From(offset);

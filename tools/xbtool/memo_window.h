@@ -41,6 +41,14 @@ class MemoWindow {
   static constexpr uint64_t kNear = 64 << 10;
 
  private:
+  // Asks the processor to load the first bytes at `offset` when they lie
+  // inside the window. Read asks it for where the next memo most likely
+  // starts (memos read in file order mostly follow each other at a like
+  // distance), so that they load while this one is formatted: the first
+  // touch of each memo waited on memory. A prefetch never faults, even on
+  // a page of a file cut short since it was mapped.
+  void Prefetch(uint64_t offset) const;
+  static constexpr size_t kPrefetched = 256;  // about a note's memo
   // Reads the window at `offset`: size_ bytes, or up to the end of the file.
   bool Fill(uint64_t offset, std::string& fault);
   // Bytes of the window from `offset` on; empty when it lies outside.
