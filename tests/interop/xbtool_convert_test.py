@@ -181,6 +181,7 @@ NUMBER_SHAPES = [
     (b"\0" * 8 + b"42", "42"), (b"  42" + b"\0" * 6, "42"), (b"   1.2.3  ", None), (b"   --5    ", None),
     (b"   -      ", None), (b"    5-    ", None), (b"   1e5    ", "1e5"), (b"  1.5E-3  ", "1.5E-3"),
     (b"   0x10   ", None), (b"1234567890", "1234567890"), (b" 12,5     ", None), (b"      .   ", None),
+    (b"-0007.50  ", "-0007.50"), (b"     1e999", "1e999"),
 ]
 WIDE_NUMBER_SHAPES = [  # more than sixteen bytes
     (b"  12345678901234567", "12345678901234567"), (b"              -1.25", "-1.25"), (b" " * 19, None),
@@ -478,7 +479,7 @@ class ConvertTest(unittest.TestCase):
         got = csv.DictReader(io.StringIO(self.tool.out("export", table, "--codepage", "1252"), newline=""))
         self.assert_same_rows([(r["NAME"], r["NOTE"]) for r in got], [(r[1], r[5]) for r in rows])
 
-    def test_numbers_dates_and_logicals_export_as_stored_in_every_shape(self):
+    def test_numbers_dates_and_logicals_export_in_every_shape(self):
         # Export writes most number and date fields straight from the
         # record; every shape other programs store must come out as the
         # general way writes it, in each format, wherever the field lies.
@@ -494,17 +495,29 @@ class ConvertTest(unittest.TestCase):
                                                    newline=""), delimiter=delimiter))
                 self.assertEqual(rows[0], names)
                 self.assertEqual(rows[1:], [[csv_cell(v) for v in row] for row in expected])
-        # JSON: the same cells, numbers bare and dates quoted. (Numbers
-        # stored with leading zeros are written as stored, which JSON does
-        # not allow, so their lines are compared as text.)
+        # JSON: the same cells, numbers bare and dates quoted; a number
+        # stored with leading zeros without them, which JSON does not allow
+        # (every line must parse).
+        def json_number(v):
+            sign, digits = ("-", v[1:]) if v.startswith("-") else ("", v)
+            return sign + (re.sub(r"^0+(?=[0-9])", "", digits))
+
         lines = self.tool.out("export", "shapes.dbf", "--format", "jsonl").splitlines()
         self.assertEqual(len(lines), len(expected))
         for line, row in zip(lines, expected):
             want = "{" + ",".join(
                 '"%s":%s' % (name, "null" if v is None else "true" if v is True else "false" if v is False
-                             else '"%s"' % v if name == "DAY" else v)
+                             else '"%s"' % v if name == "DAY" else json_number(v))
                 for name, v in zip(names, row)) + "}"
             self.assertEqual(line, want)
+            json.loads(line)
+        # SQLite: every number as its value, one too large for a double too
+        # (it once ended the run with the table unwritten).
+        self.tool.run("to-sqlite", "shapes.dbf", "shapes.db")
+        db = sqlite3.connect(self.path("shapes.db"))
+        got = db.execute("select NUM, WIDE, FLT, LAST from shapes order by rowid").fetchall()
+        self.assertEqual([list(r) for r in got],
+                         [[None if row[i] is None else float(row[i]) for i in (0, 1, 2, 5)] for row in expected])
 
     def test_export_replaces_a_larger_output_file_whole(self):
         # --output over a file longer than the export (an earlier export of

@@ -261,6 +261,10 @@ char* CellWriter::PlainNumber(char* o, const char* p, size_t n) const {
   if ((minus & ~(1u << first)) != 0) return nullptr;
   if (point != 0 && ((point & (point - 1)) != 0 || (point >> 1 & digits) == 0 || (point << 1 & digits) == 0))
     return nullptr;
+  if (format_ == CellFormat::kJson) {
+    const unsigned lead = first + (minus >> first & 1);  // the first digit
+    if (p[lead] == '0' && (digits >> (lead + 1) & 1) != 0) return nullptr;
+  }
   _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + first)));
   return o + (32 - static_cast<unsigned>(__builtin_clz(kept)) - first);
 #else
@@ -283,6 +287,20 @@ char* CellWriter::PlainDate(char* o, const char* p, size_t n) const {
   o += 10;
   if (json) *o++ = '"';
   return o;
+}
+
+void CellWriter::Number(std::string_view plain) {
+  if (format_ == CellFormat::kJson) {
+    const size_t sign = !plain.empty() && plain[0] == '-' ? 1 : 0;
+    size_t first = sign;  // the zeros before another digit go
+    while (first + 1 < plain.size() && plain[first] == '0' && plain[first + 1] >= '0' && plain[first + 1] <= '9')
+      ++first;
+    if (first > sign) {
+      if (sign != 0) Raw('-');
+      return Raw(plain.substr(first));
+    }
+  }
+  Raw(plain);
 }
 
 void CellWriter::Utf8Text(std::string_view utf8) { Escaped(utf8); }

@@ -46,12 +46,17 @@ class CellWriter {
   // A number field already in the notation FieldReader gives (digits, a
   // '-' before them, a '.' between digits, blanks or zeros around: most
   // number fields), written as it stands; at most 16 bytes. Otherwise
-  // nullptr: FieldReader writes the rest.
+  // nullptr: FieldReader writes the rest (and JSON's numbers with leading
+  // zeros, through Number).
   // REQUIRES: 15 bytes after the field may be read.
   char* PlainNumber(char* o, const char* stored, size_t length) const;
   // A date field of eight digits written as YYYY-MM-DD (quoted in JSON);
   // at most 12 bytes. Otherwise nullptr.
   char* PlainDate(char* o, const char* stored, size_t length) const;
+  // A number in plain notation (FieldReader's) as one cell; in JSON
+  // without the leading zeros some programs store ("007" is 7), which
+  // JSON does not allow.
+  void Number(std::string_view plain);
   // UTF-8 text as one cell (field names).
   void Utf8Text(std::string_view utf8);
   // Bytes written as they are: separators, numbers, JSON punctuation.

@@ -100,7 +100,7 @@ void AppendRecord(const ExportLayout& layout, size_t room, FieldReader& reader,
         out.Raw(value.logical ? "true" : "false");
         break;
       case FieldValue::Kind::kNumber:
-        out.Raw(value.text);
+        out.Number(value.text);
         break;
       case FieldValue::Kind::kDate:
         if (json) out.Raw('"');

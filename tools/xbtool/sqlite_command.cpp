@@ -3,6 +3,7 @@
 // transaction: a failure leaves the database as it was.
 #include <sqlite3.h>
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -23,6 +24,29 @@
 
 namespace xbtool {
 namespace {
+
+// A number field's value (FieldReader's plain notation) bound as an
+// integer where the column is one and it fits, else as a real; a number
+// too large for a double (an F field holding 1e999) as its text, which
+// the column's affinity reads as it can.
+void BindNumber(sqlite3_stmt* statement, int column, std::string_view number, bool integer_column) {
+  const char* const first = number.data();
+  const char* const last = first + number.size();
+  if (integer_column) {
+    int64_t integer = 0;
+    const auto [end, error] = std::from_chars(first, last, integer);
+    if (error == std::errc() && end == last) {
+      sqlite3_bind_int64(statement, column, integer);
+      return;
+    }
+  }
+  double real = 0;
+  const auto [end, error] = std::from_chars(first, last, real);
+  if (error == std::errc() && end == last)
+    sqlite3_bind_double(statement, column, real);
+  else
+    sqlite3_bind_text(statement, column, first, static_cast<int>(number.size()), SQLITE_TRANSIENT);
+}
 
 std::string Quoted(const std::string& name) {
   std::string out = "\"";
@@ -145,14 +169,9 @@ int ToSqliteCommand(const Options& options) {
       switch (value.kind) {
         case FieldValue::Kind::kNull: sqlite3_bind_null(statement, column); break;
         case FieldValue::Kind::kLogical: sqlite3_bind_int(statement, column, value.logical ? 1 : 0); break;
-        case FieldValue::Kind::kNumber: {
-          const std::string number(value.text);
-          if (std::string(SqlTypeOf(*fields[i])) == "INTEGER" && number.find_first_of(".eE") == std::string::npos)
-            sqlite3_bind_int64(statement, column, std::stoll(number));
-          else
-            sqlite3_bind_double(statement, column, std::stod(number));
+        case FieldValue::Kind::kNumber:
+          BindNumber(statement, column, value.text, std::string_view(SqlTypeOf(*fields[i])) == "INTEGER");
           break;
-        }
         case FieldValue::Kind::kDate:
           sqlite3_bind_text(statement, column, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
           break;
