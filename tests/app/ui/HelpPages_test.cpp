@@ -84,13 +84,15 @@ TEST(HelpPages, TheLanguageListIsReadInOrder) {
   }
 }
 
-// What a translation must keep exactly as the English page has it.
+// What a translation must keep exactly as the English page has it, so that
+// it reads and looks the same.
 struct PageShape {
   QString lang;
   bool utf8 = false;
   std::set<std::string> anchors;    // every id and name
   std::set<std::string> links;      // every href
   std::vector<std::string> blocks;  // headings, paragraphs, lists, tables, in order, with their class
+  std::string style;                // the page's own style sheet
 };
 
 PageShape ShapeOf(const QString& path) {
@@ -98,6 +100,8 @@ PageShape ShapeOf(const QString& path) {
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
   const QString html = QString::fromUtf8(file.readAll());
   PageShape shape;
+  static const QRegularExpression style("<style>(.*)</style>", QRegularExpression::DotMatchesEverythingOption);
+  shape.style = style.match(html).captured(1).toStdString();
   static const QRegularExpression tag(R"(<(/?)([a-zA-Z0-9]+)([^>]*)>)");
   static const QRegularExpression attribute(R"re(([a-zA-Z-]+)="([^"]*)")re");
   static const QRegularExpression block("^(html|h[1-6]|p|ul|ol|li|table|tr|th|td|div|pre)$");
@@ -120,10 +124,11 @@ PageShape ShapeOf(const QString& path) {
   return shape;
 }
 
-TEST(HelpPages, EachTranslationHasTheEnglishPagesAnchorsLinksAndStructure) {
+TEST(HelpPages, EachTranslationHasTheEnglishPagesAnchorsLinksStructureAndStyle) {
   const QDir help(QStringLiteral(QP_HELP_SOURCE_DIR));
   const PageShape english = ShapeOf(help.filePath("index.html"));
   ASSERT_FALSE(english.anchors.empty());
+  ASSERT_FALSE(english.style.empty());
   EXPECT_EQ(english.lang, "en");
   for (int context : {1000, 1001, 1009, 1010}) EXPECT_TRUE(english.anchors.count("context-" + std::to_string(context)));
   const QStringList translations = help.entryList({"index.*.html"}, QDir::Files);
@@ -137,6 +142,7 @@ TEST(HelpPages, EachTranslationHasTheEnglishPagesAnchorsLinksAndStructure) {
     EXPECT_EQ(page.anchors, english.anchors);
     EXPECT_EQ(page.links, english.links);
     EXPECT_EQ(page.blocks, english.blocks);
+    EXPECT_EQ(page.style, english.style);
   }
 }
 
