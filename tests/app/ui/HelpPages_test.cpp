@@ -13,7 +13,12 @@
 #include <vector>
 
 #include "app/model/Translations.h"
+#include "app/ui/Config.h"
+#include "app/ui/Note1.h"
+#include "app/ui/NoteProps.h"
+#include "app/ui/NotesAlarms.h"
 #include "app/ui/Seams.h"
+#include "app/ui/TemplateDialog.h"
 
 namespace qp {
 namespace {
@@ -130,7 +135,10 @@ TEST(HelpPages, EachTranslationHasTheEnglishPagesAnchorsLinksStructureAndStyle) 
   ASSERT_FALSE(english.anchors.empty());
   ASSERT_FALSE(english.style.empty());
   EXPECT_EQ(english.lang, "en");
-  for (int context : {1000, 1001, 1009, 1010}) EXPECT_TRUE(english.anchors.count("context-" + std::to_string(context)));
+  // Each window's help button lands on a section of the page.
+  for (int context : {TFrmNote::kHelpContext, TFrmNoteProps::kHelpContext, TFrmMaintainNotes::kHelpContext,
+                      TFrmConfig::kHelpContext, TFrmTemplate::kHelpContext})
+    EXPECT_TRUE(english.anchors.count("context-" + std::to_string(context))) << context;
   const QStringList translations = help.entryList({"index.*.html"}, QDir::Files);
   EXPECT_TRUE(translations.contains("index.de.html"));
   EXPECT_TRUE(translations.contains("index.ru.html"));
