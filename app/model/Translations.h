@@ -6,13 +6,15 @@
 //
 // The language is the first of the locale's languages (LANGUAGE, then
 // LC_ALL, LC_MESSAGES or LANG) that Quillpad has a translation for; Qt's
-// translation follows the same choice, so a window never mixes two
-// languages. Without one the program stays in English, its source
-// language. Dates, times and numbers follow the locale on their own
+// translation and the help page follow the same choice, so a window never
+// mixes two languages. Without one the program stays in English, its
+// source language. Dates, times and numbers follow the locale on their own
 // (QLocale); their order within a reminder's text comes with the
 // translation.
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QCoreApplication;
 
@@ -21,5 +23,12 @@ namespace qp {
 // Installs the translators on `app` (which owns them); returns the
 // language chosen ("de", "pt_BR"...), or an empty text for English.
 QString InstallTranslations(QCoreApplication& app, const QString& contentFolder, const QLocale& locale = QLocale());
+
+// The first of `uiLanguages` (QLocale::uiLanguages(), "de-AT" or "de_AT")
+// that `has` a translation, tried whole and then without its country and
+// script ("de_AT", then "de"), as QTranslator looks for its files; an empty
+// text when none has one, or when English, the source language, comes
+// first.
+QString FirstTranslatedLanguage(const QStringList& uiLanguages, const std::function<bool(const QString&)>& has);
 
 }  // namespace qp

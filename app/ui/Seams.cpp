@@ -1,6 +1,7 @@
 #include "app/ui/Seams.h"
 
 #include "app/model/ProgramFolder.h"
+#include "app/model/Translations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,8 +108,13 @@ void OpenLink(Shell& shell, Ask& ask, QWidget* parent, const QUrl& url) {
                 Links::tr("Copy Link"), link);
 }
 
-QUrl DesktopHelp::urlFor(const QString& contentFolder, int context) {
-  QUrl url = QUrl::fromLocalFile(contentFolder + "help/index.html");
+QUrl DesktopHelp::urlFor(const QString& contentFolder, int context, const QLocale& locale) {
+  const QString folder = contentFolder + QStringLiteral("help/");
+  const QString language = FirstTranslatedLanguage(locale.uiLanguages(), [&folder](const QString& language) {
+    return QFileInfo::exists(folder + QStringLiteral("index.%1.html").arg(language));
+  });
+  QUrl url = QUrl::fromLocalFile(
+      folder + (language.isEmpty() ? QStringLiteral("index.html") : QStringLiteral("index.%1.html").arg(language)));
   if (context > 0) url.setFragment(QStringLiteral("context-%1").arg(context));
   return url;
 }

@@ -3,6 +3,7 @@
 // tests replace: sounds, the mail handler, the help page, what the user is
 // asked or told, alarms, the common dialogs and the time of day.
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -144,8 +145,10 @@ class DesktopHelp : public Help {
   DesktopHelp(Shell& shell, Ask& ask, QString contentFolder)
       : shell_(shell), ask_(ask), folder_(std::move(contentFolder)) {}
   void show(int context) override;
-  // The page and anchor for a context.
-  static QUrl urlFor(const QString& contentFolder, int context);
+  // The page and anchor for a context: the page in the first of the
+  // locale's languages that has one (help/index.<language>.html, the
+  // language the program's texts are in), else the English help/index.html.
+  static QUrl urlFor(const QString& contentFolder, int context, const QLocale& locale = QLocale());
 
  private:
   Shell& shell_;

@@ -5,7 +5,8 @@ The program starts with LANG and LC_ALL set to one locale (de_DE.UTF-8,
 ru_RU.UTF-8, ...) and must show its windows in that language: the note's
 title, its menu, the properties dialog (its reminder list with the dates
 and weekdays of the locale), the Notes & Reminders manager, the
-configuration dialog and the template dialog. The texts it must show are
+configuration dialog and the template dialog; the note's Help opens the
+help page of that language at the note's section. The texts it must show are
 read from the shipped translation file, not from the program, and each
 must differ from its English source. Screenshots of each window go to
 OUT/screenshots/ to be looked at: nothing cut off, every label fits.
@@ -87,7 +88,19 @@ class Scenario:
         shutil.rmtree(self.home, ignore_errors=True)
         os.makedirs(self.home)
         self.store = NotesFolder(self.home, options.xbtool)
-        self.env = {"LANG": options.locale, "LC_ALL": options.locale, "LANGUAGE": ""}
+        # A stand-in for xdg-open notes the page the help asks the desktop
+        # to show.
+        self.language = language
+        self.opened = os.path.join(options.out, "opened.txt")
+        opener = os.path.join(options.out, "bin")
+        os.makedirs(opener, exist_ok=True)
+        with open(os.path.join(opener, "xdg-open"), "w") as f:
+            f.write(f'#!/bin/sh\necho "$1" >> "{self.opened}"\n')
+        os.chmod(os.path.join(opener, "xdg-open"), 0o755)
+        if os.path.exists(self.opened):
+            os.remove(self.opened)
+        self.env = {"LANG": options.locale, "LC_ALL": options.locale, "LANGUAGE": "",
+                    "PATH": opener + os.pathsep + os.environ.get("PATH", "")}
         self.runs = 0
         self.app = None
 
@@ -204,6 +217,18 @@ class Scenario:
         self.shot("configuration-notes-folder", settle(x, config))
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{re.escape(config_title)}$")
+
+        print("the note's Help opens the help page in the language, at the note's section")
+        x.click(*text_area_point(g))
+        xsession.wait_until("the note to take the keyboard focus", lambda: x.active_window() == note, timeout=5)
+        x.key("ctrl+Tab", "space")
+        xsession.wait_until("the note's menu", lambda: app.popup_windows(known), timeout=5)
+        x.key("Up", "Up", "Return")  # "Help", just above "Configure..."
+        page = xsession.wait_until("the help page to be opened",
+                                   lambda: os.path.exists(self.opened) and open(self.opened).read().strip(),
+                                   timeout=10)
+        expected = f"/help/index.{self.language}.html#context-1000"
+        assert page.startswith("file://") and page.endswith(expected), f"help opened {page!r}, not {expected}"
 
         print("--quit, then the stored caption read with xbtool")
         xsession.wait_until("the note to be stored", lambda: self.store.note_with_text(NOTE_TEXT), timeout=10)

@@ -26,6 +26,8 @@ EXPECTED = PROGRAMS + MANUAL_PAGES + (
     "share/quillpad/sounds/Collapse.wav",
     "share/quillpad/sounds/Expand.wav",
     "share/quillpad/help/index.html",
+    # the help page in the languages it is translated into
+    *(f"share/quillpad/help/index.{language}.html" for language in ("de", "ru")),
     "share/quillpad/quillpad.svg",
     # the window icon's pixels, drawn from the SVG when it was built
     *(f"share/quillpad/icons/quillpad-{size}.rgba" for size in (16, 32, 64, 128, 256)),
