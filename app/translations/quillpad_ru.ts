@@ -1575,11 +1575,11 @@ options reach the copy on the same folder.
     </message>
     <message>
         <source>Chec&amp;klist</source>
-        <translation>&amp;Список дел</translation>
+        <translation>Список с &amp;флажками</translation>
     </message>
     <message>
         <source>Checklist: a box at the start of each selected line</source>
-        <translation>Список дел: флажок в начале каждой выбранной строки</translation>
+        <translation>Список с флажками: флажок в начале каждой выбранной строки</translation>
     </message>
 </context>
 <context>
