@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -423,10 +424,14 @@ void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
   activateWindow();
   raise();
   if (record_.recNo == 0) {
-    services_.ask.warning(this, QStringLiteral("Quillpad"),
-                          tr("The new note could not be saved: %1\nIts text will be lost when it is closed; copy "
-                             "anything you need.")
-                              .arg(store_.lastError()));
+    // Said from the event loop, once whoever asked for the note (a call
+    // over D-Bus, the command line) has had its answer: a modal message
+    // shown here would hold that answer until the user closed it.
+    const QString message = tr("The new note could not be saved: %1\nIts text will be lost when it is closed; copy "
+                               "anything you need.")
+                                .arg(store_.lastError());
+    QTimer::singleShot(0, this,
+                       [this, message] { services_.ask.warning(this, QStringLiteral("Quillpad"), message); });
   } else {
     saver_->changed();  // the record still holds the template's text and caption
   }

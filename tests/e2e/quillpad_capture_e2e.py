@@ -209,7 +209,7 @@ class Capture(Scenario):
         self.wait_row(self.usual, "the typing stored", lambda r: r.number == number and "more" in r.text)
         assert self.notes_by_caption(self.usual)["From the bus"]["ALARMACT"] == "Y"
         self.step("   a record another program holds locked: a clear error, nothing written")
-        with self.record_locked(self.usual.path("notes.dbf"), number):
+        with self.locked(self.usual.path("notes.dbf"), number):
             message = self.call(APP_ID, "SetReminder", number, "", 0, expect_error=f"{APP_ID}.Error.Locked")
             assert f"Note {number} is locked by another program" in message, message
         assert self.notes_by_caption(self.usual)["From the bus"]["ALARMACT"] == "Y"
@@ -219,6 +219,23 @@ class Capture(Scenario):
             self.call(APP_ID, "SetReminder", number, when, repeat,
                       expect_error="org.freedesktop.DBus.Error.InvalidArgs")
         self.call(APP_ID, "NewNote", "", "", 11, expect_error="org.freedesktop.DBus.Error.InvalidArgs")
+        self.step("   NewNote while another program holds the table's append lock: the error at once, then the "
+                  "message beside the note that could not be stored")
+        messages = set(self.x.search("--pid", str(self.usual_app.pid), "--name", "^Quillpad$"))
+        stored = len(self.usual.live_notes())
+        with self.locked(self.usual.path("notes.dbf")):
+            # Before the mending the reply waited for the message to be
+            # closed, and gdbus gave up with a time-out.
+            message = self.call(APP_ID, "NewNote", "Refused", "Not stored", 0, expect_error=f"{APP_ID}.Error.Failed")
+        assert "locked by another program" in message, message
+        box = xsession.wait_until("the message about the new note", lambda: next(
+            (w for w in self.x.search("--pid", str(self.usual_app.pid), "--name", "^Quillpad$")
+             if w not in messages), None), timeout=10)
+        self.x.activate(box)
+        self.x.key("Return")
+        xsession.wait_until("the message closed", lambda: box not in self.x.search(
+            "--pid", str(self.usual_app.pid), "--name", "^Quillpad$"), timeout=10)
+        assert len(self.usual.live_notes()) == stored
 
         self.step("   org.freedesktop.Application: ActivateAction, Activate, Open")
         known = self.usual_app.note_windows()
@@ -258,22 +275,26 @@ class Capture(Scenario):
         self.call(other_name, "ActivateAction", "quit", "[]", "{}", interface=APPLICATION)
         assert self.other_app.wait_for_exit() == 0, self.other_app.log()[-2000:]
 
-    class record_locked:
-        """Holds record `number`'s lock as another program of the notes
-        folder would: a write lock on its region past the lock base
-        (0x40000000 + header length + (number - 1) * record length), taken
-        as an open-file-description lock."""
+    class locked:
+        """Holds a write lock on `table` as another program of the notes
+        folder would, taken as an open-file-description lock past the lock
+        base 0x40000000: record `number`'s region (header length + (number
+        - 1) * record length, a record long) or, without a number, the
+        append byte (the byte at 1)."""
 
-        def __init__(self, table, number):
+        def __init__(self, table, number=None):
             self.table, self.number = table, number
 
         def __enter__(self):
             self.fd = os.open(self.table, os.O_RDWR)
-            header = os.pread(self.fd, 12, 0)
-            header_length = int.from_bytes(header[8:10], "little")
-            record_length = int.from_bytes(header[10:12], "little")
-            start = 0x40000000 + header_length + (self.number - 1) * record_length
-            lock = struct.pack("hhqqi4x", fcntl.F_WRLCK, os.SEEK_SET, start, record_length, 0)
+            if self.number is None:
+                start, length = 0x40000000 + 1, 1
+            else:
+                header = os.pread(self.fd, 12, 0)
+                header_length = int.from_bytes(header[8:10], "little")
+                length = int.from_bytes(header[10:12], "little")
+                start = 0x40000000 + header_length + (self.number - 1) * length
+            lock = struct.pack("hhqqi4x", fcntl.F_WRLCK, os.SEEK_SET, start, length, 0)
             fcntl.fcntl(self.fd, fcntl.F_OFD_SETLK, lock)
             return self
 

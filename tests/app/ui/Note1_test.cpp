@@ -305,6 +305,10 @@ TEST_F(NoteWindowTest, ANoteThatCouldNotBeSavedSaysSoAndTouchesNoOtherNote) {
   foreign->UnLock();
   TFrmNote* note = OnlyNote();
   EXPECT_EQ(note->tag(), 0);
+  // Said once whoever asked has its answer (a D-Bus reply is sent when the
+  // call returns), not in a modal message inside the call.
+  EXPECT_TRUE(ask_.warnings.isEmpty());
+  QCoreApplication::processEvents();
   ASSERT_EQ(ask_.warnings.size(), 1);
   EXPECT_TRUE(ask_.warnings[0].contains("could not be saved"));
   QTest::keyClicks(note->textArea(), "lost");
