@@ -1319,6 +1319,10 @@ auf demselben Ordner.
         <translation>Notiz %1 ist von einem anderen Programm gesperrt; nichts wurde geändert. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
+        <source>Not every note could be hidden; these stay showing: %1. %2</source>
+        <translation>Nicht jede Notiz konnte ausgeblendet werden; diese bleiben sichtbar: %1. %2</translation>
+    </message>
+    <message>
         <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
         <translation>Quillpad ist mitten in einer anderen Änderung der Notizen; versuchen Sie es gleich noch einmal.</translation>
     </message>

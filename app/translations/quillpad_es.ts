@@ -1319,6 +1319,10 @@ de la misma carpeta.
         <translation>La nota %1 está bloqueada por otro programa; no se cambió nada. Vuelva a intentarlo en un momento.</translation>
     </message>
     <message>
+        <source>Not every note could be hidden; these stay showing: %1. %2</source>
+        <translation>No se pudieron ocultar todas las notas; estas siguen visibles: %1. %2</translation>
+    </message>
+    <message>
         <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
         <translation>Quillpad está en medio de otro cambio de las notas; vuelva a intentarlo en un momento.</translation>
     </message>

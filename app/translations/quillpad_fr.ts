@@ -1319,6 +1319,10 @@ du même dossier.
         <translation>La note %1 est verrouillée par un autre programme ; rien n&apos;a été modifié. Réessayez dans un instant.</translation>
     </message>
     <message>
+        <source>Not every note could be hidden; these stay showing: %1. %2</source>
+        <translation>Toutes les notes n&apos;ont pas pu être masquées ; celles-ci restent affichées : %1. %2</translation>
+    </message>
+    <message>
         <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
         <translation>Quillpad est au milieu d&apos;une autre modification des notes ; réessayez dans un instant.</translation>
     </message>

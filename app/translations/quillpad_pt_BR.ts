@@ -1319,6 +1319,10 @@ pasta.
         <translation>A nota %1 está bloqueada por outro programa; nada foi alterado. Tente de novo em instantes.</translation>
     </message>
     <message>
+        <source>Not every note could be hidden; these stay showing: %1. %2</source>
+        <translation>Nem todas as notas puderam ser ocultadas; estas continuam visíveis: %1. %2</translation>
+    </message>
+    <message>
         <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
         <translation>O Quillpad está no meio de outra alteração das notas; tente de novo em instantes.</translation>
     </message>

@@ -1327,6 +1327,10 @@ options reach the copy on the same folder.
         <translation>Заметка %1 заблокирована другой программой; ничего не изменено. Повторите попытку чуть позже.</translation>
     </message>
     <message>
+        <source>Not every note could be hidden; these stay showing: %1. %2</source>
+        <translation>Не все заметки удалось скрыть; эти остаются на экране: %1. %2</translation>
+    </message>
+    <message>
         <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
         <translation>Quillpad занят другим изменением заметок; повторите попытку чуть позже.</translation>
     </message>

@@ -1306,6 +1306,10 @@ options reach the copy on the same folder.
         <translation>便笺 %1 被另一个程序锁定，未作任何更改。请稍后再试。</translation>
     </message>
     <message>
+        <source>Not every note could be hidden; these stay showing: %1. %2</source>
+        <translation>并非所有便笺都能隐藏；以下便笺仍然显示：%1。%2</translation>
+    </message>
+    <message>
         <source>Quillpad is in the middle of another change of the notes; try again in a moment.</source>
         <translation>Quillpad 正在进行另一项便笺更改，请稍后再试。</translation>
     </message>

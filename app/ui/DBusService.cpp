@@ -109,25 +109,27 @@ bool DBusService::ready() {
 
 void DBusService::invalid(const QString& message) { sendErrorReply(QDBusError::InvalidArgs, message); }
 
-bool DBusService::failed(StoreResult result, int number) {
+DBusService::Error DBusService::errorOf(StoreResult result, int number) const {
   switch (result) {
-    case StoreResult::Done: return false;
+    case StoreResult::Done: break;
     case StoreResult::NoRecord:
-      sendErrorReply(kErrorPrefix + QStringLiteral("NoSuchNote"), tr("There is no note %1.").arg(number));
-      break;
+      return {kErrorPrefix + QStringLiteral("NoSuchNote"), tr("There is no note %1.").arg(number)};
     case StoreResult::Locked:
-      sendErrorReply(kErrorPrefix + QStringLiteral("Locked"),
-                     tr("Note %1 is locked by another program; nothing was changed. Try again in a moment.")
-                         .arg(number));
-      break;
+      return {kErrorPrefix + QStringLiteral("Locked"),
+              tr("Note %1 is locked by another program; nothing was changed. Try again in a moment.").arg(number)};
     case StoreResult::Busy:
-      sendErrorReply(kErrorPrefix + QStringLiteral("Busy"),
-                     tr("Quillpad is in the middle of another change of the notes; try again in a moment."));
-      break;
+      return {kErrorPrefix + QStringLiteral("Busy"),
+              tr("Quillpad is in the middle of another change of the notes; try again in a moment.")};
     case StoreResult::Failed:
-      sendErrorReply(kErrorPrefix + QStringLiteral("Failed"), store_.lastError());
-      break;
+      return {kErrorPrefix + QStringLiteral("Failed"), store_.lastError()};
   }
+  return {};
+}
+
+bool DBusService::failed(StoreResult result, int number) {
+  if (result == StoreResult::Done) return false;
+  const Error error = errorOf(result, number);
+  sendErrorReply(error.name, error.message);
   return true;
 }
 
@@ -193,9 +195,17 @@ void DBusService::showNote(int number) {
   if (note(number)) controller_.bringNoteForward(number);
 }
 
+// A window that cannot store its note stays open and the caller is told
+// why; no message box is shown inside the call, where it would hold the
+// reply until the user closed it.
 void DBusService::hideNote(int number) {
   std::optional<NoteRecord> record = note(number);
-  if (!record || controller_.hideNoteWindow(number) || !record->showing) return;
+  if (!record) return;
+  if (TFrmNote* window = controller_.windowOfNote(number)) {
+    failed(window->hideStored(), number);
+    return;
+  }
+  if (!record->showing) return;
   // Marked showing without a window (another program's change not yet
   // taken): the record alone.
   record->showing = false;
@@ -207,7 +217,19 @@ void DBusService::showAll() {
 }
 
 void DBusService::hideAll() {
-  if (ready()) controller_.hideAllNotes();
+  if (!ready()) return;
+  QStringList kept;
+  Error first;
+  for (TFrmNote* window : controller_.noteWindows()) {
+    const int number = window->tag();
+    const StoreResult result = window->hideStored();
+    if (result == StoreResult::Done) continue;
+    kept.append(QString::number(number));
+    if (first.name.isEmpty()) first = errorOf(result, number);
+  }
+  if (kept.isEmpty()) return;
+  sendErrorReply(first.name,
+                 tr("Not every note could be hidden; these stay showing: %1. %2").arg(kept.join(", "), first.message));
 }
 
 void DBusService::setReminder(int number, const QString& when, int repeat) {

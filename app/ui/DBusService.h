@@ -80,6 +80,12 @@ class DBusService : public QObject, protected QDBusContext {
  private:
   // The note of `number`, or nothing after replying with the error.
   std::optional<NoteRecord> note(int number);
+  struct Error {
+    QString name;
+    QString message;
+  };
+  // The error a store's result on note `number` is told as.
+  Error errorOf(StoreResult result, int number) const;
   // Replies with the error of a store's result; false when there was none.
   bool failed(StoreResult result, int number);
   void invalid(const QString& message);

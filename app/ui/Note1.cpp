@@ -37,6 +37,10 @@ namespace qp {
 
 namespace {
 
+// NoRecord: the note was deleted meanwhile (or never stored); closing loses
+// nothing the table still has.
+bool ClosingLosesNothing(StoreResult result) { return result == StoreResult::Done || result == StoreResult::NoRecord; }
+
 // The text zoom's sizes, in percent, a step apart; step 0 is 100 %.
 constexpr int kZoomPercents[] = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
 constexpr int kZoomSteps = int(std::size(kZoomPercents));
@@ -507,22 +511,29 @@ QRect TFrmNote::storedGeometry() const {
 StoreResult TFrmNote::storeNote(Showing showing) { return saver_->storeNow(showing); }
 
 bool TFrmNote::storeBeforeClosing(Showing showing) {
-  const StoreResult result = storeNote(showing);
-  // NoRecord: the note was deleted meanwhile (or never stored); closing
-  // loses nothing the table still has.
-  if (result == StoreResult::Done || result == StoreResult::NoRecord) return true;
+  if (ClosingLosesNothing(storeNote(showing))) return true;
+  warnNotStored();
+  return false;
+}
+
+void TFrmNote::warnNotStored() {
   services_.ask.warning(this, QStringLiteral("Quillpad"),
                         tr("The note could not be saved: %1\nIt stays open so that nothing you wrote is lost; try "
                            "again in a moment.")
                             .arg(store_.lastError()));
-  return false;
 }
 
 void TFrmNote::hideNote() {
+  if (hideStored() != StoreResult::Done) warnNotStored();
+}
+
+StoreResult TFrmNote::hideStored() {
   closeMode_ = Showing::Hidden;
-  if (!storeBeforeClosing(Showing::Hidden)) return;
+  const StoreResult result = storeNote(Showing::Hidden);
+  if (!ClosingLosesNothing(result)) return result;
   stored_ = true;
   close();
+  return StoreResult::Done;
 }
 
 void TFrmNote::shutdownNote() {

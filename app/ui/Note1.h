@@ -94,6 +94,10 @@ class TFrmNote : public QWidget {
 
   // The controller's messages.
   void hideNote();      // store with SHOWING "N" and close
+  // hideNote without a message: on a refused store the window stays and the
+  // result says why, for the caller to tell whoever asked (a D-Bus call,
+  // which a message box would hold until the user closed it).
+  StoreResult hideStored();
   void shutdownNote();  // store with SHOWING "Y" and close
   // Another program changed the note's record (`fresh` as it is now): the
   // window takes what it changed, but what the user changed too, and
@@ -163,6 +167,7 @@ class TFrmNote : public QWidget {
   // Stores for a closing path; false, after telling the user, when the
   // record refused the store, so the window can stay open with its text.
   bool storeBeforeClosing(Showing showing);
+  void warnNotStored();
 
   NoteStore& store_;
   AppServices& services_;

@@ -212,7 +212,20 @@ class Capture(Scenario):
         with self.locked(self.usual.path("notes.dbf"), number):
             message = self.call(APP_ID, "SetReminder", number, "", 0, expect_error=f"{APP_ID}.Error.Locked")
             assert f"Note {number} is locked by another program" in message, message
+            # Hiding it: the window stays with its text and the caller is
+            # told at once (before the mending a message box inside the call
+            # held the reply until gdbus gave up, and then it said nothing).
+            message = self.call(APP_ID, "HideNote", number, expect_error=f"{APP_ID}.Error.Locked")
+            assert f"Note {number} is locked by another program" in message, message
+            assert self.window_of(self.usual_app, "From the bus")
+            message = self.call(APP_ID, "HideAll", expect_error=f"{APP_ID}.Error.Locked")
+            assert f"these stay showing: {number}." in message, message
+            xsession.wait_until("every other note hidden", lambda: self.usual_app.note_windows() == [
+                self.window_of(self.usual_app, "From the bus")])
         assert self.notes_by_caption(self.usual)["From the bus"]["ALARMACT"] == "Y"
+        assert self.notes_by_caption(self.usual)["From the bus"]["SHOWING"] == "Y"
+        self.call(APP_ID, "ShowAll")
+        self.usual_app.wait_for_note_count(len(self.usual.live_notes()))
         self.call(APP_ID, "SetReminder", number, "", 0)
         self.wait_row(self.usual, "the reminder off", lambda r: r.number == number and r["ALARMACT"] == "N")
         for when, repeat in (("next Tuesday", 0), ("2031-05-06T07:08", 6)):
