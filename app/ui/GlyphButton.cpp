@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <tuple>
@@ -13,21 +14,23 @@ namespace {
 // The glyphs as drawn over a plain background, shared by every note: a
 // screen full of notes shows the same few, and the antialiased strokes
 // cost more than copying their pixels. Where a stroke's edge pixels land
-// depends on where the button is in its window, not only on the glyph, so
-// that place is part of the key.
+// depends on where the button is in its window, not only on the glyph, and
+// blending on the window's pixel format, so both are part of the key.
 struct PlainGlyphKey {
   int glyph;
   QRgb color;
   QRgb background;
   QRect place;  // the button in its window
+  QImage::Format format;
   bool operator==(const PlainGlyphKey& o) const {
-    return std::tie(glyph, color, background) == std::tie(o.glyph, o.color, o.background) && place == o.place;
+    return std::tie(glyph, color, background, format) == std::tie(o.glyph, o.color, o.background, o.format) &&
+           place == o.place;
   }
 };
 
 size_t qHash(const PlainGlyphKey& key, size_t seed = 0) {
   return qHashMulti(seed, key.glyph, key.color, key.background, key.place.x(), key.place.y(), key.place.width(),
-                    key.place.height());
+                    key.place.height(), int(key.format));
 }
 
 QHash<PlainGlyphKey, QImage>& PlainGlyphs() {
@@ -89,14 +92,19 @@ bool GlyphButton::paintPlain() {
   if (!parent || !parent->autoFillBackground()) return false;
   const QBrush& fill = parent->palette().brush(parent->backgroundRole());
   if (fill.style() != Qt::SolidPattern || !fill.isOpaque()) return false;
+  QPainter painter(this);
+  // The window's own pixels, as the painter draws into them.
+  const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!target || target->devType() != QInternal::Image) return false;
+  const QImage::Format format = static_cast<const QImage*>(target)->format();
   const QRect place(mapTo(window(), QPoint(0, 0)), size());
-  const PlainGlyphKey key{int(glyph_), color_.rgba(), fill.color().rgba(), place};
+  const PlainGlyphKey key{int(glyph_), color_.rgba(), fill.color().rgba(), place, format};
   QHash<PlainGlyphKey, QImage>& images = PlainGlyphs();
   auto found = images.constFind(key);
   if (found == images.constEnd()) {
     if (images.size() > 64) images.clear();
     // Drawn where the window would draw it, then cut out.
-    QImage canvas(place.right() + 1, place.bottom() + 1, QImage::Format_RGB32);
+    QImage canvas(place.right() + 1, place.bottom() + 1, format);
     canvas.fill(fill.color());
     QPainter p(&canvas);
     p.translate(place.topLeft());
@@ -104,7 +112,7 @@ bool GlyphButton::paintPlain() {
     p.end();
     found = images.insert(key, canvas.copy(place));
   }
-  QPainter(this).drawImage(0, 0, *found);
+  painter.drawImage(0, 0, *found);
   return true;
 }
 
