@@ -297,11 +297,10 @@ def print_cpu_per_note(results):
             continue
         for program in programs:
             at = medians[(name, program)]
-            parts = [f"{program:<10}"]
-            for start in ("1 of 1", "1 of 10000"):
-                if (start, program) in medians:
-                    parts.append(f"from {start}: {(at - medians[(start, program)]) / (showing - 1):.2f}")
-            lines.append(f"  {name}, " + "; ".join(parts))
+            parts = [f"from {start}: {(at - medians[(start, program)]) / (showing - 1):.2f}"
+                     for start in ("1 of 1", "1 of 10000") if (start, program) in medians]
+            if parts:
+                lines.append(f"  {name}, {program:<10} " + "; ".join(parts))
     if lines:
         print("CPU per shown note in ms (medians, (CPU at N - CPU at one shown) / (N - 1))")
         print("\n".join(lines))
