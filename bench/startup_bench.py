@@ -314,7 +314,7 @@ def main():
     arguments.add_argument("--tables", required=True, help="the startup_tables program")
     arguments.add_argument("--work", required=True, help="folder for the tables and logs (kept)")
     arguments.add_argument("--runs", type=int, default=3, help="rounds per case and desktop")
-    arguments.add_argument("--cases", default="1,200,1000", help="of " + ", ".join(CASES))
+    arguments.add_argument("--cases", default="1,1of10000,200,1000", help="of " + ", ".join(CASES))
     arguments.add_argument("--desktops", default="openbox,bare", help="of " + ", ".join(DESKTOPS))
     arguments.add_argument("--no-xpad", action="store_true")
     options = arguments.parse_args()
