@@ -6,7 +6,12 @@ under openbox with a tint2 panel and once with no window manager at all:
 
   floor      bench/qt_floor: N frameless windows, each a text edit holding a
              line of rich text, made and then shown together; the most any
-             Qt program can do here
+             Qt program can do here, and the reference of the ratios
+  shape      bench/qt_floor N note: the same windows in the shape of the
+             program's notes (a raised panel in the note's colour, a caption
+             row of three flat tool buttons with a glyph and a label, the
+             text edit), Qt's own widgets and nothing of the program: the
+             least Qt charges for a window of that shape
   quillpad   the program, on a fresh copy of a prepared program folder
   baseline   another build of the program (--baseline), for before/after
   xpad       xpad 5.8 on N prepared pads, where it is installed
@@ -26,6 +31,8 @@ round together).
 
 Cases:
   1 of 1          a table holding one note, showing
+  1 of 10000      10,000 notes, one of them showing: what the table's size
+                  costs, so that CPU per shown note can be taken without it
   200 of 10000    10,000 notes, 200 of them showing
   1000 of 10000   10,000 notes, 1,000 of them showing
 
@@ -54,7 +61,7 @@ sys.path.insert(0, HERE)
 import xsession  # noqa: E402
 from window_maps import MapWatcher  # noqa: E402
 
-CASES = {"1": ("1 of 1", 1, 1), "200": ("200 of 10000", 10000, 200), "1000": ("1000 of 10000", 10000, 1000)}
+CASES = {"1": ("1 of 1", 1, 1), "1of10000": ("1 of 10000", 10000, 1), "200": ("200 of 10000", 10000, 200), "1000": ("1000 of 10000", 10000, 1000)}
 DESKTOPS = {"openbox": ("openbox + tint2", True), "bare": ("no window manager", False)}
 COLUMNS = ["first", "all", "cpu all", "idle", "cpu idle", "rss", "notes"]
 RATIO_COLUMNS = ["first", "all", "cpu idle", "rss"]
@@ -274,6 +281,31 @@ def print_summary(title, results):
                   "".join(f"{v:>12.2f}" for v in ratios))
 
 
+def print_cpu_per_note(results):
+    """CPU per shown note from the medians: (CPU at N of 10000 - CPU at 1
+    of 1) / (N - 1), which also charges the shown notes with what the
+    table's size costs, and (CPU at N of 10000 - CPU at 1 of 10000) / (N -
+    1), in which that cancels."""
+    medians = {}
+    for name, programs, rounds in results:
+        for program in programs:
+            medians[(name, program)] = statistics.median(r[program]["cpu idle"] for r in rounds)
+    lines = []
+    for name, programs, _ in results:
+        _, total, showing = next(c for c in CASES.values() if c[0] == name)
+        if total == 1 or showing <= 1:
+            continue
+        for program in programs:
+            at = medians[(name, program)]
+            parts = [f"from {start}: {(at - medians[(start, program)]) / (showing - 1):.2f}"
+                     for start in ("1 of 1", "1 of 10000") if (start, program) in medians]
+            if parts:
+                lines.append(f"  {name}, {program:<10} " + "; ".join(parts))
+    if lines:
+        print("CPU per shown note in ms (medians, (CPU at N - CPU at one shown) / (N - 1))")
+        print("\n".join(lines))
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     arguments.add_argument("--quillpad", required=True)
@@ -282,7 +314,7 @@ def main():
     arguments.add_argument("--tables", required=True, help="the startup_tables program")
     arguments.add_argument("--work", required=True, help="folder for the tables and logs (kept)")
     arguments.add_argument("--runs", type=int, default=3, help="rounds per case and desktop")
-    arguments.add_argument("--cases", default="1,200,1000", help="of " + ", ".join(CASES))
+    arguments.add_argument("--cases", default="1,1of10000,200,1000", help="of " + ", ".join(CASES))
     arguments.add_argument("--desktops", default="openbox,bare", help="of " + ", ".join(DESKTOPS))
     arguments.add_argument("--no-xpad", action="store_true")
     options = arguments.parse_args()
@@ -303,6 +335,7 @@ def main():
     def programs_for(x, total, showing):
         notes = make_quillpad_folder(x, options, total, showing)
         programs = [(Program("floor", r"^Floor note ", [options.floor, str(showing)]), None),
+                    (Program("shape", r"^Floor note ", [options.floor, str(showing), "note"]), None),
                     (Program("quillpad", r"^Quillpad note:", [options.quillpad], report=True), notes)]
         if options.baseline:
             programs.append((Program("baseline", r"^Quillpad note:", [options.baseline], report=True), notes))
@@ -313,6 +346,7 @@ def main():
     summaries = [run_desktop(options, d, programs_for) for d in desktops]
     for title, results in summaries:
         print_summary(title, results)
+        print_cpu_per_note(results)
     return 0
 
 

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QToolButton>
 
+class QPainter;
+
 namespace qp {
 
 class GlyphButton : public QToolButton {
@@ -19,6 +21,11 @@ class GlyphButton : public QToolButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void drawGlyph(QPainter& p) const;
+  // Paints the button from an image shared by all notes where that gives
+  // the same pixels; false where it must be drawn.
+  bool paintPlain();
+
   Glyph glyph_;
   QColor color_ = Qt::black;
 };

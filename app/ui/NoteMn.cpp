@@ -405,6 +405,13 @@ void TFrmNotesMain::displayOpenNotes() {
     if (ids[i] != showing[i].handle) store_.setHandle(showing[i].recNo, ids[i]);
     note->fillRecord(showing[i]);
     made.append(note);
+    // Each widget made posts itself a request to be polished, each layout
+    // one to be laid out (which a hidden window drops). Qt walks the whole
+    // queue for nearly every further request to a widget that has one
+    // pending, and left there they would be thousands: taken per note, the
+    // queue stays short. Polishing is what showing would do; the requests
+    // are handled, not the events of the X server, so nothing is painted.
+    QCoreApplication::sendPostedEvents();
   }
   if (shut_down_) return;
   // Qt sends a window's icon (some 87 KB at six sizes) to the X server
@@ -422,7 +429,7 @@ void TFrmNotesMain::displayOpenNotes() {
   // activate every note in turn, and each activation walks every window
   // and paints the note twice; only the last note shown takes the focus,
   // as it did when each took it in turn.
-  for (qsizetype i = 0; i < made.size(); ++i) {
+  for (qsizetype i = 0; i < made.size() && !shut_down_; ++i) {
     TFrmNote* note = made[i];
     if (!note) continue;
     // Before the native window is made: it takes the attribute then.
@@ -443,13 +450,16 @@ void TFrmNotesMain::displayOpenNotes() {
     }
     note->show();
     note->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Every widget shown posts itself a request to be updated later. Taken
+    // now, before the windows are exposed, they only mark the window to be
+    // painted, and each window is painted once, when it is exposed; left
+    // for the event loop, each would paint every window a second time. Per
+    // note, for the queue's sake as above; a shutdown asked for meanwhile
+    // ends the loop.
+    QCoreApplication::sendPostedEvents();
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
-  // Every widget shown posts itself a request to be updated later. Taken
-  // now, before the windows are exposed, they only mark the windows to be
-  // painted, and each window is painted once, when it is exposed; left in
-  // the queue until after, each would paint every window a second time.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+  if (shut_down_) return;
   reportStartup(QStringLiteral("notes %1").arg(showing.size()));
 }
 
