@@ -184,7 +184,14 @@ void TFrmNotesMain::bringNoteForward(int recNo) {
 }
 
 void TFrmNotesMain::showAllNotes() {
-  if (shut_down_ || !started_) return;
+  if (shut_down_) return;
+  if (!started_) {
+    // Asked for while the program starts (quillpad --show-all, or a
+    // second copy's command taken while the notes are being made): once
+    // they are up. The later of Show All and Hide All wins.
+    all_pending_ = Command::Kind::ShowAll;
+    return;
+  }
   for (const NoteListEntry& note : store_.noteList(0)) {
     if (note.showing && windowOfNote(note.recNo)) continue;
     bringNoteForward(note.recNo);
@@ -349,7 +356,9 @@ void TFrmNotesMain::timerInitialize() {
   const QList<Command> pending = pending_new_notes_;
   pending_new_notes_.clear();
   for (const Command& c : pending) newNote(c.templateNumber, c.caption, c.text);
-  if (hide_all_pending_) hideAllNotes();
+  if (all_pending_ == Command::Kind::HideAll) hideAllNotes();
+  if (all_pending_ == Command::Kind::ShowAll) showAllNotes();
+  all_pending_ = Command::Kind::None;
 }
 
 void TFrmNotesMain::offerImportAtFirstStart() {
@@ -622,7 +631,7 @@ QList<TFrmNote*> TFrmNotesMain::noteWindows() const {
 
 void TFrmNotesMain::hideAllNotes() {
   if (!started_) {
-    hide_all_pending_ = true;
+    all_pending_ = Command::Kind::HideAll;
     return;
   }
   for (TFrmNote* note : noteWindows()) {

@@ -195,7 +195,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   bool shut_down_ = false;
   bool end_of_session_ = false;  // shutdown() tells its failures to the log only
   QList<Command> pending_new_notes_;  // asked for before the tables opened
-  bool hide_all_pending_ = false;
+  // Show All or Hide All asked for before the notes were up (None: neither).
+  Command::Kind all_pending_ = Command::Kind::None;
   QPointer<TFrmMaintainNotes> manager_;
 };
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,43 @@ TEST_F(ControllerNotesTest, ShowAllNotesShowsEveryHiddenNote) {
   EXPECT_TRUE(controller_->noteWindows().isEmpty());
   controller_->showAllNotes();
   EXPECT_EQ(controller_->noteWindows().size(), 3);
+}
+
+// quillpad --show-all or --hide-all starting the program, or a second
+// copy's command taken while the notes are being made: done once they are
+// up, the later of the two winning. Show All was once dropped there.
+TEST_F(ControllerNotesTest, ShowAllAndHideAllAskedWhileStartingAreDoneOnceTheNotesAreUp) {
+  using Kind = Command::Kind;
+  const struct {
+    QList<Kind> asked;
+    qsizetype windows;
+  } cases[] = {
+      {{Kind::ShowAll}, 2},
+      {{Kind::HideAll}, 0},
+      {{Kind::HideAll, Kind::ShowAll}, 2},
+      {{Kind::ShowAll, Kind::HideAll}, 0},
+  };
+  StoredText("hidden", "a", false);
+  StoredText("shown", "b", true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked.size() == 1 ? int(c.asked[0]) : int(c.asked[0]) * 10 + int(c.asked[1]));
+    // Every case starts with "shown" showing and "hidden" hidden.
+    for (const NoteListEntry& note : store_->noteList(0)) {
+      std::optional<NoteRecord> record = store_->readNote(note.recNo);
+      ASSERT_TRUE(record);
+      ASSERT_EQ(store_->updateNote(*record, record->caption == "shown" ? Showing::Shown : Showing::Hidden),
+                StoreResult::Done);
+    }
+    controller_ = std::make_unique<TFrmNotesMain>(*store_, services_, nullptr, false);
+    QSignalSpy ready(controller_.get(), &TFrmNotesMain::ready);
+    controller_->start();
+    for (Kind kind : c.asked) controller_->runCommand({kind});
+    ASSERT_TRUE(ready.wait(3000));
+    QTest::qWait(10);  // closed windows go
+    EXPECT_EQ(controller_->noteWindows().size(), c.windows);
+    controller_->shutdown();
+    controller_.reset();
+  }
 }
 
 TEST_F(ControllerNotesTest, APlainSecondStartWithNothingShowingOpensTheManager) {
