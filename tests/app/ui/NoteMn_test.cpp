@@ -79,18 +79,19 @@ TEST_F(ControllerNotesTest, ShowAllNotesShowsEveryHiddenNote) {
 TEST_F(ControllerNotesTest, ShowAllAndHideAllAskedWhileStartingAreDoneOnceTheNotesAreUp) {
   using Kind = Command::Kind;
   const struct {
+    const char* name;
     QList<Kind> asked;
     qsizetype windows;
   } cases[] = {
-      {{Kind::ShowAll}, 2},
-      {{Kind::HideAll}, 0},
-      {{Kind::HideAll, Kind::ShowAll}, 2},
-      {{Kind::ShowAll, Kind::HideAll}, 0},
+      {"show all", {Kind::ShowAll}, 2},
+      {"hide all", {Kind::HideAll}, 0},
+      {"hide all, then show all", {Kind::HideAll, Kind::ShowAll}, 2},
+      {"show all, then hide all", {Kind::ShowAll, Kind::HideAll}, 0},
   };
   StoredText("hidden", "a", false);
   StoredText("shown", "b", true);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.asked.size() == 1 ? int(c.asked[0]) : int(c.asked[0]) * 10 + int(c.asked[1]));
+    SCOPED_TRACE(c.name);
     // Every case starts with "shown" showing and "hidden" hidden.
     for (const NoteListEntry& note : store_->noteList(0)) {
       std::optional<NoteRecord> record = store_->readNote(note.recNo);
