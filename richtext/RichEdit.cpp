@@ -69,7 +69,15 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
   setTabChangesFocus(false);
 }
 
-RichEdit::~RichEdit() = default;
+RichEdit::~RichEdit() {
+  // A document its owner lent (setDocument) outlives the control: it keeps
+  // neither the links laid out here nor the zoom device that goes now.
+  const QObject* owner = document()->parent();
+  while (owner && owner != this) owner = owner->parent();
+  if (owner == this) return;
+  delete highlighter_;
+  document()->documentLayout()->setPaintDevice(nullptr);
+}
 
 void RichEdit::setRtf(const QByteArray& data) {
   loadRtf(*document(), data);

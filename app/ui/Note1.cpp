@@ -103,7 +103,11 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
   setAcceptDrops(true);
 }
 
-TFrmNote::~TFrmNote() = default;
+TFrmNote::~TFrmNote() {
+  // The widgets go first: the text control still shows the document, which
+  // is the window's own and would otherwise go before them.
+  delete ui_.panel;
+}
 
 void TFrmNote::wake() {
   if (awake_) return;
@@ -114,10 +118,12 @@ void TFrmNote::wake() {
   ui_ = NoteWidgets::build(*this);
   // The control takes the note's document; the links and the zoom become
   // the control's own, as if it had loaded the text itself.
-  applyLinkDetection(false);
+  delete restingLinks_;
+  restingLinks_ = nullptr;
   ui_.text->setDocument(document_);
   ui_.text->setReadOnly(readOnly_);
   ui_.text->setToolTip(textTip_);
+  if (collapsed_) expandButton();
   ui_.showFolded(collapsed_);
   applyColors();
   ui_.showCaption(caption_);
@@ -171,8 +177,7 @@ void TFrmNote::connectWidgets() {
 }
 
 GlyphButton* TFrmNote::expandButton() {
-  if (ui_.btnExpand) return ui_.btnExpand;
-  connect(ui_.expandButton(), &QToolButton::clicked, this, &TFrmNote::expand);
+  if (!ui_.btnExpand) connect(ui_.expandButton(), &QToolButton::clicked, this, &TFrmNote::expand);
   return ui_.btnExpand;
 }
 
@@ -350,8 +355,8 @@ void TFrmNote::place(const QRect& stored, bool collapsed) {
   applied_ = expanded;
   collapsed_ = collapsed;
   if (awake_) {
+    if (collapsed) expandButton();
     ui_.showFolded(collapsed);
-    expandButton();
   } else {
     update();
   }

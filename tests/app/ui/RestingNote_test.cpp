@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QPointer>
 #include <functional>
@@ -223,6 +224,12 @@ TEST_F(RestingNoteTest, ACollapsedOrZoomedNoteLooksTheSameRestingAndWoken) {
     note->wake();
     EXPECT_EQ(Pixels(note), resting);
     EXPECT_EQ(note->textArea()->zoomPercent(), 150);
+    if (!collapsed) continue;
+    // Woken folded, its expand button works.
+    auto* expand = note->findChild<QToolButton*>("BtnExpand");
+    ASSERT_NE(expand, nullptr);
+    expand->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isCollapsed() && !note->isFolding(); }, 3000));
   }
 }
 
