@@ -107,6 +107,7 @@ TFrmNote::~TFrmNote() {
   // The widgets go first: the text control still shows the document, which
   // is the window's own and would otherwise go before them.
   delete ui_.panel;
+  RestingNoteFace::release(document_);
 }
 
 void TFrmNote::wake() {
@@ -118,6 +119,8 @@ void TFrmNote::wake() {
   ui_ = NoteWidgets::build(*this);
   // The control takes the note's document; the links and the zoom become
   // the control's own, as if it had loaded the text itself.
+  RestingNoteFace::release(document_);
+  document_->documentLayout()->setPaintDevice(restingZoom_.get());
   delete restingLinks_;
   restingLinks_ = nullptr;
   ui_.text->setDocument(document_);

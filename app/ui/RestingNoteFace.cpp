@@ -25,10 +25,18 @@ struct Face {
   }
   QWidget window;
   NoteWidgets widgets = NoteWidgets::build(window);
-  // What the text control holds between two notes.
-  QTextDocument blank;
   QFont captionFont = widgets.caption->font();
   QFont textFont = widgets.text->font();
+  // What the widgets show now. Most notes share their colours and fonts,
+  // and a note painted again shows what it showed: only what differs from
+  // the last note painted is set, each setting costing the widgets a pass
+  // of events and a new layout. The document stays lent until another note
+  // paints or the note wakes, so a note painted again is not laid out anew.
+  NoteLook shown;
+  bool colorsShown = false;
+  bool captionShown = false;
+  bool foldShown = false;
+  bool readOnlyShown = false;
 };
 
 Face*& Slot() {
@@ -55,15 +63,40 @@ Face& Shared() {
 void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   Face& face = Shared();
   NoteWidgets& w = face.widgets;
-  face.window.resize(look.size);
-  w.showColors(look.color, look.captionFont, look.captionColor);
-  w.showCaption(look.caption);
-  w.showFolded(look.collapsed);
-  w.text->setReadOnly(look.readOnly);
-  w.text->setDocument(look.document);
-  face.window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  w.text->setDocument(&face.blank);
+  NoteLook& shown = face.shown;
+  if (look.size != shown.size) face.window.resize(look.size);
+  if (!face.colorsShown || look.color != shown.color || look.captionFont != shown.captionFont ||
+      look.captionColor != shown.captionColor) {
+    w.showColors(look.color, look.captionFont, look.captionColor);
+    face.colorsShown = true;
+  }
+  if (!face.captionShown || look.caption != shown.caption) {
+    w.showCaption(look.caption);
+    face.captionShown = true;
+  }
+  if (!face.foldShown || look.collapsed != shown.collapsed) {
+    w.showFolded(look.collapsed);
+    face.foldShown = true;
+  }
+  if (!face.readOnlyShown || look.readOnly != shown.readOnly) {
+    w.text->setReadOnly(look.readOnly);
+    face.readOnlyShown = true;
+  }
+  // Lending a document to a text control resets the device the document
+  // it held was laid out on; each note's is set again as it is lent.
   look.document->documentLayout()->setPaintDevice(look.zoomDevice);
+  w.text->setDocument(look.document);
+  shown = look;
+  face.window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+void RestingNoteFace::release(QTextDocument* document) {
+  Face* face = Slot();
+  if (!face || face->shown.document != document) return;
+  // An empty one of its own again. The document is left without a device
+  // to be laid out on: its note gives it the one it needs.
+  face->widgets.text->setDocument(nullptr);
+  face->shown.document = nullptr;
 }
 
 QFont RestingNoteFace::captionFont() { return Shared().captionFont; }

@@ -5,8 +5,8 @@
 // else a note needs. Its face shows exactly what its widgets would: one
 // never-shown set of the same widgets (NoteWidgets), shared by every note,
 // is given the note's size, colours, caption and fold, lent the note's own
-// text document, rendered into the note's painter, and hands the document
-// back. The first touch wakes the note into its own widgets (TFrmNote).
+// text document and rendered into the note's painter. The first touch wakes
+// the note into its own widgets (TFrmNote).
 #include <QColor>
 #include <QFont>
 #include <QSize>
@@ -36,6 +36,9 @@ struct NoteLook {
 class RestingNoteFace {
  public:
   static void paint(QPainter& painter, const NoteLook& look);
+  // Takes back the document of a note that wakes or goes: from then on it
+  // is shown by the note's own text control, or by none.
+  static void release(QTextDocument* document);
   // What a note's caption and text are set in before the record changes
   // them: the fonts its own widgets would start with.
   static QFont captionFont();
