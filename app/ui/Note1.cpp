@@ -310,6 +310,9 @@ void TFrmNote::applyZoom() {
     ui_.text->setZoomPercent(percent);
     return;
   }
+  // Most notes are at 100 % from the start: their text is laid out once, as
+  // it is first painted.
+  if (percent == 100 && !restingZoom_) return;
   restingZoom_ = percent == 100 ? nullptr : RichEdit::zoomDevice(percent, logicalDpiY());
   document_->documentLayout()->setPaintDevice(restingZoom_.get());
   document_->markContentsDirty(0, document_->characterCount());
