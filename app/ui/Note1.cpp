@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -117,6 +117,18 @@ void TFrmNote::wake() {
   building_ = true;
   setAcceptDrops(false);
   ui_ = NoteWidgets::build(*this);
+  ui_.text->setReadOnly(readOnly_);
+  ui_.text->setToolTip(textTip_);
+  if (collapsed_) expandButton();
+  ui_.showFolded(collapsed_);
+  applyColors();
+  ui_.showCaption(caption_);
+  // Laid out and shown now, not when the event loop comes round: the event
+  // that woke the note goes on to them. And before the text control takes
+  // the text: laid out in the control's first, narrow size, a text that
+  // then needed a scroll bar would keep it at the control's full width.
+  ui_.panel->show();
+  layout()->activate();
   // The control takes the note's document; the links and the zoom become
   // the control's own, as if it had loaded the text itself.
   RestingNoteFace::release(document_);
@@ -124,21 +136,11 @@ void TFrmNote::wake() {
   delete restingLinks_;
   restingLinks_ = nullptr;
   ui_.text->setDocument(document_);
-  ui_.text->setReadOnly(readOnly_);
-  ui_.text->setToolTip(textTip_);
-  if (collapsed_) expandButton();
-  ui_.showFolded(collapsed_);
-  applyColors();
-  ui_.showCaption(caption_);
   applyLinkDetection(services_.preferences.enableUrl);
   applyZoom();
   restingZoom_.reset();
   connectWidgets();
   drag_ = std::make_unique<NoteDrag>(*this, *ui_.panel);
-  // Laid out and shown now, not when the event loop comes round: the event
-  // that woke the note goes on to them.
-  ui_.panel->show();
-  layout()->activate();
   // The keys go to the text when the note is activated, not to the first
   // button of the strip; a collapsed note's way back is its expand button.
   if (collapsed_)
@@ -402,8 +404,9 @@ void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
   // Where the window is now, as stored, before the record takes the fields.
   const QRect storedPlace = storedGeometry();
   CopyFields(record_, note, fields);
-  if (fields.testFlag(NoteField::Text) && !awake_) showText(note);
-  if (fields.testFlag(NoteField::Text) && awake_) {
+  if (fields.testFlag(NoteField::Text) && !awake_) {
+    showText(note);
+  } else if (fields.testFlag(NoteField::Text)) {
     // The caret stays about where it was in a text that changed under it.
     const int caret = ui_.text->textCursor().position();
     showText(note);
@@ -670,10 +673,10 @@ void TFrmNote::editProperties(TFrmNoteProps::Page page) {
 }
 
 void TFrmNote::editCaption() {
+  wake();
   // The double click's first press started a move whose release the modal
   // dialog takes; end it here so the next press starts afresh (Qt sends no
   // further press after a double click, so nothing is to be swallowed).
-  wake();
   drag_->stop();
   TFrmNoteCaption dialog(caption_, this);
   if (dialog.exec() == QDialog::Accepted) setCaption(dialog.caption());

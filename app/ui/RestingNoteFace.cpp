@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QTextDocument>
@@ -64,7 +65,14 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   Face& face = Shared();
   NoteWidgets& w = face.widgets;
   NoteLook& shown = face.shown;
-  if (look.size != shown.size) face.window.resize(look.size);
+  if (look.size != shown.size) {
+    face.window.resize(look.size);
+    // The widgets of a window never shown take a new size as they are
+    // rendered: taken now, before the text is lent, or a text laid out in
+    // the old size that needed a scroll bar would keep it in the new one.
+    static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
+    face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
+  }
   if (!face.colorsShown || look.color != shown.color || look.captionFont != shown.captionFont ||
       look.captionColor != shown.captionColor) {
     w.showColors(look.color, look.captionFont, look.captionColor);
