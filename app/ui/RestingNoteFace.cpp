@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -94,6 +95,10 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   // it held was laid out on; each note's is set again as it is lent.
   look.document->documentLayout()->setPaintDevice(look.zoomDevice);
   w.text->setDocument(look.document);
+  // An untouched note shows its text from the top, its caret at the start,
+  // whatever the last note painted was scrolled to.
+  w.text->verticalScrollBar()->setValue(0);
+  w.text->horizontalScrollBar()->setValue(0);
   shown = look;
   face.window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }

@@ -233,5 +233,28 @@ TEST_F(RestingNoteTest, ACollapsedOrZoomedNoteLooksTheSameRestingAndWoken) {
   }
 }
 
+TEST_F(RestingNoteTest, ALongNoteLooksTheSameWhateverNotePaintedBeforeIt) {
+  // The shared widgets carry what the last note left: a size, a fold, a
+  // scroll bar and where it was.
+  TFrmNote* small = RestingNote(true);
+  ASSERT_NE(small, nullptr);
+  NoteRecord record = Stored("Long", QRect(300, 50, 220, 160), true);
+  QByteArray rtf = "{\\rtf1 ";
+  for (int line = 0; line < 40; ++line) rtf += "A line of a long note that needs its scroll bar.\\par ";
+  record.rtf = rtf + "}";
+  ASSERT_EQ(store_->updateNote(record, Showing::Shown), StoreResult::Done);
+  TFrmNote* long_ = new TFrmNote(*store_, services_, *controller_, 98);
+  long_->setAttribute(Qt::WA_DeleteOnClose, false);
+  long_->fillRecord(Record(record.recNo));
+  long_->setAttribute(Qt::WA_DontShowOnScreen);
+  long_->show();
+  const QImage first = Pixels(long_);
+  Pixels(small);
+  EXPECT_EQ(Pixels(long_), first) << "painted again after another note";
+  long_->wake();
+  EXPECT_EQ(Pixels(long_), first) << "woken";
+  delete long_;
+}
+
 }  // namespace
 }  // namespace qp
