@@ -330,7 +330,7 @@ void TFrmNote::showText(const NoteRecord& note) {
   textTip_ = unreadable ? note.textError : readOnly;
   if (!awake_) {
     if (unreadable)
-      document_->setPlainText(UnreadableText(note));
+      document_->setPlainText(unreadableText(note));
     else
       RichEdit::loadRtf(*document_, note.rtf);
     updateTitle();
@@ -338,14 +338,14 @@ void TFrmNote::showText(const NoteRecord& note) {
     return;
   }
   if (unreadable)
-    ui_.text->setPlainText(UnreadableText(note));
+    ui_.text->setPlainText(unreadableText(note));
   else
     ui_.text->setRtf(note.rtf);
   ui_.text->setReadOnly(readOnly_);
   ui_.text->setToolTip(textTip_);
 }
 
-QString TFrmNote::UnreadableText(const NoteRecord& note) {
+QString TFrmNote::unreadableText(const NoteRecord& note) {
   return note.textError + QStringLiteral("\n\n") +
          tr("The note's text is left as it is in the notes folder, for a repair; this window cannot change it.");
 }

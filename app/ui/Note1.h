@@ -164,7 +164,7 @@ class TFrmNote : public QWidget {
   // them; the saver's apply.
   void applyFields(const NoteRecord& note, NoteFields fields);
   void showText(const NoteRecord& note);
-  static QString UnreadableText(const NoteRecord& note);
+  static QString unreadableText(const NoteRecord& note);
   // Puts the window where the record says: the expanded rectangle, stored
   // in the screen's own pixels, or the caption strip a collapsed note keeps
   // of it; the record takes `stored`.

@@ -35,10 +35,7 @@ struct Face {
   // of events and a new layout. The document stays lent until another note
   // paints or the note wakes, so a note painted again is not laid out anew.
   NoteLook shown;
-  bool colorsShown = false;
-  bool captionShown = false;
-  bool foldShown = false;
-  bool readOnlyShown = false;
+  bool painted = false;  // shown holds nothing yet
 };
 
 Face*& Slot() {
@@ -74,23 +71,13 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
     face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
   }
-  if (!face.colorsShown || look.color != shown.color || look.captionFont != shown.captionFont ||
-      look.captionColor != shown.captionColor) {
+  const bool all = !face.painted;
+  if (all || look.color != shown.color || look.captionFont != shown.captionFont ||
+      look.captionColor != shown.captionColor)
     w.showColors(look.color, look.captionFont, look.captionColor);
-    face.colorsShown = true;
-  }
-  if (!face.captionShown || look.caption != shown.caption) {
-    w.showCaption(look.caption);
-    face.captionShown = true;
-  }
-  if (!face.foldShown || look.collapsed != shown.collapsed) {
-    w.showFolded(look.collapsed);
-    face.foldShown = true;
-  }
-  if (!face.readOnlyShown || look.readOnly != shown.readOnly) {
-    w.text->setReadOnly(look.readOnly);
-    face.readOnlyShown = true;
-  }
+  if (all || look.caption != shown.caption) w.showCaption(look.caption);
+  if (all || look.collapsed != shown.collapsed) w.showFolded(look.collapsed);
+  if (all || look.readOnly != shown.readOnly) w.text->setReadOnly(look.readOnly);
   // Lending a document to a text control resets the device the document
   // it held was laid out on; each note's is set again as it is lent.
   look.document->documentLayout()->setPaintDevice(look.zoomDevice);
@@ -100,6 +87,7 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   w.text->verticalScrollBar()->setValue(0);
   w.text->horizontalScrollBar()->setValue(0);
   shown = look;
+  face.painted = true;
   face.window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
