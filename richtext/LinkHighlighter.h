@@ -12,6 +12,7 @@ class LinkHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
  public:
   explicit LinkHighlighter(QObject* parent, QColor linkColor);
+  QColor linkColor() const { return linkColor_; }
 
  protected:
   void highlightBlock(const QString& text) override;

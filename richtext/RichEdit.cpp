@@ -69,19 +69,31 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
   setTabChangesFocus(false);
 }
 
-RichEdit::~RichEdit() = default;
+RichEdit::~RichEdit() {
+  // A document its owner lent (setDocument) outlives the control: it keeps
+  // neither the links laid out here nor the zoom device that goes now.
+  const QObject* owner = document()->parent();
+  while (owner && owner != this) owner = owner->parent();
+  if (owner == this) return;
+  delete highlighter_;
+  document()->documentLayout()->setPaintDevice(nullptr);
+}
 
 void RichEdit::setRtf(const QByteArray& data) {
-  // Loading is not an edit: rich-edit controls start a fresh undo history.
-  document()->setUndoRedoEnabled(false);
-  RtfReader reader;
-  if (!reader.read(data, *document())) {
-    document()->clear();
-    setPlainText(decodePlainText(data));
-  }
-  document()->setUndoRedoEnabled(true);
-  document()->setModified(false);
+  loadRtf(*document(), data);
   moveCursor(QTextCursor::Start);
+}
+
+void RichEdit::loadRtf(QTextDocument& document, const QByteArray& data) {
+  // Loading is not an edit: rich-edit controls start a fresh undo history.
+  document.setUndoRedoEnabled(false);
+  RtfReader reader;
+  if (!reader.read(data, document)) {
+    document.clear();
+    document.setPlainText(decodePlainText(data));
+  }
+  document.setUndoRedoEnabled(true);
+  document.setModified(false);
 }
 
 QByteArray RichEdit::rtf() const { return RtfWriter::write(*document()); }
@@ -460,16 +472,21 @@ void RichEdit::setZoomPercent(int percent) {
     layout->setPaintDevice(nullptr);
     zoomDevice_.reset();
   } else {
-    // A resolution in dots per metre, as QImage keeps it.
-    const double dotsPerMetre = logicalDpiY() * percent / 100.0 / 0.0254;
-    zoomDevice_ = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
-    zoomDevice_->setDotsPerMeterX(int(std::lround(dotsPerMetre)));
-    zoomDevice_->setDotsPerMeterY(int(std::lround(dotsPerMetre)));
+    zoomDevice_ = zoomDevice(percent, logicalDpiY());
     layout->setPaintDevice(zoomDevice_.get());
   }
   // Laid out again with the new measures; the content is untouched.
   document()->markContentsDirty(0, document()->characterCount());
   viewport()->update();
+}
+
+std::unique_ptr<QImage> RichEdit::zoomDevice(int percent, int logicalDpi) {
+  // A resolution in dots per metre, as QImage keeps it.
+  const double dotsPerMetre = logicalDpi * percent / 100.0 / 0.0254;
+  auto device = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+  device->setDotsPerMeterX(int(std::lround(dotsPerMetre)));
+  device->setDotsPerMeterY(int(std::lround(dotsPerMetre)));
+  return device;
 }
 
 void RichEdit::wheelEvent(QWheelEvent* event) {

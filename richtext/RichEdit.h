@@ -51,6 +51,8 @@ class RichEdit : public QTextEdit {
 
   // Content as RTF. setRtf() accepts plain text as well (see loadFromStream).
   void setRtf(const QByteArray& data);
+  // setRtf into a document no control shows (yet), undo history included.
+  static void loadRtf(QTextDocument& document, const QByteArray& data);
   QByteArray rtf() const;
   // Reads the whole device. Fails only when the device cannot be read.
   bool loadFromStream(QIODevice& device);
@@ -90,6 +92,9 @@ class RichEdit : public QTextEdit {
   // mouse wheel ask for a change through zoomRequested; the owner decides.
   void setZoomPercent(int percent);
   int zoomPercent() const { return zoomPercent_; }
+  // What a document is laid out on to be drawn at `percent` (not 100) on a
+  // screen of `logicalDpi`: every font, sized or not, scales alike.
+  static std::unique_ptr<QImage> zoomDevice(int percent, int logicalDpi);
 
   // The print module's file (quillpad-print.so), for every control, and
   // how a control tells that it cannot print (the module is missing).

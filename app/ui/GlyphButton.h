@@ -16,6 +16,7 @@ class GlyphButton : public QToolButton {
   enum class Glyph { Menu, Collapse, Expand, Hide };
   GlyphButton(Glyph glyph, QWidget* parent);
   void setGlyphColor(const QColor& color);
+  QColor glyphColor() const { return color_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

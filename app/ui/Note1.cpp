@@ -1,21 +1,26 @@
 #include "app/ui/Note1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
 
@@ -28,10 +33,14 @@
 #include "app/ui/GlyphButton.h"
 #include "app/ui/NoteCap.h"
 #include "app/ui/NoteFold.h"
+#include "app/ui/RestingNoteFace.h"
 #include "app/ui/Seams.h"
 #include "components/ScreenPlace.h"
+#include "richtext/LinkHighlighter.h"
+#include "richtext/ReadableColors.h"
 #include "richtext/RichEdit.h"
 #include "richtext/RichEditDialog.h"
+#include "richtext/RtfWriter.h"
 
 namespace qp {
 
@@ -86,110 +95,101 @@ TFrmNote::TFrmNote(NoteStore& store, AppServices& services, NoteHost& host, int 
       this);
   connect(saver_, &NoteSaver::recordMoved, this, [this](int recNo) { record_.recNo = recNo; });
   fold_ = new NoteFold(*this);
-  buildWindow();
-  drag_ = std::make_unique<NoteDrag>(*this, *panel_);
+  document_ = new QTextDocument(this);
+  // What the text control would lay its own document out in.
+  document_->setDefaultFont(RestingNoteFace::textFont());
+  captionFont_ = RestingNoteFace::captionFont();
+  // A drag can be the first touch: the window takes it until it wakes.
+  setAcceptDrops(true);
 }
 
-TFrmNote::~TFrmNote() = default;
+TFrmNote::~TFrmNote() {
+  // The widgets go first: the text control still shows the document, which
+  // is the window's own and would otherwise go before them.
+  delete ui_.panel;
+  RestingNoteFace::release(document_);
+}
 
-void TFrmNote::buildWindow() {
-  panel_ = new QFrame(this);
-  panel_->setObjectName("Panel1");
-  panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel_->setAutoFillBackground(true);
-  panel_->setMouseTracking(true);
-  panel_->installEventFilter(this);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(panel_);
+void TFrmNote::wake() {
+  if (awake_) return;
+  awake_ = true;
+  const bool wasBuilding = building_;
+  building_ = true;
+  setAcceptDrops(false);
+  ui_ = NoteWidgets::build(*this);
+  ui_.text->setReadOnly(readOnly_);
+  ui_.text->setToolTip(textTip_);
+  if (collapsed_) expandButton();
+  ui_.showFolded(collapsed_);
+  applyColors();
+  ui_.showCaption(caption_);
+  // Laid out and shown now, not when the event loop comes round: the event
+  // that woke the note goes on to them. And before the text control takes
+  // the text: laid out in the control's first, narrow size, a text that
+  // then needed a scroll bar would keep it at the control's full width.
+  ui_.panel->show();
+  layout()->activate();
+  // The control takes the note's document; the links and the zoom become
+  // the control's own, as if it had loaded the text itself.
+  RestingNoteFace::release(document_);
+  document_->documentLayout()->setPaintDevice(restingZoom_.get());
+  delete restingLinks_;
+  restingLinks_ = nullptr;
+  ui_.text->setDocument(document_);
+  applyLinkDetection(services_.preferences.enableUrl);
+  applyZoom();
+  restingZoom_.reset();
+  connectWidgets();
+  drag_ = std::make_unique<NoteDrag>(*this, *ui_.panel);
+  // The keys go to the text when the note is activated, not to the first
+  // button of the strip; a collapsed note's way back is its expand button.
+  if (collapsed_)
+    expandButton()->setFocus();
+  else
+    ui_.text->setFocus();
+  building_ = wasBuilding;
+}
 
-  auto* column = new QVBoxLayout(panel_);
-  column->setContentsMargins(2, 1, 6, 6);
-  column->setSpacing(1);
-  strip_ = new QHBoxLayout;
-  strip_->setContentsMargins(0, 0, 0, 0);
-  strip_->setSpacing(1);
-  column->addLayout(strip_);
+RichEdit* TFrmNote::textArea() {
+  wake();
+  return ui_.text;
+}
 
-  btnMenu_ = new GlyphButton(GlyphButton::Glyph::Menu, panel_);
-  btnMenu_->setObjectName("BtnMenu");
-  btnMenu_->setToolTip(tr("Options"));
-  btnMenu_->setAccessibleName(tr("Options"));
-  btnMenu_->setAccessibleDescription(tr("The note's menu"));
-  caption_ = new QLabel(panel_);
-  caption_->setObjectName("EdNoteCaption");
-  caption_->setToolTip(tr("Double click here to change note title"));
-  caption_->setAccessibleDescription(tr("Double click here to change note title"));
-  caption_->setMouseTracking(true);
-  caption_->installEventFilter(this);
-  caption_->setMinimumWidth(10);
-  caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  btnCollapse_ = new GlyphButton(GlyphButton::Glyph::Collapse, panel_);
-  btnCollapse_->setObjectName("BtnCloseUp");
-  btnCollapse_->setToolTip(tr("Collapse Note"));
-  btnCollapse_->setAccessibleName(tr("Collapse Note"));
-  btnExit_ = new GlyphButton(GlyphButton::Glyph::Hide, panel_);
-  btnExit_->setObjectName("BtnExit");
-  btnExit_->setToolTip(tr("Hide Note"));
-  btnExit_->setAccessibleName(tr("Hide Note"));
-  strip_->addWidget(btnMenu_);
-  strip_->addWidget(caption_, 1);
-  strip_->addWidget(btnCollapse_);
-  strip_->addWidget(btnExit_);
-
-  text_ = new RichEdit(panel_);
-  text_->setObjectName("RichEdit1");
-  text_->setFrameShape(QFrame::NoFrame);
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  text_->setPrintJobName("Quillpad");
-  text_->setDialogCaption(tr("Edit Note Text"));
-  text_->setAccessibleName(tr("Note text"));
-  text_->installEventFilter(this);
-  column->addWidget(text_, 1);
-
-  connect(btnMenu_, &QToolButton::clicked, this, [this] {
+void TFrmNote::connectWidgets() {
+  ui_.panel->installEventFilter(this);
+  ui_.caption->installEventFilter(this);
+  ui_.text->installEventFilter(this);
+  connect(ui_.btnMenu, &QToolButton::clicked, this, [this] {
     QMenu* menu = optionsMenu();
     refreshTemplateMenu();
-    menu->popup(btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height())));
+    menu->popup(ui_.btnMenu->mapToGlobal(QPoint(0, ui_.btnMenu->height())));
   });
-  connect(btnCollapse_, &QToolButton::clicked, this, &TFrmNote::collapse);
-  connect(btnExit_, &QToolButton::clicked, this, &TFrmNote::hideNote);
-  connect(text_, &QTextEdit::textChanged, this, [this] {
-    if (caption_->text().trimmed().isEmpty()) updateTitle();  // an untitled note is called by its first words
+  connect(ui_.btnCollapse, &QToolButton::clicked, this, &TFrmNote::collapse);
+  connect(ui_.btnExit, &QToolButton::clicked, this, &TFrmNote::hideNote);
+  connect(ui_.text, &QTextEdit::textChanged, this, [this] {
+    if (caption_.trimmed().isEmpty()) updateTitle();  // an untitled note is called by its first words
     if (!building_) saver_->changed();
   });
-  connect(text_, &RichEdit::editorDialogCreated, this,
+  connect(ui_.text, &RichEdit::editorDialogCreated, this,
           [this](RichEditDialog* dialog) { dialog->setTextAreaColor(FromColorRef(record_.color)); });
-  connect(text_, &RichEdit::zoomRequested, this, &TFrmNote::zoomBy);
-  panel_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(panel_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+  connect(ui_.text, &RichEdit::zoomRequested, this, &TFrmNote::zoomBy);
+  ui_.panel->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui_.panel, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu* menu = optionsMenu();
     refreshTemplateMenu();
-    menu->popup(panel_->mapToGlobal(at));
+    menu->popup(ui_.panel->mapToGlobal(at));
   });
 }
 
 GlyphButton* TFrmNote::expandButton() {
-  if (btnExpand_) return btnExpand_;
-  btnExpand_ = new GlyphButton(GlyphButton::Glyph::Expand, panel_);
-  btnExpand_->setObjectName("BtnExpand");
-  btnExpand_->setToolTip(tr("Expand Note"));
-  btnExpand_->setAccessibleName(tr("Expand Note"));
-  btnExpand_->setGlyphColor(FromColorRef(record_.capFontColor));
-  btnExpand_->hide();
-  strip_->insertWidget(strip_->indexOf(btnCollapse_) + 1, btnExpand_);
-  // Where it would be had it been made with the others: between the
-  // collapse and the hide buttons for the keyboard and a screen reader.
-  btnExpand_->stackUnder(btnExit_);
-  setTabOrder(btnCollapse_, btnExpand_);
-  connect(btnExpand_, &QToolButton::clicked, this, &TFrmNote::expand);
-  return btnExpand_;
+  if (!ui_.btnExpand) connect(ui_.expandButton(), &QToolButton::clicked, this, &TFrmNote::expand);
+  return ui_.btnExpand;
 }
 
 void TFrmNote::runKey(NoteKey key) {
   switch (key) {
     case NoteKey::Properties: editProperties(TFrmNoteProps::Page::Settings); break;
-    case NoteKey::EditText: text_->openEditorDialog(); break;
+    case NoteKey::EditText: textArea()->openEditorDialog(); break;
     case NoteKey::Hide: hideNote(); break;
     case NoteKey::Trash: trashNote(); break;
     case NoteKey::ZoomIn: zoomBy(1); break;
@@ -201,6 +201,7 @@ void TFrmNote::runKey(NoteKey key) {
 
 QMenu* TFrmNote::optionsMenu() {
   if (menu_) return menu_;
+  wake();  // its items act on the widgets
   // Made on first use: a menu and its two dozen items cost each note
   // window more memory than the rest of its controls, and most notes
   // never open theirs.
@@ -244,7 +245,7 @@ QMenu* TFrmNote::optionsMenu() {
   connect(email, &QAction::triggered, this, &TFrmNote::emailNote);
   connect(print, &QAction::triggered, this, [this] {
     drag_->stop();
-    text_->print();
+    ui_.text->print();
   });
   connect(stayOnTopItem_, &QAction::triggered, this, &TFrmNote::setStayOnTop);
   connect(help, &QAction::triggered, this, [this] {
@@ -267,43 +268,86 @@ void TFrmNote::refreshTemplateMenu() {
 }
 
 bool TFrmNote::isStayOnTop() const { return stayOnTop_; }
-QString TFrmNote::caption() const { return caption_->text(); }
-QString TFrmNote::plainText() const { return text_->toPlainText(); }
+QString TFrmNote::caption() const { return caption_; }
+QString TFrmNote::plainText() const { return document_->toPlainText(); }
 
 void TFrmNote::applyColors() {
   const QColor color = FromColorRef(record_.color);
-  QPalette pal = panel_->palette();
-  pal.setColor(QPalette::Window, color);
-  pal.setColor(QPalette::Button, color);
-  panel_->setPalette(pal);
-  text_->setColor(color);
-  QFont font = caption_->font();
-  if (!record_.capFontName.isEmpty()) font.setFamily(record_.capFontName);
-  if (record_.capFontSize > 0) font.setPointSize(record_.capFontSize);
-  caption_->setFont(font);
-  const QColor captionColor = FromColorRef(record_.capFontColor);
-  QPalette capPal = caption_->palette();
-  capPal.setColor(QPalette::WindowText, captionColor);
-  caption_->setPalette(capPal);
-  // PaintButtonGlyphs: the glyphs take the caption font colour.
-  for (GlyphButton* b : {btnMenu_, btnCollapse_, btnExpand_, btnExit_})
-    if (b) b->setGlyphColor(captionColor);
+  // A font the record leaves unnamed or unsized keeps what the caption had.
+  if (!record_.capFontName.isEmpty()) captionFont_.setFamily(record_.capFontName);
+  if (record_.capFontSize > 0) captionFont_.setPointSize(record_.capFontSize);
+  if (awake_) {
+    ui_.showColors(color, captionFont_, FromColorRef(record_.capFontColor));
+    return;
+  }
+  // The links are drawn in a colour that reads on the note's.
+  if (restingLinks_ && restingLinks_->linkColor() != LinkColorOn(color)) {
+    applyLinkDetection(false);
+    applyLinkDetection(true);
+  }
+  update();
+}
+
+void TFrmNote::applyLinkDetection(bool on) {
+  if (awake_) {
+    ui_.text->setAutoUrlDetect(on);
+    return;
+  }
+  if (on == (restingLinks_ != nullptr)) return;
+  if (on) {
+    const QColor link = LinkColorOn(FromColorRef(record_.color));
+    restingLinks_ = new LinkHighlighter(document_, link);
+    restingLinks_->setDocument(document_);
+    restingLinks_->rehighlight();
+  } else {
+    delete restingLinks_;  // its formats go with it
+    restingLinks_ = nullptr;
+  }
+  update();
+}
+
+void TFrmNote::applyZoom() {
+  const int percent = ZoomPercentOf(record_.zoom);
+  if (awake_) {
+    ui_.text->setZoomPercent(percent);
+    return;
+  }
+  // Most notes are at 100 % from the start: their text is laid out once, as
+  // it is first painted.
+  if (percent == 100 && !restingZoom_) return;
+  restingZoom_ = percent == 100 ? nullptr : RichEdit::zoomDevice(percent, logicalDpiY());
+  document_->documentLayout()->setPaintDevice(restingZoom_.get());
+  document_->markContentsDirty(0, document_->characterCount());
+  update();
 }
 
 void TFrmNote::showText(const NoteRecord& note) {
   // A text that cannot be read is not shown as an empty one, which the
   // user could type into and a store would then write over the record's.
   const bool unreadable = !note.textError.isEmpty();
-  if (unreadable) {
-    text_->setPlainText(note.textError + QStringLiteral("\n\n") +
-                        tr("The note's text is left as it is in the notes folder, for a repair; "
-                           "this window cannot change it."));
-  } else {
-    text_->setRtf(note.rtf);
-  }
   const QString readOnly = store_.readOnly();
-  text_->setReadOnly(unreadable || !readOnly.isEmpty());
-  text_->setToolTip(unreadable ? note.textError : readOnly);
+  readOnly_ = unreadable || !readOnly.isEmpty();
+  textTip_ = unreadable ? note.textError : readOnly;
+  if (!awake_) {
+    if (unreadable)
+      document_->setPlainText(unreadableText(note));
+    else
+      RichEdit::loadRtf(*document_, note.rtf);
+    updateTitle();
+    update();
+    return;
+  }
+  if (unreadable)
+    ui_.text->setPlainText(unreadableText(note));
+  else
+    ui_.text->setRtf(note.rtf);
+  ui_.text->setReadOnly(readOnly_);
+  ui_.text->setToolTip(textTip_);
+}
+
+QString TFrmNote::unreadableText(const NoteRecord& note) {
+  return note.textError + QStringLiteral("\n\n") +
+         tr("The note's text is left as it is in the notes folder, for a repair; this window cannot change it.");
 }
 
 void TFrmNote::place(const QRect& stored, bool collapsed) {
@@ -318,12 +362,12 @@ void TFrmNote::place(const QRect& stored, bool collapsed) {
   expanded = FitOnScreen(expanded);
   applied_ = expanded;
   collapsed_ = collapsed;
-  btnCollapse_->setVisible(!collapsed);
-  if (collapsed)
-    expandButton()->show();
-  else if (btnExpand_)
-    btnExpand_->hide();
-  text_->setVisible(!collapsed);
+  if (awake_) {
+    if (collapsed) expandButton();
+    ui_.showFolded(collapsed);
+  } else {
+    update();
+  }
   if (!collapsed) {
     setGeometry(expanded);
     return;
@@ -346,9 +390,9 @@ void TFrmNote::applyRecord(const NoteRecord& note) {
   // as the text loads.
   applyColors();
   setCaption(note.caption);
-  text_->setAutoUrlDetect(services_.preferences.enableUrl);
+  applyLinkDetection(services_.preferences.enableUrl);
   showText(note);
-  text_->setZoomPercent(ZoomPercentOf(note.zoom));
+  applyZoom();
   building_ = false;
 }
 
@@ -360,16 +404,18 @@ void TFrmNote::applyFields(const NoteRecord& note, NoteFields fields) {
   // Where the window is now, as stored, before the record takes the fields.
   const QRect storedPlace = storedGeometry();
   CopyFields(record_, note, fields);
-  if (fields.testFlag(NoteField::Text)) {
-    // The caret stays about where it was in a text that changed under it.
-    const int caret = text_->textCursor().position();
+  if (fields.testFlag(NoteField::Text) && !awake_) {
     showText(note);
-    QTextCursor cursor = text_->textCursor();
-    cursor.setPosition(std::min(caret, text_->document()->characterCount() - 1));
-    text_->setTextCursor(cursor);
+  } else if (fields.testFlag(NoteField::Text)) {
+    // The caret stays about where it was in a text that changed under it.
+    const int caret = ui_.text->textCursor().position();
+    showText(note);
+    QTextCursor cursor = ui_.text->textCursor();
+    cursor.setPosition(std::min(caret, document_->characterCount() - 1));
+    ui_.text->setTextCursor(cursor);
   }
   if (fields.testFlag(NoteField::Caption)) setCaption(note.caption);
-  if (fields.testFlag(NoteField::Zoom)) text_->setZoomPercent(ZoomPercentOf(note.zoom));
+  if (fields.testFlag(NoteField::Zoom)) applyZoom();
   if (fields & (NoteField::Color | NoteField::CapFontName | NoteField::CapFontSize | NoteField::CapFontColor))
     applyColors();
   if (fields.testFlag(NoteField::StayOnTop) && note.stayOnTop != isStayOnTop()) setStayOnTop(note.stayOnTop);
@@ -390,15 +436,11 @@ void TFrmNote::showRecord(const NoteRecord& note) {
 void TFrmNote::fillRecord(const NoteRecord& note) {
   applyRecord(note);
   saver_->takeAsStored(note);
-  // The keys go to the text when the note is activated, not to the first
-  // button of the strip; a collapsed note's way back is its expand button.
-  if (collapsed_)
-    expandButton()->setFocus();
-  else
-    text_->setFocus();
 }
 
 void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
+  // Typed into at once: it has its widgets from the start.
+  wake();
   applyRecord(note);
   // The record holds the template's caption, text and place; what follows
   // is the window's own change of them, stored soon (the store writes only
@@ -419,12 +461,12 @@ void TFrmNote::showNew(const NoteRecord& note, const QRect& place) {
   record_.expireToTrash = true;
   show();
   building_ = true;
-  const int caret = ReplacePlaceholders(*text_->document(), now);
+  const int caret = ReplacePlaceholders(*document_, now);
   building_ = false;
-  QTextCursor cursor = text_->textCursor();
+  QTextCursor cursor = ui_.text->textCursor();
   cursor.setPosition(caret);
-  text_->setTextCursor(cursor);
-  text_->setFocus();
+  ui_.text->setTextCursor(cursor);
+  ui_.text->setFocus();
   activateWindow();
   raise();
   if (record_.recNo == 0) {
@@ -468,10 +510,11 @@ void TFrmNote::closeStored() {
 }
 
 void TFrmNote::setCaption(const QString& caption) {
-  caption_->setText(caption);
-  // An Arabic or Hebrew caption starts at the strip's right end.
-  caption_->setLayoutDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-  caption_->setToolTip(caption.isEmpty() ? tr("Double click here to change note title") : caption);
+  caption_ = caption;
+  if (awake_)
+    ui_.showCaption(caption);
+  else
+    update();
   updateTitle();
   if (!building_) saver_->changed();
 }
@@ -480,23 +523,23 @@ void TFrmNote::zoomBy(int steps) {
   const int zoom = std::clamp(record_.zoom + steps, -kZoomOrigin, kZoomSteps - 1 - kZoomOrigin);
   if (zoom == record_.zoom) return;
   record_.zoom = zoom;
-  text_->setZoomPercent(ZoomPercentOf(zoom));
+  applyZoom();
   saver_->changed();
 }
 
 void TFrmNote::resetZoom() { zoomBy(-record_.zoom); }
 
-int TFrmNote::zoomPercent() const { return text_->zoomPercent(); }
+int TFrmNote::zoomPercent() const { return ZoomPercentOf(record_.zoom); }
 
 void TFrmNote::updateTitle() {
-  setWindowTitle(tr("Quillpad note: %1").arg(NoteTitle(caption_->text(), LeadingText(*text_->document()))));
+  setWindowTitle(tr("Quillpad note: %1").arg(NoteTitle(caption_, LeadingText(*document_))));
 }
 
 NoteRecord TFrmNote::snapshot() const {
   NoteRecord r = record_;
   r.handle = id_;
-  r.caption = caption_->text();
-  r.rtf = text_->rtf();
+  r.caption = caption_;
+  r.rtf = RtfWriter::write(*document_);
   r.collapsed = collapsed_;
   r.geometry = storedGeometry();
   r.stayOnTop = stayOnTop_;
@@ -582,9 +625,10 @@ void TFrmNote::trashNote() {
 }
 
 void TFrmNote::emailNote() {
-  text_->selectAll();
-  text_->copy();
-  const QString body = text_->toPlainText();
+  RichEdit* text = textArea();
+  text->selectAll();
+  text->copy();
+  const QString body = text->toPlainText();
   OpenOnDesktop(services_.shell, services_.ask, this, MailtoUrl(body),
                 tr("No e-mail program was found on this desktop to send the note."),
                 tr("Copy Text"), body);
@@ -602,6 +646,7 @@ void TFrmNote::setStayOnTop(bool on) {
 }
 
 void TFrmNote::editProperties(TFrmNoteProps::Page page) {
+  wake();
   drag_->stop();
   TFrmNoteProps dialog(services_.help, services_.pickers, this);
   dialog.setPage(page);
@@ -612,7 +657,7 @@ void TFrmNote::editProperties(TFrmNoteProps::Page page) {
   // top) go to their controls below.
   record_ = chosen;
   building_ = true;
-  text_->setRtf(chosen.rtf);
+  ui_.text->setRtf(chosen.rtf);
   building_ = false;
   setCaption(chosen.caption);
   applyColors();
@@ -628,34 +673,35 @@ void TFrmNote::editProperties(TFrmNoteProps::Page page) {
 }
 
 void TFrmNote::editCaption() {
+  wake();
   // The double click's first press started a move whose release the modal
   // dialog takes; end it here so the next press starts afresh (Qt sends no
   // further press after a double click, so nothing is to be swallowed).
   drag_->stop();
-  TFrmNoteCaption dialog(caption_->text(), this);
+  TFrmNoteCaption dialog(caption_, this);
   if (dialog.exec() == QDialog::Accepted) setCaption(dialog.caption());
 }
 
 void TFrmNote::fold(std::vector<QRect> steps, std::function<void()> then) {
-  panel_->setFrameStyle(QFrame::Panel | QFrame::Plain);
-  btnCollapse_->hide();
-  if (btnExpand_) btnExpand_->hide();
-  btnExit_->hide();
+  ui_.panel->setFrameStyle(QFrame::Panel | QFrame::Plain);
+  ui_.btnCollapse->hide();
+  if (ui_.btnExpand) ui_.btnExpand->hide();
+  ui_.btnExit->hide();
   fold_->run(std::move(steps), [this, then = std::move(then)] {
-    panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ui_.panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     then();
     finishFold();
   });
 }
 
 void TFrmNote::finishFold() {
-  btnExit_->show();
-  QTextCursor cursor = text_->textCursor();
+  ui_.btnExit->show();
+  QTextCursor cursor = ui_.text->textCursor();
   cursor.setPosition(0);
-  text_->setTextCursor(cursor);
-  text_->viewport()->update();
+  ui_.text->setTextCursor(cursor);
+  ui_.text->viewport()->update();
   if (!collapsed_)
-    text_->setFocus();
+    ui_.text->setFocus();
   else if (isActiveWindow())
     expandButton()->setFocus();  // the keyboard's way back, as the text is gone
   saver_->changed();
@@ -663,8 +709,9 @@ void TFrmNote::finishFold() {
 
 void TFrmNote::collapse() {
   if (collapsed_ || fold_->running()) return;
+  wake();
   saved_ = size();
-  text_->hide();
+  ui_.text->hide();
   fold(CollapseSteps(geometry()), [this] {
     collapsed_ = true;
     expandButton()->show();
@@ -674,10 +721,11 @@ void TFrmNote::collapse() {
 
 void TFrmNote::expand() {
   if (!collapsed_ || fold_->running()) return;
+  wake();
   fold(ExpandSteps(geometry(), saved_), [this] {
     collapsed_ = false;
-    text_->show();
-    btnCollapse_->show();
+    ui_.text->show();
+    ui_.btnCollapse->show();
     if (services_.preferences.enableSounds) services_.sound.play("Expand.wav");
   });
 }
@@ -705,8 +753,107 @@ void TFrmNote::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+bool TFrmNote::event(QEvent* event) {
+  if (awake_) return QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::WindowActivate:
+    case QEvent::FocusIn:
+      wake();
+      break;
+    case QEvent::DragEnter:
+      // Taken here only to wake; the drag's next move finds the text.
+      wake();
+      static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      wake();
+      return passOn(event);
+    default: break;
+  }
+  return QWidget::event(event);
+}
+
+bool TFrmNote::passOn(QEvent* event) {
+  // Qt chose this window as the event's receiver while it had no widgets:
+  // the event goes to the one it is for now, as Qt would have sent it.
+  const auto childAtPoint = [this](QPointF at) {
+    QWidget* child = childAt(at.toPoint());
+    return child ? child : this;
+  };
+  const auto keyTarget = [this] {
+    QWidget* focused = focusWidget();
+    return focused ? focused : this;
+  };
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      QWidget* target = keyTarget();
+      return target == this ? QWidget::event(event) : QCoreApplication::sendEvent(target, event);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      QWidget* target = childAtPoint(mouse->position());
+      if (target == this) return QWidget::event(event);
+      QMouseEvent moved(mouse->type(), target->mapFrom(this, mouse->position()), mouse->scenePosition(),
+                        mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                        mouse->pointingDevice());
+      const bool done = QCoreApplication::sendEvent(target, &moved);
+      event->setAccepted(moved.isAccepted());
+      return done;
+    }
+    case QEvent::Wheel: {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      QWidget* target = childAtPoint(wheel->position());
+      if (target == this) return QWidget::event(event);
+      QWheelEvent moved(target->mapFrom(this, wheel->position()), wheel->globalPosition(), wheel->pixelDelta(),
+                        wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                        wheel->source(), wheel->pointingDevice());
+      const bool done = QCoreApplication::sendEvent(target, &moved);
+      event->setAccepted(moved.isAccepted());
+      return done;
+    }
+    case QEvent::ContextMenu: {
+      auto* menu = static_cast<QContextMenuEvent*>(event);
+      QWidget* target = menu->reason() == QContextMenuEvent::Mouse ? childAtPoint(menu->pos()) : keyTarget();
+      if (target == this) return QWidget::event(event);
+      QContextMenuEvent moved(menu->reason(), target->mapFrom(this, menu->pos()), menu->globalPos(),
+                              menu->modifiers());
+      const bool done = QCoreApplication::sendEvent(target, &moved);
+      event->setAccepted(moved.isAccepted());
+      return done;
+    }
+    default: return QWidget::event(event);
+  }
+}
+
+void TFrmNote::paintEvent(QPaintEvent* event) {
+  if (awake_) {
+    QWidget::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  NoteLook look;
+  look.size = size();
+  look.color = FromColorRef(record_.color);
+  look.captionFont = captionFont_;
+  look.captionColor = FromColorRef(record_.capFontColor);
+  look.caption = caption_;
+  look.collapsed = collapsed_;
+  look.readOnly = readOnly_;
+  look.document = document_;
+  look.zoomDevice = restingZoom_.get();
+  RestingNoteFace::paint(painter, look);
+}
+
 bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_) {
+  if (watched == ui_.text) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       // Tab is typed into the text; Ctrl+Tab leaves it, as in other editors.
@@ -715,21 +862,21 @@ bool TFrmNote::eventFilter(QObject* watched, QEvent* event) {
         return focusNextPrevChild(false);
       if (key->modifiers() == Qt::ControlModifier) {
         switch (key->key()) {
-          case Qt::Key_E: text_->openEditorDialog(); return true;
-          case Qt::Key_B: text_->toggleBold(); return true;
-          case Qt::Key_J: text_->toggleItalic(); return true;
-          case Qt::Key_U: text_->toggleUnderline(); return true;
-          case Qt::Key_Z: text_->undo(); return true;
+          case Qt::Key_E: ui_.text->openEditorDialog(); return true;
+          case Qt::Key_B: ui_.text->toggleBold(); return true;
+          case Qt::Key_J: ui_.text->toggleItalic(); return true;
+          case Qt::Key_U: ui_.text->toggleUnderline(); return true;
+          case Qt::Key_Z: ui_.text->undo(); return true;
           default: break;
         }
       }
     }
     return QWidget::eventFilter(watched, event);
   }
-  if (watched != panel_ && watched != caption_) return QWidget::eventFilter(watched, event);
+  if (watched != ui_.panel && watched != ui_.caption) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-      if (watched == caption_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      if (watched == ui_.caption && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         editCaption();
         return true;
       }

@@ -10,6 +10,14 @@
 // From the keyboard: Tab reaches the strip's buttons (Space presses one),
 // Ctrl+Tab and Ctrl+Shift+Tab leave the text (where Tab is typed), F2
 // changes the caption, and the menu's shortcuts work anywhere in the note.
+//
+// A note nobody has touched is a single window without child widgets that
+// paints what its widgets would (RestingNoteFace): with hundreds shown at
+// start, the widgets are most of a note's cost. The note keeps its text in
+// its own document from the start; the first touch (the pointer entering,
+// an activation, a key, a drag, a wheel, a context menu) or call that needs
+// the widgets wakes it: they are made, in that same event, and stay.
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -22,17 +30,17 @@
 #include "app/ui/NoteDrag.h"
 #include "app/ui/NoteKeys.h"
 #include "app/ui/NoteProps.h"
+#include "app/ui/NoteWidgets.h"
 
 class QAction;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
+class QImage;
 class QMenu;
-class QToolButton;
+class QTextDocument;
 
 namespace qp {
 
 class GlyphButton;
+class LinkHighlighter;
 class NoteFold;
 class NoteSaver;
 class NoteStore;
@@ -76,7 +84,11 @@ class TFrmNote : public QWidget {
   bool isStayOnTop() const;
   QString caption() const;
   QString plainText() const;
-  RichEdit* textArea() const { return text_; }
+  // The text control; asking for it wakes the note.
+  RichEdit* textArea();
+  // Makes the note's widgets, once: it shows them from now on.
+  void wake();
+  bool isAwake() const { return awake_; }
   // The Options menu (the strip's menu button, a right click on the strip).
   QMenu* optionsMenu();
 
@@ -132,6 +144,8 @@ class TFrmNote : public QWidget {
   StoreResult storeNote(Showing showing);
 
  protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -139,7 +153,10 @@ class TFrmNote : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void buildWindow();
+  // The widgets' signals and the events the window watches of them.
+  void connectWidgets();
+  // Hands an event that woke the note to the widget it is now for.
+  bool passOn(QEvent* event);
   // What a note key (NoteKeys) or the menu item showing it does.
   void runKey(NoteKey key);
   void applyRecord(const NoteRecord& note);
@@ -147,6 +164,7 @@ class TFrmNote : public QWidget {
   // them; the saver's apply.
   void applyFields(const NoteRecord& note, NoteFields fields);
   void showText(const NoteRecord& note);
+  static QString unreadableText(const NoteRecord& note);
   // Puts the window where the record says: the expanded rectangle, stored
   // in the screen's own pixels, or the caption strip a collapsed note keeps
   // of it; the record takes `stored`.
@@ -156,8 +174,10 @@ class TFrmNote : public QWidget {
   // Closes without storing: the record holds what the window shows.
   void closeStored();
   void applyColors();
-  // The expand button, made when the note is first collapsed: most notes
-  // never are.
+  // The text's zoom, on the control or, resting, on the document.
+  void applyZoom();
+  // Link detection, likewise.
+  void applyLinkDetection(bool on);
   GlyphButton* expandButton();
   void refreshTemplateMenu();
   // The fold animation: the strip's buttons hidden while it plays.
@@ -179,14 +199,19 @@ class TFrmNote : public QWidget {
   // may not reproduce exactly.
   QRect applied_;
 
-  QFrame* panel_ = nullptr;
-  QHBoxLayout* strip_ = nullptr;
-  QLabel* caption_ = nullptr;
-  GlyphButton* btnMenu_ = nullptr;
-  GlyphButton* btnCollapse_ = nullptr;
-  GlyphButton* btnExpand_ = nullptr;  // made by expandButton()
-  GlyphButton* btnExit_ = nullptr;
-  RichEdit* text_ = nullptr;
+  bool awake_ = false;
+  // The note's text from the start, shown by the face until the note wakes
+  // and then by the text control.
+  QTextDocument* document_ = nullptr;
+  QString caption_;
+  QFont captionFont_;
+  bool readOnly_ = false;
+  QString textTip_;
+  // Resting: the links shown in the document and the device it is laid out
+  // on while zoomed, the text control's own once awake.
+  LinkHighlighter* restingLinks_ = nullptr;
+  std::unique_ptr<QImage> restingZoom_;
+  NoteWidgets ui_;  // made by wake()
   QMenu* menu_ = nullptr;  // made by optionsMenu()
   QMenu* newNoteMenu_ = nullptr;
   QAction* stayOnTopItem_ = nullptr;

@@ -37,6 +37,7 @@ TEST_F(NoteWindowTest, TheNotesThatWereShowingReopenWhereTheyWere) {
   ASSERT_EQ(notes.size(), 2);
   TFrmNote* a = notes[0]->tag() == shown.recNo ? notes[0] : notes[1];
   TFrmNote* b = a == notes[0] ? notes[1] : notes[0];
+  a->wake();
   EXPECT_EQ(a->windowTitle(), "Quillpad note: Groceries");
   EXPECT_EQ(a->geometry(), QRect(40, 50, 200, 180));
   EXPECT_EQ(a->plainText(), "Groceries");
@@ -143,6 +144,7 @@ TEST_F(NoteWindowTest, DraggingTheCaptionMovesAndTheEdgeResizes) {
   Stored("Drag me", QRect(100, 100, 200, 180), true);
   Start();
   TFrmNote* note = OnlyNote();
+  note->wake();
   QLabel* caption = note->findChild<QLabel*>("EdNoteCaption");
   QWidget* panel = note->findChild<QWidget*>("Panel1");
   auto send = [](QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
@@ -330,6 +332,7 @@ TEST_F(NoteWindowTest, TheCaptionDialogAndStayOnTopReachTheRecord) {
     edit->setText("New caption");
     QTest::keyClick(edit, Qt::Key_Return);
   });
+  note->wake();
   QLabel* caption = note->findChild<QLabel*>("EdNoteCaption");
   QTest::mouseDClick(caption, Qt::LeftButton);
   EXPECT_EQ(note->caption(), "New caption");
@@ -527,6 +530,7 @@ TEST_F(NoteWindowTest, EveryCommandOfTheCaptionStripIsReachedFromTheKeyboard) {
 TEST_F(NoteWindowTest, EveryControlHasAName) {
   Stored("Named", QRect(10, 10, 150, 150), true);
   Start();
+  OnlyNote()->wake();  // its widgets, as the first touch makes them
   for (QWidget* w : OnlyNote()->findChildren<QWidget*>()) {
     if (w->parent() != OnlyNote() && w->parentWidget() && w->parentWidget()->objectName().startsWith("qt_")) continue;
     if (w->objectName().startsWith("qt_") || w->inherits("QScrollBar") || w->inherits("QMenu")) continue;

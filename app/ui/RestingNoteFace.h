@@ -1,0 +1,48 @@
+#pragma once
+// How a note nobody has touched yet paints itself. Such a note is a single
+// window without child widgets: hundreds are shown at start, and Qt charges
+// more CPU for a tree of widgets per window than the program spends on all
+// else a note needs. Its face shows exactly what its widgets would: one
+// never-shown set of the same widgets (NoteWidgets), shared by every note,
+// is given the note's size, colours, caption and fold, lent the note's own
+// text document and rendered into the note's painter. The first touch wakes
+// the note into its own widgets (TFrmNote).
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QPaintDevice;
+class QPainter;
+class QTextDocument;
+
+namespace qp {
+
+// What the face shows of a note.
+struct NoteLook {
+  QSize size;
+  QColor color;
+  QFont captionFont;
+  QColor captionColor;
+  QString caption;
+  bool collapsed = false;
+  bool readOnly = false;
+  QTextDocument* document = nullptr;
+  // The device the document is laid out on while zoomed, or null: lending
+  // the document to a text control resets it, so the face puts it back.
+  QPaintDevice* zoomDevice = nullptr;
+};
+
+class RestingNoteFace {
+ public:
+  static void paint(QPainter& painter, const NoteLook& look);
+  // Takes back the document of a note that wakes or goes: from then on it
+  // is shown by the note's own text control, or by none.
+  static void release(QTextDocument* document);
+  // What a note's caption and text are set in before the record changes
+  // them: the fonts its own widgets would start with.
+  static QFont captionFont();
+  static QFont textFont();
+};
+
+}  // namespace qp

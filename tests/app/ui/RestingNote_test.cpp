@@ -1,0 +1,260 @@
+// A note nobody has touched is one window without widgets that paints what
+// its widgets would: the first touch makes them, in the same event, and
+// nothing the user sees, types or stores differs from a note that had them
+// from the start. Under the offscreen platform, over a real store.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QEnterEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QPointer>
+#include <functional>
+
+#include "app/ui/NoteMn.h"
+#include "richtext/RichEdit.h"
+#include "tests/app/controller_fixture.h"
+
+namespace qp {
+namespace {
+
+class RestingNoteTest : public ControllerTest {
+ protected:
+  void TearDown() override {
+    delete note_;
+    ControllerTest::TearDown();
+  }
+  // A showing note filled from its record as the start fills each, and
+  // shown without a native window: the offscreen platform activates every
+  // window it shows, which would wake it. `collapsed` folds it.
+  TFrmNote* RestingNote(bool collapsed = false) {
+    delete note_;
+    controller_.reset();
+    store_.reset();
+    Start();
+    resting_ = Stored("Groceries", QRect(40, 50, 200, 180), true, collapsed);
+    note_ = new TFrmNote(*store_, services_, *controller_, 99);
+    note_->fillRecord(Record(resting_.recNo));
+    note_->setAttribute(Qt::WA_DontShowOnScreen);
+    note_->show();
+    return note_;
+  }
+  static void Activate(TFrmNote* note) {
+    note->setAttribute(Qt::WA_DontShowOnScreen, false);
+    note->hide();
+    note->show();
+    note->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(note));
+  }
+  static QImage Pixels(TFrmNote* note) { return note->grab().toImage(); }
+
+  NoteRecord resting_;
+  QPointer<TFrmNote> note_;
+};
+
+TEST_F(RestingNoteTest, AShownNoteRestsWithoutWidgetsAndTellsItsTextAndTitle) {
+  TFrmNote* note = RestingNote();
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isAwake());
+  EXPECT_TRUE(note->findChildren<QWidget*>().isEmpty());
+  EXPECT_EQ(note->plainText(), "Groceries");
+  EXPECT_EQ(note->caption(), "Groceries");
+  EXPECT_EQ(note->windowTitle(), "Quillpad note: Groceries");
+  EXPECT_FALSE(note->hasUnsavedChanges());
+}
+
+// Each way a person or the program first touches a note: the note wakes in
+// that event, the event reaches the widget it is for, the keyboard goes
+// where a note that always had its widgets puts it, and the pixels, the
+// text and what would be stored stay as they were.
+TEST_F(RestingNoteTest, EveryFirstTouchWakesTheNoteWithNothingChanged) {
+  struct Touch {
+    const char* name;
+    bool collapsed;
+    std::function<void(TFrmNote*)> touch;
+    const char* focus;  // the window's focus widget after waking
+  };
+  const QPoint onText(60, 60);
+  const QPoint onCaption(40, 7);
+  const Touch touches[] = {
+      {"the pointer entering", false,
+       [](TFrmNote* n) {
+         QEnterEvent enter(QPointF(60, 60), QPointF(60, 60), n->mapToGlobal(QPointF(60, 60)));
+         QApplication::sendEvent(n, &enter);
+       },
+       "RichEdit1"},
+      {"an activation", false, Activate, "RichEdit1"},
+      {"an activation, collapsed", true, Activate, "BtnExpand"},
+      {"a press on the caption", false,
+       [&](TFrmNote* n) {
+         QMouseEvent press(QEvent::MouseButtonPress, onCaption, n->mapToGlobal(onCaption), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(n, &press);
+         QMouseEvent release(QEvent::MouseButtonRelease, onCaption, n->mapToGlobal(onCaption), Qt::LeftButton,
+                             Qt::NoButton, Qt::NoModifier);
+         QApplication::sendEvent(n->childAt(onCaption), &release);
+       },
+       "RichEdit1"},
+      {"a wheel over the text", false,
+       [&](TFrmNote* n) {
+         QWheelEvent wheel(onText, n->mapToGlobal(onText), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+         QApplication::sendEvent(n, &wheel);
+       },
+       "RichEdit1"},
+      {"a drag entering", false,
+       [&](TFrmNote* n) {
+         QMimeData data;
+         data.setText("dropped");
+         QDragEnterEvent enter(onText, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(n, &enter);
+         EXPECT_TRUE(enter.isAccepted()) << "a drag refused here would not reach the text";
+         EXPECT_FALSE(n->acceptDrops()) << "the drag's next move is for the text";
+       },
+       "RichEdit1"},
+      {"the program asking for the text control", false, [](TFrmNote* n) { n->textArea(); }, "RichEdit1"},
+  };
+  for (const Touch& t : touches) {
+    SCOPED_TRACE(t.name);
+    TFrmNote* note = RestingNote(t.collapsed);
+    ASSERT_NE(note, nullptr);
+    ASSERT_FALSE(note->isAwake());
+    const QImage before = Pixels(note);
+    const NoteRecord stored = note->snapshot();
+    t.touch(note);
+    EXPECT_TRUE(note->isAwake());
+    ASSERT_NE(note->focusWidget(), nullptr);
+    EXPECT_EQ(note->focusWidget()->objectName(), t.focus);
+    EXPECT_EQ(note->plainText(), "Groceries");
+    EXPECT_EQ(note->textArea()->document()->toPlainText(), "Groceries") << "the control shows the note's text";
+    EXPECT_EQ(note->snapshot().rtf, stored.rtf);
+    EXPECT_EQ(note->snapshot().caption, stored.caption);
+    EXPECT_EQ(note->snapshot().geometry, stored.geometry);
+    EXPECT_FALSE(note->hasUnsavedChanges());
+    if (!note->isActiveWindow()) EXPECT_EQ(Pixels(note), before);  // an active note shows its caret
+    note->shutdownNote();
+    EXPECT_EQ(Record(resting_.recNo).rtf, resting_.rtf) << "nothing changed, nothing stored";
+  }
+}
+
+TEST_F(RestingNoteTest, AKeyOrAContextMenuThatWakesTheNoteReachesItsWidget) {
+  TFrmNote* note = RestingNote();
+  ASSERT_NE(note, nullptr);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(note, &key);
+  ASSERT_TRUE(note->isAwake());
+  EXPECT_EQ(note->plainText(), "xGroceries");
+  EXPECT_TRUE(note->hasUnsavedChanges());
+
+  note = RestingNote();
+  ASSERT_NE(note, nullptr);
+  const QPoint onStrip(100, 3);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, onStrip, note->mapToGlobal(onStrip));
+  QApplication::sendEvent(note, &menu);
+  ASSERT_TRUE(note->isAwake());
+  QMenu* options = note->findChild<QMenu*>("PupMenu");
+  ASSERT_NE(options, nullptr);
+  EXPECT_TRUE(options->isVisible());
+  options->hide();
+  // Ctrl and the wheel zoom the text, as on a note that had its widgets.
+  note = RestingNote();
+  ASSERT_NE(note, nullptr);
+  const QPoint onText(60, 60);
+  QWheelEvent wheel(onText, note->mapToGlobal(onText), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(note, &wheel);
+  EXPECT_TRUE(note->isAwake());
+  EXPECT_EQ(note->zoomPercent(), 110);
+}
+
+TEST_F(RestingNoteTest, ARestingNoteTakesAnotherProgramsChangeAndShowsIt) {
+  TFrmNote* note = RestingNote();
+  ASSERT_NE(note, nullptr);
+  const QImage before = Pixels(note);
+  std::unique_ptr<XbNoteStore> other = OpenStore();
+  NoteRecord was = *other->readNote(resting_.recNo);
+  NoteRecord changed = was;
+  changed.caption = "Changed";
+  changed.rtf = "{\\rtf1 written elsewhere, see https://example.com}";
+  changed.color = 0x00CCFFCC;
+  changed.capFontColor = 0x000000FF;
+  changed.zoom = 2;
+  ASSERT_EQ(other->storeNote({changed, NoteField::Caption | NoteField::Text | NoteField::Color |
+                                           NoteField::CapFontColor | NoteField::Zoom,
+                              was})
+                .result,
+            StoreResult::Done);
+  // What the controller's look at the tables hands each note.
+  note->takeOthers(*other->readNote(resting_.recNo));
+  EXPECT_FALSE(note->isAwake()) << "another program's change needs no widgets";
+  EXPECT_EQ(note->caption(), "Changed");
+  EXPECT_EQ(note->plainText(), "written elsewhere, see https://example.com");
+  EXPECT_EQ(note->windowTitle(), "Quillpad note: Changed");
+  EXPECT_EQ(note->zoomPercent(), 125);
+  EXPECT_FALSE(note->hasUnsavedChanges());
+  const QImage resting = Pixels(note);
+  EXPECT_NE(resting, before) << "the face shows the change";
+  // Woken now, the widgets show the very same pixels.
+  note->wake();
+  EXPECT_EQ(Pixels(note), resting);
+  // And nothing of it is stored back differently.
+  note->shutdownNote();
+  const NoteRecord stored = Record(resting_.recNo);
+  EXPECT_EQ(stored.caption, "Changed");
+  EXPECT_EQ(stored.rtf, changed.rtf);
+  EXPECT_EQ(stored.color, 0x00CCFFCCu);
+  EXPECT_EQ(stored.zoom, 2);
+}
+
+TEST_F(RestingNoteTest, ACollapsedOrZoomedNoteLooksTheSameRestingAndWoken) {
+  for (const bool collapsed : {false, true}) {
+    SCOPED_TRACE(collapsed ? "collapsed" : "expanded");
+    TFrmNote* note = RestingNote(collapsed);
+    ASSERT_NE(note, nullptr);
+    const QImage unzoomed = Pixels(note);
+    note->zoomBy(3);
+    EXPECT_FALSE(note->isAwake());
+    const QImage resting = Pixels(note);
+    if (!collapsed) EXPECT_NE(resting, unzoomed);
+    EXPECT_EQ(Pixels(note), resting) << "painted again, still zoomed";
+    note->wake();
+    EXPECT_EQ(Pixels(note), resting);
+    EXPECT_EQ(note->textArea()->zoomPercent(), 150);
+    if (!collapsed) continue;
+    // Woken folded, its expand button works.
+    auto* expand = note->findChild<QToolButton*>("BtnExpand");
+    ASSERT_NE(expand, nullptr);
+    expand->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isCollapsed() && !note->isFolding(); }, 3000));
+  }
+}
+
+TEST_F(RestingNoteTest, ALongNoteLooksTheSameWhateverNotePaintedBeforeIt) {
+  // The shared widgets carry what the last note left: a size, a fold, a
+  // scroll bar and where it was.
+  TFrmNote* small = RestingNote(true);
+  ASSERT_NE(small, nullptr);
+  NoteRecord record = Stored("Long", QRect(300, 50, 220, 160), true);
+  QByteArray rtf = "{\\rtf1 ";
+  for (int line = 0; line < 40; ++line) rtf += "A line of a long note that needs its scroll bar.\\par ";
+  record.rtf = rtf + "}";
+  ASSERT_EQ(store_->updateNote(record, Showing::Shown), StoreResult::Done);
+  TFrmNote* long_ = new TFrmNote(*store_, services_, *controller_, 98);
+  long_->setAttribute(Qt::WA_DeleteOnClose, false);
+  long_->fillRecord(Record(record.recNo));
+  long_->setAttribute(Qt::WA_DontShowOnScreen);
+  long_->show();
+  const QImage first = Pixels(long_);
+  Pixels(small);
+  EXPECT_EQ(Pixels(long_), first) << "painted again after another note";
+  long_->wake();
+  EXPECT_EQ(Pixels(long_), first) << "woken";
+  delete long_;
+}
+
+}  // namespace
+}  // namespace qp
