@@ -11,12 +11,8 @@
 
 namespace qp {
 
-namespace {
-
-// The texts are the note window's: translated in its context.
-QString Tr(const char* text) { return QCoreApplication::translate("qp::TFrmNote", text); }
-
-}  // namespace
+// The texts are the note window's, translated in its context; written out
+// in each call so that lupdate finds them.
 
 NoteWidgets NoteWidgets::build(QWidget& window) {
   NoteWidgets w;
@@ -39,24 +35,25 @@ NoteWidgets NoteWidgets::build(QWidget& window) {
 
   w.btnMenu = new GlyphButton(GlyphButton::Glyph::Menu, w.panel);
   w.btnMenu->setObjectName("BtnMenu");
-  w.btnMenu->setToolTip(Tr("Options"));
-  w.btnMenu->setAccessibleName(Tr("Options"));
-  w.btnMenu->setAccessibleDescription(Tr("The note's menu"));
+  w.btnMenu->setToolTip(QCoreApplication::translate("qp::TFrmNote", "Options"));
+  w.btnMenu->setAccessibleName(QCoreApplication::translate("qp::TFrmNote", "Options"));
+  w.btnMenu->setAccessibleDescription(QCoreApplication::translate("qp::TFrmNote", "The note's menu"));
   w.caption = new QLabel(w.panel);
   w.caption->setObjectName("EdNoteCaption");
-  w.caption->setToolTip(Tr("Double click here to change note title"));
-  w.caption->setAccessibleDescription(Tr("Double click here to change note title"));
+  w.caption->setToolTip(QCoreApplication::translate("qp::TFrmNote", "Double click here to change note title"));
+  w.caption->setAccessibleDescription(
+      QCoreApplication::translate("qp::TFrmNote", "Double click here to change note title"));
   w.caption->setMouseTracking(true);
   w.caption->setMinimumWidth(10);
   w.caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   w.btnCollapse = new GlyphButton(GlyphButton::Glyph::Collapse, w.panel);
   w.btnCollapse->setObjectName("BtnCloseUp");
-  w.btnCollapse->setToolTip(Tr("Collapse Note"));
-  w.btnCollapse->setAccessibleName(Tr("Collapse Note"));
+  w.btnCollapse->setToolTip(QCoreApplication::translate("qp::TFrmNote", "Collapse Note"));
+  w.btnCollapse->setAccessibleName(QCoreApplication::translate("qp::TFrmNote", "Collapse Note"));
   w.btnExit = new GlyphButton(GlyphButton::Glyph::Hide, w.panel);
   w.btnExit->setObjectName("BtnExit");
-  w.btnExit->setToolTip(Tr("Hide Note"));
-  w.btnExit->setAccessibleName(Tr("Hide Note"));
+  w.btnExit->setToolTip(QCoreApplication::translate("qp::TFrmNote", "Hide Note"));
+  w.btnExit->setAccessibleName(QCoreApplication::translate("qp::TFrmNote", "Hide Note"));
   w.strip->addWidget(w.btnMenu);
   w.strip->addWidget(w.caption, 1);
   w.strip->addWidget(w.btnCollapse);
@@ -67,8 +64,8 @@ NoteWidgets NoteWidgets::build(QWidget& window) {
   w.text->setFrameShape(QFrame::NoFrame);
   w.text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   w.text->setPrintJobName("Quillpad");
-  w.text->setDialogCaption(Tr("Edit Note Text"));
-  w.text->setAccessibleName(Tr("Note text"));
+  w.text->setDialogCaption(QCoreApplication::translate("qp::TFrmNote", "Edit Note Text"));
+  w.text->setAccessibleName(QCoreApplication::translate("qp::TFrmNote", "Note text"));
   column->addWidget(w.text, 1);
   return w;
 }
@@ -77,8 +74,8 @@ GlyphButton* NoteWidgets::expandButton() {
   if (btnExpand) return btnExpand;
   btnExpand = new GlyphButton(GlyphButton::Glyph::Expand, panel);
   btnExpand->setObjectName("BtnExpand");
-  btnExpand->setToolTip(Tr("Expand Note"));
-  btnExpand->setAccessibleName(Tr("Expand Note"));
+  btnExpand->setToolTip(QCoreApplication::translate("qp::TFrmNote", "Expand Note"));
+  btnExpand->setAccessibleName(QCoreApplication::translate("qp::TFrmNote", "Expand Note"));
   btnExpand->setGlyphColor(btnExit->glyphColor());
   btnExpand->hide();
   strip->insertWidget(strip->indexOf(btnCollapse) + 1, btnExpand);
@@ -108,7 +105,8 @@ void NoteWidgets::showCaption(const QString& text) {
   caption->setText(text);
   // An Arabic or Hebrew caption starts at the strip's right end.
   caption->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-  caption->setToolTip(text.isEmpty() ? Tr("Double click here to change note title") : text);
+  caption->setToolTip(
+      text.isEmpty() ? QCoreApplication::translate("qp::TFrmNote", "Double click here to change note title") : text);
 }
 
 void NoteWidgets::showFolded(bool collapsed) {
