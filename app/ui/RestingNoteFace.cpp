@@ -24,7 +24,13 @@ struct Face {
     // As a note window's: the layout would otherwise keep it as tall as the
     // text needs, and a collapsed note's strip would go down its middle.
     window.setMinimumSize(kNoteMinWidth, kCollapsedHeight);
+    blank.setDefaultFont(textFont);
+    widgets.text->setDocument(&blank);
   }
+  // The text control's own document, empty: notes' texts are drawn over
+  // it. Kept here, not by the control, which would delete it when lent
+  // another; made before the window, which goes first.
+  QTextDocument blank;
   QWidget window;
   NoteWidgets widgets = NoteWidgets::build(window);
   QFont captionFont = widgets.caption->font();
@@ -32,8 +38,8 @@ struct Face {
   // What the widgets show now. Most notes share their colours and fonts,
   // and a note painted again shows what it showed: only what differs from
   // the last note painted is set, each setting costing the widgets a pass
-  // of events and a new layout. The document stays lent until another note
-  // paints or the note wakes, so a note painted again is not laid out anew.
+  // of events and a new layout. A document lent to the text control
+  // (below) stays lent until another note paints or the note wakes.
   NoteLook shown;
   bool painted = false;  // shown holds nothing yet
 };
@@ -57,6 +63,66 @@ Face& Shared() {
   return *face;
 }
 
+// Gives the text control its own empty document back. Handing a control
+// another document clears the device the one it held was laid out on: a
+// zoomed note's is put back.
+void TakeBack(Face& face) {
+  QTextDocument* lent = face.shown.document;
+  if (!lent) return;
+  QPaintDevice* device = lent->documentLayout()->paintDevice();
+  face.widgets.text->setDocument(&face.blank);
+  lent->documentLayout()->setPaintDevice(device);
+  face.shown.document = nullptr;
+}
+
+// Lays `document` out as the text control lays out its own, at the width
+// of its viewport (laid out anew only when that or the wrapping differs).
+// False when the text then needs a scroll bar.
+bool FitsViewport(QTextDocument& document, const RichEdit& text) {
+  QTextOption option = document.defaultTextOption();
+  if (option.wrapMode() != text.wordWrapMode()) {
+    option.setWrapMode(text.wordWrapMode());
+    document.setDefaultTextOption(option);
+  }
+  const QSize viewport = text.viewport()->size();
+  const QSizeF page(viewport.width(), -1);
+  if (document.pageSize() != page) document.setPageSize(page);
+  const QSize needed = document.documentLayout()->documentSize().toSize();
+  return needed.width() <= viewport.width() && needed.height() <= viewport.height();
+}
+
+// Draws `document` into the text control's viewport as the control paints
+// its own: from the top, clipped to the viewport, in the control's palette,
+// without a caret.
+void DrawText(QPainter& painter, const QWidget& window, const RichEdit& text, QTextDocument& document) {
+  const QWidget* viewport = text.viewport();
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = text.palette();
+  context.clip = viewport->rect();
+  painter.save();
+  painter.translate(viewport->mapTo(&window, QPoint()));
+  painter.setClipRect(context.clip, Qt::IntersectClip);
+  document.documentLayout()->draw(&painter, context);
+  painter.restore();
+}
+
+// Most texts fit their note and are drawn over the control's empty one,
+// which spares lending each its document (the control's connections each
+// way and a layout each time). A text that needs the scroll bar is lent,
+// so that the control draws the bar, until another note paints or it wakes.
+bool LendIfScrolled(Face& face, QTextDocument& document) {
+  TakeBack(face);
+  RichEdit& text = *face.widgets.text;
+  if (FitsViewport(document, text)) return false;
+  text.setDocument(&document);
+  face.shown.document = &document;
+  // An untouched note shows its text from the top, its caret at the start,
+  // whatever the last note lent was scrolled to.
+  text.verticalScrollBar()->setValue(0);
+  text.horizontalScrollBar()->setValue(0);
+  return true;
+}
+
 }  // namespace
 
 void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
@@ -64,10 +130,11 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   NoteWidgets& w = face.widgets;
   NoteLook& shown = face.shown;
   if (look.size != shown.size) {
+    // A text lent in the old size might keep a scroll bar it no longer needs.
+    TakeBack(face);
     face.window.resize(look.size);
     // The widgets of a window never shown take a new size as they are
-    // rendered: taken now, before the text is lent, or a text laid out in
-    // the old size that needed a scroll bar would keep it in the new one.
+    // rendered: taken now, before the text is measured against them.
     static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
     face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
   }
@@ -78,26 +145,18 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   if (all || look.caption != shown.caption) w.showCaption(look.caption);
   if (all || look.collapsed != shown.collapsed) w.showFolded(look.collapsed);
   if (all || look.readOnly != shown.readOnly) w.text->setReadOnly(look.readOnly);
-  // Lending a document to a text control resets the device the document
-  // it held was laid out on; each note's is set again as it is lent.
-  look.document->documentLayout()->setPaintDevice(look.zoomDevice);
-  w.text->setDocument(look.document);
-  // An untouched note shows its text from the top, its caret at the start,
-  // whatever the last note painted was scrolled to.
-  w.text->verticalScrollBar()->setValue(0);
-  w.text->horizontalScrollBar()->setValue(0);
+  QTextDocument* const lent = shown.document;
   shown = look;
+  shown.document = lent;
   face.painted = true;
+  const bool drawnByControl = !look.collapsed && (lent == look.document || LendIfScrolled(face, *look.document));
   face.window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  if (!look.collapsed && !drawnByControl) DrawText(painter, face.window, *w.text, *look.document);
 }
 
 void RestingNoteFace::release(QTextDocument* document) {
   Face* face = Slot();
-  if (!face || face->shown.document != document) return;
-  // An empty one of its own again. The document is left without a device
-  // to be laid out on: its note gives it the one it needs.
-  face->widgets.text->setDocument(nullptr);
-  face->shown.document = nullptr;
+  if (face && face->shown.document == document) TakeBack(*face);
 }
 
 QFont RestingNoteFace::captionFont() { return Shared().captionFont; }
