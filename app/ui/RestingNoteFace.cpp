@@ -63,28 +63,29 @@ Face& Shared() {
   return *face;
 }
 
-// Gives the text control its own empty document back. Handing a control
-// another document clears the device the one it held was laid out on: a
-// zoomed note's is put back.
-void TakeBack(Face& face) {
+// Shows `document` (null: the control's own empty one) in the text
+// control. Handing a control another document clears the device the one it
+// held was laid out on: a zoomed note's is put back.
+void Lend(Face& face, QTextDocument* document) {
   QTextDocument* lent = face.shown.document;
-  if (!lent) return;
-  QPaintDevice* device = lent->documentLayout()->paintDevice();
-  face.widgets.text->setDocument(&face.blank);
-  lent->documentLayout()->setPaintDevice(device);
-  face.shown.document = nullptr;
+  if (lent == document) return;
+  QPaintDevice* device = lent ? lent->documentLayout()->paintDevice() : nullptr;
+  face.widgets.text->setDocument(document ? document : &face.blank);
+  if (lent) lent->documentLayout()->setPaintDevice(device);
+  face.shown.document = document;
 }
 
 // Lays `document` out as the text control lays out its own, at the width
-// of its viewport (laid out anew only when that or the wrapping differs).
-// False when the text then needs a scroll bar.
+// of its viewport without scroll bars (laid out anew only when that or the
+// wrapping differs). False when the text then needs a scroll bar.
 bool FitsViewport(QTextDocument& document, const RichEdit& text) {
   QTextOption option = document.defaultTextOption();
   if (option.wrapMode() != text.wordWrapMode()) {
     option.setWrapMode(text.wordWrapMode());
     document.setDefaultTextOption(option);
   }
-  const QSize viewport = text.viewport()->size();
+  // The control has no frame: its viewport is all of it but the bars.
+  const QSize viewport = text.contentsRect().size();
   const QSizeF page(viewport.width(), -1);
   if (document.pageSize() != page) document.setPageSize(page);
   const QSize needed = document.documentLayout()->documentSize().toSize();
@@ -111,15 +112,15 @@ void DrawText(QPainter& painter, const QWidget& window, const RichEdit& text, QT
 // way and a layout each time). A text that needs the scroll bar is lent,
 // so that the control draws the bar, until another note paints or it wakes.
 bool LendIfScrolled(Face& face, QTextDocument& document) {
-  TakeBack(face);
-  RichEdit& text = *face.widgets.text;
-  if (FitsViewport(document, text)) return false;
-  text.setDocument(&document);
-  face.shown.document = &document;
+  if (FitsViewport(document, *face.widgets.text)) {
+    Lend(face, nullptr);
+    return false;
+  }
+  Lend(face, &document);
   // An untouched note shows its text from the top, its caret at the start,
   // whatever the last note lent was scrolled to.
-  text.verticalScrollBar()->setValue(0);
-  text.horizontalScrollBar()->setValue(0);
+  face.widgets.text->verticalScrollBar()->setValue(0);
+  face.widgets.text->horizontalScrollBar()->setValue(0);
   return true;
 }
 
@@ -131,7 +132,7 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   NoteLook& shown = face.shown;
   if (look.size != shown.size) {
     // A text lent in the old size might keep a scroll bar it no longer needs.
-    TakeBack(face);
+    Lend(face, nullptr);
     face.window.resize(look.size);
     // The widgets of a window never shown take a new size as they are
     // rendered: taken now, before the text is measured against them.
@@ -156,7 +157,7 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
 
 void RestingNoteFace::release(QTextDocument* document) {
   Face* face = Slot();
-  if (face && face->shown.document == document) TakeBack(*face);
+  if (face && face->shown.document == document) Lend(*face, nullptr);
 }
 
 QFont RestingNoteFace::captionFont() { return Shared().captionFont; }
