@@ -1,10 +1,13 @@
 #include "app/ui/RestingNoteFace.h"
 
+#include <array>
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWidget>
@@ -42,6 +45,14 @@ struct Face {
   // (below) stays lent until another note paints or the note wakes.
   NoteLook shown;
   bool painted = false;  // shown holds nothing yet
+  // All the face shows but the caption and the text: the same for most
+  // notes, rendered once (the walk of the widgets and the style's drawing
+  // of the frame, the buttons and a scroll bar cost more than the rest of
+  // a paint) and copied. What it leaves out, `live`, is rendered per note.
+  QPixmap chrome;
+  QRegion live;
+  std::array<int, 8> bars{};
+  bool chromeStale = true;
 };
 
 Face*& Slot() {
@@ -124,6 +135,15 @@ bool LendIfScrolled(Face& face, QTextDocument& document) {
   return true;
 }
 
+// What the scroll bars of the text control show: whether each is there,
+// its range, step and position.
+std::array<int, 8> ScrollBars(const RichEdit& text) {
+  const QScrollBar* v = text.verticalScrollBar();
+  const QScrollBar* h = text.horizontalScrollBar();
+  return {v->isVisibleTo(&text), v->maximum(), v->pageStep(), v->value(),
+          h->isVisibleTo(&text), h->maximum(), h->pageStep(), h->value()};
+}
+
 }  // namespace
 
 void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
@@ -140,18 +160,44 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
   }
   const bool all = !face.painted;
+  bool& stale = face.chromeStale;
+  stale |= all || look.size != shown.size;
   if (all || look.color != shown.color || look.captionFont != shown.captionFont ||
-      look.captionColor != shown.captionColor)
+      look.captionColor != shown.captionColor) {
     w.showColors(look.color, look.captionFont, look.captionColor);
+    stale = true;
+  }
   if (all || look.caption != shown.caption) w.showCaption(look.caption);
-  if (all || look.collapsed != shown.collapsed) w.showFolded(look.collapsed);
+  if (all || look.collapsed != shown.collapsed) {
+    w.showFolded(look.collapsed);
+    stale = true;
+  }
   if (all || look.readOnly != shown.readOnly) w.text->setReadOnly(look.readOnly);
   QTextDocument* const lent = shown.document;
   shown = look;
   shown.document = lent;
   face.painted = true;
   const bool drawnByControl = !look.collapsed && (lent == look.document || LendIfScrolled(face, *look.document));
-  face.window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+  QRegion live(w.caption->geometry().translated(w.caption->parentWidget()->mapTo(&face.window, QPoint())));
+  if (!look.collapsed) live += QRect(w.text->viewport()->mapTo(&face.window, QPoint()), w.text->viewport()->size());
+  const std::array<int, 8> bars = ScrollBars(*w.text);
+  const qreal ratio = painter.device()->devicePixelRatio();
+  if (stale || live != face.live || bars != face.bars || face.chrome.devicePixelRatio() != ratio) {
+    face.chrome = QPixmap(look.size * ratio);
+    face.chrome.setDevicePixelRatio(ratio);
+    // Opaque, so that the copy is the screen's own format; the part left
+    // out is painted over by each note's.
+    face.chrome.fill(Qt::black);
+    const QRegion chrome = QRegion(face.window.rect()) - live;
+    face.window.render(&face.chrome, chrome.boundingRect().topLeft(), chrome, flags);
+    face.live = live;
+    face.bars = bars;
+    stale = false;
+  }
+  painter.drawPixmap(0, 0, face.chrome);
+  // (A region is rendered from its bounding rectangle's corner.)
+  face.window.render(&painter, live.boundingRect().topLeft(), live, flags);
   if (!look.collapsed && !drawnByControl) DrawText(painter, face.window, *w.text, *look.document);
 }
 

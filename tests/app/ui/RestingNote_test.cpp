@@ -260,8 +260,9 @@ TEST_F(RestingNoteTest, ALongNoteLooksTheSameWhateverNotePaintedBeforeIt) {
 
 // What the face draws itself rather than through the shared widgets: the
 // text over the control's empty one, in the note's colours, wrapped at the
-// control's width and zoomed. Each kind of note is painted after another
-// that left the widgets differently (size, colours, fold, a lent text with
+// control's width and zoomed, and the caption over a copy of what notes of
+// the same look share. Each kind of note is painted after another that left
+// the widgets differently (size, colours, caption, fold, a lent text with
 // its scroll bar), and the woken note shows the very same pixels.
 TEST_F(RestingNoteTest, EveryKindOfNoteLooksTheSameRestingAndWoken) {
   struct Kind {
@@ -283,6 +284,8 @@ TEST_F(RestingNoteTest, EveryKindOfNoteLooksTheSameRestingAndWoken) {
       "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360 bread\\par}";
   const Kind kinds[] = {
       {"links", QRect(10, 10, 220, 150), "{\\rtf1 see https://example.com/a/path and write to mail@example.com}"},
+      {"the same look, another caption", QRect(10, 10, 220, 150), "{\\rtf1 Another text}", "Another caption"},
+      {"no caption", QRect(10, 10, 220, 150), "{\\rtf1 Untitled}", ""},
       {"bold, italic, underlined", QRect(20, 20, 200, 140),
        "{\\rtf1 plain \\b bold\\b0  \\i italic\\i0  \\ul underlined\\ul0  \\fs40 big\\fs24}"},
       {"a long note with its scroll bar", QRect(30, 30, 200, 120), longText},
