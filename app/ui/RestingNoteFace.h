@@ -5,9 +5,11 @@
 // else a note needs. Its face shows exactly what its widgets would: one
 // never-shown set of the same widgets (NoteWidgets), shared by every note,
 // is given the note's size, colours, caption and fold and rendered into the
-// note's painter, and the note's own text document is drawn over its empty
-// text area as the text control would draw it. The first touch wakes the
-// note into its own widgets (TFrmNote).
+// note's painter: what notes of one look share is rendered once and copied,
+// the caption and the text area per note. The note's own text document is
+// drawn over the empty text area as the text control would draw it (a text
+// that needs the scroll bar is lent to the control instead). The first
+// touch wakes the note into its own widgets (TFrmNote).
 #include <QColor>
 #include <QFont>
 #include <QSize>
