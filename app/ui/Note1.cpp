@@ -848,7 +848,6 @@ void TFrmNote::paintEvent(QPaintEvent* event) {
   look.collapsed = collapsed_;
   look.readOnly = readOnly_;
   look.document = document_;
-  look.zoomDevice = restingZoom_.get();
   RestingNoteFace::paint(painter, look);
 }
 

@@ -1,10 +1,13 @@
 #include "app/ui/RestingNoteFace.h"
 
+#include <array>
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWidget>
@@ -24,7 +27,13 @@ struct Face {
     // As a note window's: the layout would otherwise keep it as tall as the
     // text needs, and a collapsed note's strip would go down its middle.
     window.setMinimumSize(kNoteMinWidth, kCollapsedHeight);
+    blank.setDefaultFont(textFont);
+    widgets.text->setDocument(&blank);
   }
+  // The text control's own document, empty: notes' texts are drawn over
+  // it. Kept here, not by the control, which would delete it when lent
+  // another; made before the window, which goes first.
+  QTextDocument blank;
   QWidget window;
   NoteWidgets widgets = NoteWidgets::build(window);
   QFont captionFont = widgets.caption->font();
@@ -32,10 +41,18 @@ struct Face {
   // What the widgets show now. Most notes share their colours and fonts,
   // and a note painted again shows what it showed: only what differs from
   // the last note painted is set, each setting costing the widgets a pass
-  // of events and a new layout. The document stays lent until another note
-  // paints or the note wakes, so a note painted again is not laid out anew.
+  // of events and a new layout. A document lent to the text control
+  // (below) stays lent until another note paints or the note wakes.
   NoteLook shown;
   bool painted = false;  // shown holds nothing yet
+  // All the face shows but the caption and the text: the same for most
+  // notes, rendered once (the walk of the widgets and the style's drawing
+  // of the frame, the buttons and a scroll bar cost more than the rest of
+  // a paint) and copied. What it leaves out, `live`, is rendered per note.
+  QPixmap chrome;
+  QRegion live;
+  std::array<int, 8> bars{};
+  bool chromeStale = true;
 };
 
 Face*& Slot() {
@@ -57,6 +74,76 @@ Face& Shared() {
   return *face;
 }
 
+// Shows `document` (null: the control's own empty one) in the text
+// control. Handing a control another document clears the device the one it
+// held was laid out on: a zoomed note's is put back.
+void Lend(Face& face, QTextDocument* document) {
+  QTextDocument* lent = face.shown.document;
+  if (lent == document) return;
+  QPaintDevice* device = lent ? lent->documentLayout()->paintDevice() : nullptr;
+  face.widgets.text->setDocument(document ? document : &face.blank);
+  if (lent) lent->documentLayout()->setPaintDevice(device);
+  face.shown.document = document;
+}
+
+// Lays `document` out as the text control lays out its own, at the width
+// of its viewport without scroll bars (laid out anew only when that or the
+// wrapping differs). False when the text then needs a scroll bar.
+bool FitsViewport(QTextDocument& document, const RichEdit& text) {
+  QTextOption option = document.defaultTextOption();
+  if (option.wrapMode() != text.wordWrapMode()) {
+    option.setWrapMode(text.wordWrapMode());
+    document.setDefaultTextOption(option);
+  }
+  // The control has no frame: its viewport is all of it but the bars.
+  const QSize viewport = text.contentsRect().size();
+  const QSizeF page(viewport.width(), -1);
+  if (document.pageSize() != page) document.setPageSize(page);
+  const QSize needed = document.documentLayout()->documentSize().toSize();
+  return needed.width() <= viewport.width() && needed.height() <= viewport.height();
+}
+
+// Draws `document` into the text control's viewport as the control paints
+// its own: from the top, clipped to the viewport, in the control's palette,
+// without a caret.
+void DrawText(QPainter& painter, const QWidget& window, const RichEdit& text, QTextDocument& document) {
+  const QWidget* viewport = text.viewport();
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = text.palette();
+  context.clip = viewport->rect();
+  painter.save();
+  painter.translate(viewport->mapTo(&window, QPoint()));
+  painter.setClipRect(context.clip, Qt::IntersectClip);
+  document.documentLayout()->draw(&painter, context);
+  painter.restore();
+}
+
+// Most texts fit their note and are drawn over the control's empty one,
+// which spares lending each its document (the control's connections each
+// way and a layout each time). A text that needs the scroll bar is lent,
+// so that the control draws the bar, until another note paints or it wakes.
+bool LendIfScrolled(Face& face, QTextDocument& document) {
+  if (FitsViewport(document, *face.widgets.text)) {
+    Lend(face, nullptr);
+    return false;
+  }
+  Lend(face, &document);
+  // An untouched note shows its text from the top, its caret at the start,
+  // whatever the last note lent was scrolled to.
+  face.widgets.text->verticalScrollBar()->setValue(0);
+  face.widgets.text->horizontalScrollBar()->setValue(0);
+  return true;
+}
+
+// What the scroll bars of the text control show: whether each is there,
+// its range, step and position.
+std::array<int, 8> ScrollBars(const RichEdit& text) {
+  const QScrollBar* v = text.verticalScrollBar();
+  const QScrollBar* h = text.horizontalScrollBar();
+  return {v->isVisibleTo(&text), v->maximum(), v->pageStep(), v->value(),
+          h->isVisibleTo(&text), h->maximum(), h->pageStep(), h->value()};
+}
+
 }  // namespace
 
 void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
@@ -64,40 +151,59 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
   NoteWidgets& w = face.widgets;
   NoteLook& shown = face.shown;
   if (look.size != shown.size) {
+    // A text lent in the old size might keep a scroll bar it no longer needs.
+    Lend(face, nullptr);
     face.window.resize(look.size);
     // The widgets of a window never shown take a new size as they are
-    // rendered: taken now, before the text is lent, or a text laid out in
-    // the old size that needed a scroll bar would keep it in the new one.
+    // rendered: taken now, before the text is measured against them.
     static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
     face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
   }
   const bool all = !face.painted;
+  bool& stale = face.chromeStale;
+  stale |= all || look.size != shown.size;
   if (all || look.color != shown.color || look.captionFont != shown.captionFont ||
-      look.captionColor != shown.captionColor)
+      look.captionColor != shown.captionColor) {
     w.showColors(look.color, look.captionFont, look.captionColor);
+    stale = true;
+  }
   if (all || look.caption != shown.caption) w.showCaption(look.caption);
-  if (all || look.collapsed != shown.collapsed) w.showFolded(look.collapsed);
+  if (all || look.collapsed != shown.collapsed) {
+    w.showFolded(look.collapsed);
+    stale = true;
+  }
   if (all || look.readOnly != shown.readOnly) w.text->setReadOnly(look.readOnly);
-  // Lending a document to a text control resets the device the document
-  // it held was laid out on; each note's is set again as it is lent.
-  look.document->documentLayout()->setPaintDevice(look.zoomDevice);
-  w.text->setDocument(look.document);
-  // An untouched note shows its text from the top, its caret at the start,
-  // whatever the last note painted was scrolled to.
-  w.text->verticalScrollBar()->setValue(0);
-  w.text->horizontalScrollBar()->setValue(0);
+  QTextDocument* const lent = shown.document;
   shown = look;
+  shown.document = lent;
   face.painted = true;
-  face.window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  const bool drawnByControl = !look.collapsed && (lent == look.document || LendIfScrolled(face, *look.document));
+  const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+  QRegion live(w.caption->geometry().translated(w.caption->parentWidget()->mapTo(&face.window, QPoint())));
+  if (!look.collapsed) live += QRect(w.text->viewport()->mapTo(&face.window, QPoint()), w.text->viewport()->size());
+  const std::array<int, 8> bars = ScrollBars(*w.text);
+  const qreal ratio = painter.device()->devicePixelRatio();
+  if (stale || live != face.live || bars != face.bars || face.chrome.devicePixelRatio() != ratio) {
+    face.chrome = QPixmap(look.size * ratio);
+    face.chrome.setDevicePixelRatio(ratio);
+    // Opaque, so that the copy is the screen's own format; the part left
+    // out is painted over by each note's.
+    face.chrome.fill(Qt::black);
+    const QRegion chrome = QRegion(face.window.rect()) - live;
+    face.window.render(&face.chrome, chrome.boundingRect().topLeft(), chrome, flags);
+    face.live = live;
+    face.bars = bars;
+    stale = false;
+  }
+  painter.drawPixmap(0, 0, face.chrome);
+  // (A region is rendered from its bounding rectangle's corner.)
+  face.window.render(&painter, live.boundingRect().topLeft(), live, flags);
+  if (!look.collapsed && !drawnByControl) DrawText(painter, face.window, *w.text, *look.document);
 }
 
 void RestingNoteFace::release(QTextDocument* document) {
   Face* face = Slot();
-  if (!face || face->shown.document != document) return;
-  // An empty one of its own again. The document is left without a device
-  // to be laid out on: its note gives it the one it needs.
-  face->widgets.text->setDocument(nullptr);
-  face->shown.document = nullptr;
+  if (face && face->shown.document == document) Lend(*face, nullptr);
 }
 
 QFont RestingNoteFace::captionFont() { return Shared().captionFont; }

@@ -4,15 +4,17 @@
 // more CPU for a tree of widgets per window than the program spends on all
 // else a note needs. Its face shows exactly what its widgets would: one
 // never-shown set of the same widgets (NoteWidgets), shared by every note,
-// is given the note's size, colours, caption and fold, lent the note's own
-// text document and rendered into the note's painter. The first touch wakes
-// the note into its own widgets (TFrmNote).
+// is given the note's size, colours, caption and fold and rendered into the
+// note's painter: what notes of one look share is rendered once and copied,
+// the caption and the text area per note. The note's own text document is
+// drawn over the empty text area as the text control would draw it (a text
+// that needs the scroll bar is lent to the control instead). The first
+// touch wakes the note into its own widgets (TFrmNote).
 #include <QColor>
 #include <QFont>
 #include <QSize>
 #include <QString>
 
-class QPaintDevice;
 class QPainter;
 class QTextDocument;
 
@@ -27,10 +29,8 @@ struct NoteLook {
   QString caption;
   bool collapsed = false;
   bool readOnly = false;
+  // Laid out on the device its note gives it (a zoomed note's).
   QTextDocument* document = nullptr;
-  // The device the document is laid out on while zoomed, or null: lending
-  // the document to a text control resets it, so the face puts it back.
-  QPaintDevice* zoomDevice = nullptr;
 };
 
 class RestingNoteFace {

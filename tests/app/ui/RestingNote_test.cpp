@@ -14,6 +14,8 @@
 #include <QWheelEvent>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/ui/NoteMn.h"
 #include "richtext/RichEdit.h"
@@ -254,6 +256,86 @@ TEST_F(RestingNoteTest, ALongNoteLooksTheSameWhateverNotePaintedBeforeIt) {
   long_->wake();
   EXPECT_EQ(Pixels(long_), first) << "woken";
   delete long_;
+}
+
+// What the face draws itself rather than through the shared widgets: the
+// text over the control's empty one, in the note's colours, wrapped at the
+// control's width and zoomed, and the caption over a copy of what notes of
+// the same look share. Each kind of note is painted after another that left
+// the widgets differently (size, colours, caption, fold, a lent text with
+// its scroll bar), and the woken note shows the very same pixels.
+TEST_F(RestingNoteTest, EveryKindOfNoteLooksTheSameRestingAndWoken) {
+  struct Kind {
+    const char* name;
+    QRect place;
+    QByteArray rtf;
+    QString caption = "Note";
+    quint32 color = kDefaultNoteColor;
+    quint32 captionColor = 0;
+    int zoom = 0;
+    bool collapsed = false;
+  };
+  QByteArray longText = "{\\rtf1 ";
+  for (int line = 0; line < 30; ++line) longText += "Line " + QByteArray::number(line) + " of a long note.\\par ";
+  longText += "}";
+  const QByteArray bullets =
+      "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\f0"
+      "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360 milk\\par"
+      "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360 bread\\par}";
+  const Kind kinds[] = {
+      {"links", QRect(10, 10, 220, 150), "{\\rtf1 see https://example.com/a/path and write to mail@example.com}"},
+      {"the same look, another caption", QRect(10, 10, 220, 150), "{\\rtf1 Another text}", "Another caption"},
+      {"no caption", QRect(10, 10, 220, 150), "{\\rtf1 Untitled}", ""},
+      {"bold, italic, underlined", QRect(20, 20, 200, 140),
+       "{\\rtf1 plain \\b bold\\b0  \\i italic\\i0  \\ul underlined\\ul0  \\fs40 big\\fs24}"},
+      {"a long note with its scroll bar", QRect(30, 30, 200, 120), longText},
+      {"zoomed", QRect(30, 30, 200, 120), "{\\rtf1 Zoomed text that wraps onto a second line}", "Zoomed",
+       kDefaultNoteColor, 0, 3},
+      {"dark", QRect(40, 40, 180, 130), "{\\rtf1 Light text on a dark note, https://example.com}", "Dark",
+       0x00302020, 0x00FFFFFF},
+      {"a zoomed long note", QRect(50, 50, 200, 120), longText, "Long", kDefaultNoteColor, 0, -2},
+      {"a caption cut at the strip", QRect(40, 40, 160, 130), "{\\rtf1 Short}",
+       "A caption far too long to fit in the strip of a narrow note"},
+      {"Russian", QRect(40, 40, 200, 130),
+       "{\\rtf1 \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?, \\u1084?\\u1080?\\u1088?}",
+       QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82")},
+      {"a word longer than the note", QRect(40, 40, 140, 130),
+       "{\\rtf1 Supercalifragilisticexpialidocious-and-then-some-more-letters}"},
+      {"bullets", QRect(40, 40, 200, 130), bullets},
+      {"collapsed", QRect(40, 40, 200, 130), "{\\rtf1 Folded away}", "Collapsed", 0x00CCFFCC, 0x000000FF, 0, true},
+  };
+  Start();
+  std::vector<std::unique_ptr<TFrmNote>> notes;
+  int handle = 100;
+  for (const Kind& kind : kinds) {
+    NoteRecord record = Stored(kind.caption, kind.place, true, kind.collapsed);
+    record.rtf = kind.rtf;
+    record.color = kind.color;
+    record.capFontColor = kind.captionColor;
+    record.zoom = kind.zoom;
+    ASSERT_EQ(store_->updateNote(record, Showing::Shown), StoreResult::Done);
+    auto note = std::make_unique<TFrmNote>(*store_, services_, *controller_, handle++);
+    note->setAttribute(Qt::WA_DeleteOnClose, false);
+    note->fillRecord(Record(record.recNo));
+    note->setAttribute(Qt::WA_DontShowOnScreen);
+    note->show();
+    notes.push_back(std::move(note));
+  }
+  std::vector<QImage> resting;
+  for (const auto& note : notes) resting.push_back(Pixels(note.get()));
+  // Painted again in the other order, each after a different neighbour.
+  for (size_t i = notes.size(); i-- > 0;) {
+    SCOPED_TRACE(kinds[i].name);
+    EXPECT_EQ(Pixels(notes[i].get()), resting[i]) << "painted again after another note";
+  }
+  for (size_t i = 0; i < notes.size(); ++i) {
+    SCOPED_TRACE(kinds[i].name);
+    EXPECT_FALSE(notes[i]->isAwake());
+    notes[i]->wake();
+    EXPECT_EQ(Pixels(notes[i].get()), resting[i]) << "woken";
+    // The woken one's neighbour, still resting, is not disturbed by it.
+    if (i + 1 < notes.size()) EXPECT_EQ(Pixels(notes[i + 1].get()), resting[i + 1]);
+  }
 }
 
 }  // namespace
