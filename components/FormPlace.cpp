@@ -2,6 +2,10 @@
 
 #include "components/IniFile.h"
 #include "components/ScreenPlace.h"
+#include "components/WindowManagerHints.h"
+
+#include <QEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -28,7 +32,31 @@ std::optional<int> ParsePiece(const QString& piece) {
 
 TFormPlace::TFormPlace(QWidget* owner) : QObject(owner), owner_(owner) {
   // Learns the frame the window manager gives the window, for the save.
-  if (owner) qp::WhenFramed(*owner, [] {});
+  if (owner) {
+    qp::WhenFramed(*owner, [] {});
+    owner->installEventFilter(this);
+  }
+}
+
+bool TFormPlace::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner_ && event->type() == QEvent::Show) learnFrame(40);
+  return false;
+}
+
+void TFormPlace::learnFrame(int tries) {
+  // The save comes after the window has hidden, when the window manager
+  // may already have taken its frame off it, so the frame is read while it
+  // shows. The events that learn it as the window is framed can all come
+  // before the window manager sets it (a window closed soon after it first
+  // showed was then saved without its frame and came back smaller, moved
+  // in): until it is there, it is asked for again.
+  if (!owner_ || !owner_->isVisible()) return;
+  const std::optional<QMargins> frame = qp::FrameExtents(*owner_);
+  if (frame && !frame->isNull()) {
+    qp::DeviceFrameMarginsOf(*owner_);  // kept for the save
+    return;
+  }
+  if (tries > 0) QTimer::singleShot(50, this, [this, tries] { learnFrame(tries - 1); });
 }
 
 QString TFormPlace::entry() const {

@@ -74,8 +74,14 @@ class TFormPlace : public QObject {
   // The window's placement in stored form.
   static Numbers placementOf(const QWidget& window);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void applyPlacement(QWidget& window, const Numbers& numbers);
+  // Reads the frame the window manager gives the showing owner, asking
+  // again `tries` more times while it has none.
+  void learnFrame(int tries);
 
   QPointer<QWidget> owner_;
   QString ini_file_name_ = QStringLiteral("DIMWIN.INI");

@@ -159,7 +159,10 @@ QMargins FrameMarginsOf(const QWidget& window) {
 
 QMargins DeviceFrameMarginsOf(const QWidget& window) {
   if (window.windowFlags() & Qt::FramelessWindowHint) return {};
-  if (std::optional<QMargins> extents = FrameExtents(window)) {
+  // Only a window showing: once it hides, the window manager may already
+  // have emptied the frame it leaves on it, and a window saved with that
+  // came back smaller and moved in by its frame.
+  if (std::optional<QMargins> extents = window.isVisible() ? FrameExtents(window) : std::nullopt) {
     g_last_device_frame = extents;
     return *extents;
   }
