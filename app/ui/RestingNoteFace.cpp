@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "app/model/NoteGeometry.h"
@@ -86,10 +88,21 @@ void Lend(Face& face, QTextDocument* document) {
   face.shown.document = document;
 }
 
+// Keeps each block's shaped text (the glyphs and their advances) once it
+// is laid out. Qt's own layouts drop it after each layout: a resting text is
+// laid out at the viewport's width, again beside a scroll bar it needs, and
+// drawn, and shaping it anew each time was over a third of a resting paint.
+// It costs a few dozen bytes a character while the note rests.
+void KeepShaping(const QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (QTextLayout* layout = block.layout(); layout && !layout->cacheEnabled()) layout->setCacheEnabled(true);
+}
+
 // Lays `document` out as the text control lays out its own, at the width
 // of its viewport without scroll bars (laid out anew only when that or the
 // wrapping differs). False when the text then needs a scroll bar.
 bool FitsViewport(QTextDocument& document, const RichEdit& text) {
+  KeepShaping(document);
   QTextOption option = document.defaultTextOption();
   if (option.wrapMode() != text.wordWrapMode()) {
     option.setWrapMode(text.wordWrapMode());
