@@ -55,6 +55,9 @@ struct Face {
   QRegion live;
   std::array<int, 8> bars{};
   bool chromeStale = true;
+  // The text control's vertical scroll bar shown and set by the face for a
+  // text drawn beside it (not lent), not by the control for its own.
+  bool barDriven = false;
 };
 
 Face*& Slot() {
@@ -76,10 +79,36 @@ Face& Shared() {
   return *face;
 }
 
+// Has the widgets of the window, never shown, take the sizes and scroll
+// bars they were given: they take them as they are rendered.
+void Settle(Face& face) {
+  static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
+  face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
+}
+
+// Shows the text control's vertical scroll bar whatever its text (on), or
+// gives it back to the control, which sets it for the text it holds.
+void DriveScrollBar(Face& face, bool on) {
+  if (face.barDriven == on) return;
+  RichEdit& text = *face.widgets.text;
+  // Empty first, so that the bar goes as its policy is given back.
+  if (!on) text.verticalScrollBar()->setRange(0, 0);
+  text.setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  face.barDriven = on;
+  // A control that is not visible places its bars and viewport only when
+  // asked to. The viewport then takes its new width, and the control's
+  // empty text is laid out at it, setting the bars for itself: before the
+  // face sets them.
+  QEvent place(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(&text, &place);
+  Settle(face);
+}
+
 // Shows `document` (null: the control's own empty one) in the text
 // control. Handing a control another document clears the device the one it
 // held was laid out on: a zoomed note's is put back.
 void Lend(Face& face, QTextDocument* document) {
+  if (document) DriveScrollBar(face, false);
   QTextDocument* lent = face.shown.document;
   if (lent == document) return;
   QPaintDevice* device = lent ? lent->documentLayout()->paintDevice() : nullptr;
@@ -100,8 +129,9 @@ void KeepShaping(const QTextDocument& document) {
 
 // Lays `document` out as the text control lays out its own, at the width
 // of its viewport without scroll bars (laid out anew only when that or the
-// wrapping differs). False when the text then needs a scroll bar.
-bool FitsViewport(QTextDocument& document, const RichEdit& text) {
+// wrapping differs). False when the text then needs a scroll bar; `needed`
+// is its size.
+bool FitsViewport(QTextDocument& document, const RichEdit& text, QSize& needed) {
   KeepShaping(document);
   QTextOption option = document.defaultTextOption();
   if (option.wrapMode() != text.wordWrapMode()) {
@@ -112,8 +142,40 @@ bool FitsViewport(QTextDocument& document, const RichEdit& text) {
   const QSize viewport = text.contentsRect().size();
   const QSizeF page(viewport.width(), -1);
   if (document.pageSize() != page) document.setPageSize(page);
-  const QSize needed = document.documentLayout()->documentSize().toSize();
+  needed = document.documentLayout()->documentSize().toSize();
   return needed.width() <= viewport.width() && needed.height() <= viewport.height();
+}
+
+// A text the control lays out whole at once: a longer one it lays out in
+// steps, its scroll bar's range an estimate until the last.
+constexpr int kWholeLayoutChars = 1000;
+
+// A text too tall for the viewport, `needed` at its full width: shows the
+// vertical scroll bar the control would show for it and lays the text out
+// beside the bar, to be drawn there, which spares lending it (the control's
+// connections each way, and a layout, each time). Taken only where the
+// control's rule is plain: a text it lays out whole, as wide as the
+// viewport beside the bar, and still too tall there. The bar's range is then
+// the text's height beyond the viewport's, its page the viewport's height,
+// and it stands at the top; the horizontal bar is not there. False, having
+// shown nothing, for any other text.
+bool ShowBesideScrollBar(Face& face, QTextDocument& document, QSize needed) {
+  RichEdit& text = *face.widgets.text;
+  if (document.characterCount() >= kWholeLayoutChars || needed.width() > text.contentsRect().width()) return false;
+  Lend(face, nullptr);
+  DriveScrollBar(face, true);
+  const QWidget& viewport = *text.viewport();
+  document.setPageSize(QSizeF(viewport.width(), -1));
+  const QSize beside = document.documentLayout()->documentSize().toSize();
+  if (beside.width() > viewport.width() || beside.height() <= viewport.height()) {
+    DriveScrollBar(face, false);
+    return false;
+  }
+  QScrollBar& bar = *text.verticalScrollBar();
+  bar.setRange(0, beside.height() - viewport.height());
+  bar.setPageStep(viewport.height());
+  bar.setValue(0);
+  return true;
 }
 
 // Draws `document` into the text control's viewport as the control paints
@@ -131,15 +193,18 @@ void DrawText(QPainter& painter, const QWidget& window, const RichEdit& text, QT
   painter.restore();
 }
 
-// Most texts fit their note and are drawn over the control's empty one,
-// which spares lending each its document (the control's connections each
-// way and a layout each time). A text that needs the scroll bar is lent,
-// so that the control draws the bar, until another note paints or it wakes.
+// Most texts are drawn over the control's empty one: those that fit their
+// note, and most that need the vertical scroll bar, which the face then
+// shows on the control (ShowBesideScrollBar). Any other text is lent, so
+// that the control shows its bars, until another note paints or it wakes.
 bool LendIfScrolled(Face& face, QTextDocument& document) {
-  if (FitsViewport(document, *face.widgets.text)) {
+  QSize needed;
+  if (FitsViewport(document, *face.widgets.text, needed)) {
     Lend(face, nullptr);
+    DriveScrollBar(face, false);
     return false;
   }
+  if (ShowBesideScrollBar(face, document, needed)) return false;
   Lend(face, &document);
   // An untouched note shows its text from the top, its caret at the start,
   // whatever the last note lent was scrolled to.
@@ -167,10 +232,8 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     // A text lent in the old size might keep a scroll bar it no longer needs.
     Lend(face, nullptr);
     face.window.resize(look.size);
-    // The widgets of a window never shown take a new size as they are
-    // rendered: taken now, before the text is measured against them.
-    static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
-    face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
+    // Taken now, before the text is measured against them.
+    Settle(face);
   }
   const bool all = !face.painted;
   bool& stale = face.chromeStale;
