@@ -248,15 +248,24 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     w.showFolded(look.collapsed);
     stale = true;
   }
-  if (all || look.readOnly != shown.readOnly) w.text->setReadOnly(look.readOnly);
+  if (all || look.readOnly != shown.readOnly) {
+    w.text->setReadOnly(look.readOnly);
+    stale = true;
+  }
   QTextDocument* const lent = shown.document;
   shown = look;
   shown.document = lent;
   face.painted = true;
   const bool drawnByControl = !look.collapsed && (lent == look.document || LendIfScrolled(face, *look.document));
   const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-  QRegion live(w.caption->geometry().translated(w.caption->parentWidget()->mapTo(&face.window, QPoint())));
-  if (!look.collapsed) live += QRect(w.text->viewport()->mapTo(&face.window, QPoint()), w.text->viewport()->size());
+  // The strip laid out for this caption, as rendering lays it out.
+  Settle(face);
+  const QRect caption(w.panel->mapTo(&face.window, w.caption->pos()), w.caption->size());
+  const QRect textArea(w.text->viewport()->mapTo(&face.window, QPoint()), w.text->viewport()->size());
+  // What differs from note to note: the caption, drawn over the copy, and
+  // a lent text, rendered with its control.
+  QRegion live(caption);
+  if (drawnByControl) live += textArea;
   const std::array<int, 8> bars = ScrollBars(*w.text);
   const qreal ratio = painter.device()->devicePixelRatio();
   if (stale || live != face.live || bars != face.bars || face.chrome.devicePixelRatio() != ratio) {
@@ -267,13 +276,16 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     face.chrome.fill(Qt::black);
     const QRegion chrome = QRegion(face.window.rect()) - live;
     face.window.render(&face.chrome, chrome.boundingRect().topLeft(), chrome, flags);
+    // Under the caption, the panel alone.
+    w.panel->render(&face.chrome, caption.topLeft(), QRegion(w.caption->geometry()), QWidget::DrawWindowBackground);
     face.live = live;
     face.bars = bars;
     stale = false;
   }
   painter.drawPixmap(0, 0, face.chrome);
-  // (A region is rendered from its bounding rectangle's corner.)
-  face.window.render(&painter, live.boundingRect().topLeft(), live, flags);
+  if (drawnByControl) face.window.render(&painter, textArea.topLeft(), textArea, flags);
+  // The label alone, over the panel it shows on: the text and nothing else.
+  w.caption->render(&painter, caption.topLeft(), QRegion(), QWidget::RenderFlags());
   if (!look.collapsed && !drawnByControl) DrawText(painter, face.window, *w.text, *look.document);
 }
 
