@@ -121,10 +121,11 @@ void Lend(Face& face, QTextDocument* document) {
 // is laid out. Qt's own layouts drop it after each layout: a resting text is
 // laid out at the viewport's width, again beside a scroll bar it needs, and
 // drawn, and shaping it anew each time was over a third of a resting paint.
-// It costs a few dozen bytes a character while the note rests.
-void KeepShaping(const QTextDocument& document) {
+// It costs a few dozen bytes a character while the note rests; a note that
+// wakes (`keep` false) drops it at its control's first layout.
+void KeepShaping(const QTextDocument& document, bool keep) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    if (QTextLayout* layout = block.layout(); layout && !layout->cacheEnabled()) layout->setCacheEnabled(true);
+    if (QTextLayout* layout = block.layout(); layout && layout->cacheEnabled() != keep) layout->setCacheEnabled(keep);
 }
 
 // Lays `document` out as the text control lays out its own, at the width
@@ -132,7 +133,7 @@ void KeepShaping(const QTextDocument& document) {
 // wrapping differs). False when the text then needs a scroll bar; `needed`
 // is its size.
 bool FitsViewport(QTextDocument& document, const RichEdit& text, QSize& needed) {
-  KeepShaping(document);
+  KeepShaping(document, true);
   QTextOption option = document.defaultTextOption();
   if (option.wrapMode() != text.wordWrapMode()) {
     option.setWrapMode(text.wordWrapMode());
@@ -290,6 +291,7 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
 }
 
 void RestingNoteFace::release(QTextDocument* document) {
+  KeepShaping(*document, false);
   Face* face = Slot();
   if (face && face->shown.document == document) Lend(*face, nullptr);
 }
