@@ -153,13 +153,14 @@ constexpr int kWholeLayoutChars = 1000;
 
 // A text too tall for the viewport, `needed` at its full width: shows the
 // vertical scroll bar the control would show for it and lays the text out
-// beside the bar, to be drawn there, which spares lending it (the control's
-// connections each way, and a layout, each time). Taken only where the
-// control's rule is plain: a text it lays out whole, as wide as the
-// viewport beside the bar, and still too tall there. The bar's range is then
-// the text's height beyond the viewport's, its page the viewport's height,
-// and it stands at the top; the horizontal bar is not there. False, having
-// shown nothing, for any other text.
+// beside the bar, to be drawn there. That spares lending it (the control's
+// connections each way) and leaves the text area the same for every note of
+// a look, to be copied with the rest. Taken only where the control's rule
+// is plain: a text it lays out whole, as wide as the viewport beside the
+// bar, and still too tall there. The bar's range is then the text's height
+// beyond the viewport's, its page the viewport's height, and it stands at
+// the top; the horizontal bar is not there. False, having shown nothing,
+// for any other text.
 bool ShowBesideScrollBar(Face& face, QTextDocument& document, QSize needed) {
   RichEdit& text = *face.widgets.text;
   if (document.characterCount() >= kWholeLayoutChars || needed.width() > text.contentsRect().width()) return false;

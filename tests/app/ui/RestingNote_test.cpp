@@ -342,18 +342,20 @@ TEST_F(RestingNoteTest, EveryKindOfNoteLooksTheSameRestingAndWoken) {
 // Whether a text needs the vertical scroll bar, and the bar's range and
 // page, are the text control's to decide; a resting note draws most texts
 // beside a bar it shows on the control for them. Texts that grow a word or
-// a line at a time pass every edge: fitting exactly, fitting only at the
-// full width (not beside the bar), one line more than fits, much longer, a
-// text the control lays out in steps, zoomed in and out, and a table wider
-// than the note, which brings the horizontal bar. Each note is painted after
-// the one before it (and again in the other order), and woken, the bars
-// set by the control itself, it shows the very same pixels.
+// a line at a time, and a note that grows a few pixels at a time, pass
+// every edge: fitting exactly, fitting only at the full width (not beside
+// the bar), one line more than fits, much longer, a text the control lays
+// out in steps, zoomed in and out, and a picture wider than the note, which
+// brings the horizontal bar. Each note is painted after the one before it
+// (and again in the other order), and woken, the bars set by the control
+// itself, it shows the very same pixels.
 TEST_F(RestingNoteTest, ATextNeedsTheScrollBarRestingAsItDoesWoken) {
   struct Series {
     const char* name;
     std::function<QByteArray(int)> text;
     int from, to, step;
     int zoom = 0;
+    bool noteHeight = false;  // the series is of note heights, not of texts
   };
   const auto words = [](int count) {
     QByteArray text = "{\\rtf1 ";
@@ -377,6 +379,10 @@ TEST_F(RestingNoteTest, ATextNeedsTheScrollBarRestingAsItDoesWoken) {
       {"words", words, 1, 60, 1},
       {"lines", lines, 1, 12, 1},
       {"words, zoomed in", words, 1, 40, 1, 3},
+      {"a note's height, its text wrapped into more lines beside the bar",
+       [](int) { return QByteArray("{\\rtf1 A paragraph of words that wraps one line more when the note is narrower "
+                                   "by the width of a scroll bar, in a note just as tall as it needs.}"); },
+       155, 190, 1, 0, true},
       {"lines, zoomed out", lines, 4, 16, 1, -2},
       {"laid out in steps", words, 150, 230, 40},
       {"a picture wider than the note", [&](int count) { return picture + words(count).mid(7); }, 0, 24, 4},
@@ -387,7 +393,7 @@ TEST_F(RestingNoteTest, ATextNeedsTheScrollBarRestingAsItDoesWoken) {
   int handle = 100;
   for (const Series& s : series) {
     for (int n = s.from; n <= s.to; n += s.step) {
-      NoteRecord record = Stored("Note", QRect(30, 30, 200, 120), true);
+      NoteRecord record = Stored("Note", QRect(30, 30, 200, s.noteHeight ? n : 120), true);
       record.rtf = s.text(n);
       record.zoom = s.zoom;
       ASSERT_EQ(store_->updateNote(record, Showing::Shown), StoreResult::Done);
