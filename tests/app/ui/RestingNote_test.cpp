@@ -54,6 +54,17 @@ class RestingNoteTest : public ControllerTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(note));
   }
   static QImage Pixels(TFrmNote* note) { return note->grab().toImage(); }
+  // `record` stored and shown resting, as the start shows each note; null
+  // when the store refuses it.
+  std::unique_ptr<TFrmNote> ShownResting(const NoteRecord& record, int handle) {
+    if (store_->updateNote(record, Showing::Shown) != StoreResult::Done) return nullptr;
+    auto note = std::make_unique<TFrmNote>(*store_, services_, *controller_, handle);
+    note->setAttribute(Qt::WA_DeleteOnClose, false);
+    note->fillRecord(Record(record.recNo));
+    note->setAttribute(Qt::WA_DontShowOnScreen);
+    note->show();
+    return note;
+  }
 
   NoteRecord resting_;
   QPointer<TFrmNote> note_;
@@ -314,12 +325,8 @@ TEST_F(RestingNoteTest, EveryKindOfNoteLooksTheSameRestingAndWoken) {
     record.color = kind.color;
     record.capFontColor = kind.captionColor;
     record.zoom = kind.zoom;
-    ASSERT_EQ(store_->updateNote(record, Showing::Shown), StoreResult::Done);
-    auto note = std::make_unique<TFrmNote>(*store_, services_, *controller_, handle++);
-    note->setAttribute(Qt::WA_DeleteOnClose, false);
-    note->fillRecord(Record(record.recNo));
-    note->setAttribute(Qt::WA_DontShowOnScreen);
-    note->show();
+    auto note = ShownResting(record, handle++);
+    ASSERT_NE(note, nullptr) << store_->lastError().toStdString();
     notes.push_back(std::move(note));
   }
   std::vector<QImage> resting;
@@ -396,12 +403,8 @@ TEST_F(RestingNoteTest, ATextNeedsTheScrollBarRestingAsItDoesWoken) {
       NoteRecord record = Stored("Note", QRect(30, 30, 200, s.noteHeight ? n : 120), true);
       record.rtf = s.text(n);
       record.zoom = s.zoom;
-      ASSERT_EQ(store_->updateNote(record, Showing::Shown), StoreResult::Done);
-      auto note = std::make_unique<TFrmNote>(*store_, services_, *controller_, handle++);
-      note->setAttribute(Qt::WA_DeleteOnClose, false);
-      note->fillRecord(Record(record.recNo));
-      note->setAttribute(Qt::WA_DontShowOnScreen);
-      note->show();
+      auto note = ShownResting(record, handle++);
+      ASSERT_NE(note, nullptr) << store_->lastError().toStdString();
       notes.push_back(std::move(note));
       names.push_back(std::string(s.name) + " " + std::to_string(n));
     }
