@@ -21,7 +21,8 @@ map events (bench/window_maps.py) gives the time until the first and until
 the last of the N note windows is mapped (under openbox: placed in its frame
 by the window manager). Then the process's CPU time (user + system) and,
 once it has gone idle (under 15 ms of CPU in 300 ms: laid out and painted),
-its CPU time and resident memory. The program's own start-up report adds
+its CPU time (from /proc in 10 ms ticks, and to the nanosecond from its
+CPU-time clock) and resident memory. The program's own start-up report adds
 when it showed its notes (`notes`) and when the search's index was ready.
 
 Each round runs the programs in a rotated order and records the load
