@@ -21,7 +21,8 @@ map events (bench/window_maps.py) gives the time until the first and until
 the last of the N note windows is mapped (under openbox: placed in its frame
 by the window manager). Then the process's CPU time (user + system) and,
 once it has gone idle (under 15 ms of CPU in 300 ms: laid out and painted),
-its CPU time and resident memory. The program's own start-up report adds
+its CPU time (from /proc in 10 ms ticks, and to the nanosecond from its
+CPU-time clock) and resident memory. The program's own start-up report adds
 when it showed its notes (`notes`) and when the search's index was ready.
 
 Each round runs the programs in a rotated order and records the load
@@ -63,7 +64,7 @@ from window_maps import MapWatcher  # noqa: E402
 
 CASES = {"1": ("1 of 1", 1, 1), "1of10000": ("1 of 10000", 10000, 1), "200": ("200 of 10000", 10000, 200), "1000": ("1000 of 10000", 10000, 1000)}
 DESKTOPS = {"openbox": ("openbox + tint2", True), "bare": ("no window manager", False)}
-COLUMNS = ["first", "all", "cpu all", "idle", "cpu idle", "rss", "notes"]
+COLUMNS = ["first", "all", "cpu all", "idle", "cpu idle", "cpu clock", "rss", "notes"]
 RATIO_COLUMNS = ["first", "all", "cpu idle", "rss"]
 
 
@@ -81,10 +82,20 @@ def read_report(path):
 
 
 def cpu_ms(pid):
-    """User plus system time the process has used so far."""
+    """User plus system time the process has used so far, from /proc: in
+    clock ticks (10 ms), each of the two cut to a whole tick."""
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+
+
+def cpu_clock_ms(pid):
+    """The same CPU time to the nanosecond: the process's CPU-time clock
+    (clock_getcpuclockid(3)), which the kernel keeps for all its threads,
+    those that have ended included. Its id is made as glibc makes it: the
+    pid's complement shifted past the clock type, 2 for the scheduler's
+    own count."""
+    return time.clock_gettime_ns(((~pid) << 3) | 2) / 1e6
 
 
 def resident_mb(pid):
@@ -194,6 +205,7 @@ def one_run(x, watcher, program, source, count, run_dir):
                 break
         figures["idle"] = (samples[-1][0] - started) * 1000
         figures["cpu idle"] = samples[-1][1]
+        figures["cpu clock"] = cpu_clock_ms(process.pid)
         figures["rss"] = resident_mb(process.pid)
         if program.report:
             figures.update(read_report(report))
@@ -258,7 +270,8 @@ def run_desktop(options, desktop_key, programs_for):
                                                     os.path.join(options.work, "run"))
                 rounds.append(figures)
                 print(f"  round {r + 1} (load {load:.2f}): " + "; ".join(
-                    f"{n} first {f['first']:.0f} all {f['all']:.0f} cpu {f['cpu idle']:.0f} rss {f['rss']:.1f}"
+                    f"{n} first {f['first']:.0f} all {f['all']:.0f} cpu {f['cpu idle']:.0f} ({f['cpu clock']:.1f}) "
+                    f"rss {f['rss']:.1f}"
                     for n, f in figures.items()), flush=True)
                 rounds[-1]["load"] = load
             results.append((name, [p.name for p, _ in programs], rounds))
@@ -285,24 +298,28 @@ def print_cpu_per_note(results):
     """CPU per shown note from the medians: (CPU at N of 10000 - CPU at 1
     of 1) / (N - 1), which also charges the shown notes with what the
     table's size costs, and (CPU at N of 10000 - CPU at 1 of 10000) / (N -
-    1), in which that cancels."""
+    1), in which that cancels. Each from /proc's figure (10 ms steps: 0.05
+    ms a note at 200) and, in brackets, from the CPU-time clock."""
     medians = {}
     for name, programs, rounds in results:
         for program in programs:
-            medians[(name, program)] = statistics.median(r[program]["cpu idle"] for r in rounds)
+            for key in ("cpu idle", "cpu clock"):
+                medians[(name, program, key)] = statistics.median(r[program][key] for r in rounds)
     lines = []
     for name, programs, _ in results:
         _, total, showing = next(c for c in CASES.values() if c[0] == name)
         if total == 1 or showing <= 1:
             continue
         for program in programs:
-            at = medians[(name, program)]
-            parts = [f"from {start}: {(at - medians[(start, program)]) / (showing - 1):.2f}"
-                     for start in ("1 of 1", "1 of 10000") if (start, program) in medians]
+            def per_note(start, key):
+                return (medians[(name, program, key)] - medians[(start, program, key)]) / (showing - 1)
+            parts = [f"from {start}: {per_note(start, 'cpu idle'):.2f} ({per_note(start, 'cpu clock'):.3f})"
+                     for start in ("1 of 1", "1 of 10000") if (start, program, "cpu idle") in medians]
             if parts:
                 lines.append(f"  {name}, {program:<10} " + "; ".join(parts))
     if lines:
-        print("CPU per shown note in ms (medians, (CPU at N - CPU at one shown) / (N - 1))")
+        print("CPU per shown note in ms (medians, (CPU at N - CPU at one shown) / (N - 1); /proc's figure, "
+              "in brackets the CPU-time clock's)")
         print("\n".join(lines))
 
 

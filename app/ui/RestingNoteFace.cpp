@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "app/model/NoteGeometry.h"
@@ -53,6 +55,9 @@ struct Face {
   QRegion live;
   std::array<int, 8> bars{};
   bool chromeStale = true;
+  // The text control's vertical scroll bar shown and set by the face for a
+  // text drawn beside it (not lent), not by the control for its own.
+  bool barDriven = false;
 };
 
 Face*& Slot() {
@@ -74,10 +79,36 @@ Face& Shared() {
   return *face;
 }
 
+// Has the widgets of the window, never shown, take the sizes and scroll
+// bars they were given: they take them as they are rendered.
+void Settle(Face& face) {
+  static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
+  face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
+}
+
+// Shows the text control's vertical scroll bar whatever its text (on), or
+// gives it back to the control, which sets it for the text it holds.
+void DriveScrollBar(Face& face, bool on) {
+  if (face.barDriven == on) return;
+  RichEdit& text = *face.widgets.text;
+  // Empty first, so that the bar goes as its policy is given back.
+  if (!on) text.verticalScrollBar()->setRange(0, 0);
+  text.setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  face.barDriven = on;
+  // A control that is not visible places its bars and viewport only when
+  // asked to. The viewport then takes its new width, and the control's
+  // empty text is laid out at it, setting the bars for itself: before the
+  // face sets them.
+  QEvent place(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(&text, &place);
+  Settle(face);
+}
+
 // Shows `document` (null: the control's own empty one) in the text
 // control. Handing a control another document clears the device the one it
 // held was laid out on: a zoomed note's is put back.
 void Lend(Face& face, QTextDocument* document) {
+  if (document) DriveScrollBar(face, false);
   QTextDocument* lent = face.shown.document;
   if (lent == document) return;
   QPaintDevice* device = lent ? lent->documentLayout()->paintDevice() : nullptr;
@@ -86,10 +117,23 @@ void Lend(Face& face, QTextDocument* document) {
   face.shown.document = document;
 }
 
+// Keeps each block's shaped text (the glyphs and their advances) once it
+// is laid out. Qt's own layouts drop it after each layout: a resting text is
+// laid out at the viewport's width, again beside a scroll bar it needs, and
+// drawn, and shaping it anew each time was over a third of a resting paint.
+// It costs a few dozen bytes a character while the note rests; a note that
+// wakes (`keep` false) drops it at its control's first layout.
+void KeepShaping(const QTextDocument& document, bool keep) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (QTextLayout* layout = block.layout(); layout && layout->cacheEnabled() != keep) layout->setCacheEnabled(keep);
+}
+
 // Lays `document` out as the text control lays out its own, at the width
 // of its viewport without scroll bars (laid out anew only when that or the
-// wrapping differs). False when the text then needs a scroll bar.
-bool FitsViewport(QTextDocument& document, const RichEdit& text) {
+// wrapping differs). False when the text then needs a scroll bar; `needed`
+// is its size.
+bool FitsViewport(QTextDocument& document, const RichEdit& text, QSize& needed) {
+  KeepShaping(document, true);
   QTextOption option = document.defaultTextOption();
   if (option.wrapMode() != text.wordWrapMode()) {
     option.setWrapMode(text.wordWrapMode());
@@ -99,8 +143,41 @@ bool FitsViewport(QTextDocument& document, const RichEdit& text) {
   const QSize viewport = text.contentsRect().size();
   const QSizeF page(viewport.width(), -1);
   if (document.pageSize() != page) document.setPageSize(page);
-  const QSize needed = document.documentLayout()->documentSize().toSize();
+  needed = document.documentLayout()->documentSize().toSize();
   return needed.width() <= viewport.width() && needed.height() <= viewport.height();
+}
+
+// A text the control lays out whole at once: a longer one it lays out in
+// steps, its scroll bar's range an estimate until the last.
+constexpr int kWholeLayoutChars = 1000;
+
+// A text too tall for the viewport, `needed` at its full width: shows the
+// vertical scroll bar the control would show for it and lays the text out
+// beside the bar, to be drawn there. That spares lending it (the control's
+// connections each way) and leaves the text area the same for every note of
+// a look, to be copied with the rest. Taken only where the control's rule
+// is plain: a text it lays out whole, as wide as the viewport beside the
+// bar, and still too tall there. The bar's range is then the text's height
+// beyond the viewport's, its page the viewport's height, and it stands at
+// the top; the horizontal bar is not there. False, having shown nothing,
+// for any other text.
+bool ShowBesideScrollBar(Face& face, QTextDocument& document, QSize needed) {
+  RichEdit& text = *face.widgets.text;
+  if (document.characterCount() >= kWholeLayoutChars || needed.width() > text.contentsRect().width()) return false;
+  Lend(face, nullptr);
+  DriveScrollBar(face, true);
+  const QWidget& viewport = *text.viewport();
+  document.setPageSize(QSizeF(viewport.width(), -1));
+  const QSize beside = document.documentLayout()->documentSize().toSize();
+  if (beside.width() > viewport.width() || beside.height() <= viewport.height()) {
+    DriveScrollBar(face, false);
+    return false;
+  }
+  QScrollBar& bar = *text.verticalScrollBar();
+  bar.setRange(0, beside.height() - viewport.height());
+  bar.setPageStep(viewport.height());
+  bar.setValue(0);
+  return true;
 }
 
 // Draws `document` into the text control's viewport as the control paints
@@ -118,15 +195,18 @@ void DrawText(QPainter& painter, const QWidget& window, const RichEdit& text, QT
   painter.restore();
 }
 
-// Most texts fit their note and are drawn over the control's empty one,
-// which spares lending each its document (the control's connections each
-// way and a layout each time). A text that needs the scroll bar is lent,
-// so that the control draws the bar, until another note paints or it wakes.
+// Most texts are drawn over the control's empty one: those that fit their
+// note, and most that need the vertical scroll bar, which the face then
+// shows on the control (ShowBesideScrollBar). Any other text is lent, so
+// that the control shows its bars, until another note paints or it wakes.
 bool LendIfScrolled(Face& face, QTextDocument& document) {
-  if (FitsViewport(document, *face.widgets.text)) {
+  QSize needed;
+  if (FitsViewport(document, *face.widgets.text, needed)) {
     Lend(face, nullptr);
+    DriveScrollBar(face, false);
     return false;
   }
+  if (ShowBesideScrollBar(face, document, needed)) return false;
   Lend(face, &document);
   // An untouched note shows its text from the top, its caret at the start,
   // whatever the last note lent was scrolled to.
@@ -154,10 +234,8 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     // A text lent in the old size might keep a scroll bar it no longer needs.
     Lend(face, nullptr);
     face.window.resize(look.size);
-    // The widgets of a window never shown take a new size as they are
-    // rendered: taken now, before the text is measured against them.
-    static QImage settle(1, 1, QImage::Format_ARGB32_Premultiplied);
-    face.window.render(&settle, QPoint(), QRegion(0, 0, 1, 1), QWidget::RenderFlags());
+    // Taken now, before the text is measured against them.
+    Settle(face);
   }
   const bool all = !face.painted;
   bool& stale = face.chromeStale;
@@ -172,15 +250,24 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     w.showFolded(look.collapsed);
     stale = true;
   }
-  if (all || look.readOnly != shown.readOnly) w.text->setReadOnly(look.readOnly);
+  if (all || look.readOnly != shown.readOnly) {
+    w.text->setReadOnly(look.readOnly);
+    stale = true;
+  }
   QTextDocument* const lent = shown.document;
   shown = look;
   shown.document = lent;
   face.painted = true;
   const bool drawnByControl = !look.collapsed && (lent == look.document || LendIfScrolled(face, *look.document));
   const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-  QRegion live(w.caption->geometry().translated(w.caption->parentWidget()->mapTo(&face.window, QPoint())));
-  if (!look.collapsed) live += QRect(w.text->viewport()->mapTo(&face.window, QPoint()), w.text->viewport()->size());
+  // The strip laid out for this caption, as rendering lays it out.
+  Settle(face);
+  const QRect caption(w.panel->mapTo(&face.window, w.caption->pos()), w.caption->size());
+  const QRect textArea(w.text->viewport()->mapTo(&face.window, QPoint()), w.text->viewport()->size());
+  // What differs from note to note: the caption, drawn over the copy, and
+  // a lent text, rendered with its control.
+  QRegion live(caption);
+  if (drawnByControl) live += textArea;
   const std::array<int, 8> bars = ScrollBars(*w.text);
   const qreal ratio = painter.device()->devicePixelRatio();
   if (stale || live != face.live || bars != face.bars || face.chrome.devicePixelRatio() != ratio) {
@@ -191,17 +278,21 @@ void RestingNoteFace::paint(QPainter& painter, const NoteLook& look) {
     face.chrome.fill(Qt::black);
     const QRegion chrome = QRegion(face.window.rect()) - live;
     face.window.render(&face.chrome, chrome.boundingRect().topLeft(), chrome, flags);
+    // Under the caption, the panel alone.
+    w.panel->render(&face.chrome, caption.topLeft(), QRegion(w.caption->geometry()), QWidget::DrawWindowBackground);
     face.live = live;
     face.bars = bars;
     stale = false;
   }
   painter.drawPixmap(0, 0, face.chrome);
-  // (A region is rendered from its bounding rectangle's corner.)
-  face.window.render(&painter, live.boundingRect().topLeft(), live, flags);
+  if (drawnByControl) face.window.render(&painter, textArea.topLeft(), textArea, flags);
+  // The label alone, over the panel it shows on: the text and nothing else.
+  w.caption->render(&painter, caption.topLeft(), QRegion(), QWidget::RenderFlags());
   if (!look.collapsed && !drawnByControl) DrawText(painter, face.window, *w.text, *look.document);
 }
 
 void RestingNoteFace::release(QTextDocument* document) {
+  KeepShaping(*document, false);
   Face* face = Slot();
   if (face && face->shown.document == document) Lend(*face, nullptr);
 }

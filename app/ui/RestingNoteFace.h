@@ -6,10 +6,12 @@
 // never-shown set of the same widgets (NoteWidgets), shared by every note,
 // is given the note's size, colours, caption and fold and rendered into the
 // note's painter: what notes of one look share is rendered once and copied,
-// the caption and the text area per note. The note's own text document is
-// drawn over the empty text area as the text control would draw it (a text
-// that needs the scroll bar is lent to the control instead). The first
-// touch wakes the note into its own widgets (TFrmNote).
+// the caption per note. The note's own text document is drawn over the
+// empty text area as the text control would draw it, beside the scroll bar
+// the control would show for it (a text whose bars the control decides in
+// a less plain way is lent to the control instead, and its text area
+// rendered per note). The first touch wakes the note into its own widgets
+// (TFrmNote).
 #include <QColor>
 #include <QFont>
 #include <QSize>
@@ -37,7 +39,8 @@ class RestingNoteFace {
  public:
   static void paint(QPainter& painter, const NoteLook& look);
   // Takes back the document of a note that wakes or goes: from then on it
-  // is shown by the note's own text control, or by none.
+  // is shown by the note's own text control, or by none, laid out as the
+  // control lays out its own.
   static void release(QTextDocument* document);
   // What a note's caption and text are set in before the record changes
   // them: the fonts its own widgets would start with.

@@ -3,6 +3,7 @@
 // nothing the user sees, types or stores differs from a note that had them
 // from the start. Under the offscreen platform, over a real store.
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QEnterEvent>
@@ -53,6 +54,17 @@ class RestingNoteTest : public ControllerTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(note));
   }
   static QImage Pixels(TFrmNote* note) { return note->grab().toImage(); }
+  // `record` stored and shown resting, as the start shows each note; null
+  // when the store refuses it.
+  std::unique_ptr<TFrmNote> ShownResting(const NoteRecord& record, int handle) {
+    if (store_->updateNote(record, Showing::Shown) != StoreResult::Done) return nullptr;
+    auto note = std::make_unique<TFrmNote>(*store_, services_, *controller_, handle);
+    note->setAttribute(Qt::WA_DeleteOnClose, false);
+    note->fillRecord(Record(record.recNo));
+    note->setAttribute(Qt::WA_DontShowOnScreen);
+    note->show();
+    return note;
+  }
 
   NoteRecord resting_;
   QPointer<TFrmNote> note_;
@@ -313,12 +325,8 @@ TEST_F(RestingNoteTest, EveryKindOfNoteLooksTheSameRestingAndWoken) {
     record.color = kind.color;
     record.capFontColor = kind.captionColor;
     record.zoom = kind.zoom;
-    ASSERT_EQ(store_->updateNote(record, Showing::Shown), StoreResult::Done);
-    auto note = std::make_unique<TFrmNote>(*store_, services_, *controller_, handle++);
-    note->setAttribute(Qt::WA_DeleteOnClose, false);
-    note->fillRecord(Record(record.recNo));
-    note->setAttribute(Qt::WA_DontShowOnScreen);
-    note->show();
+    auto note = ShownResting(record, handle++);
+    ASSERT_NE(note, nullptr) << store_->lastError().toStdString();
     notes.push_back(std::move(note));
   }
   std::vector<QImage> resting;
@@ -335,6 +343,84 @@ TEST_F(RestingNoteTest, EveryKindOfNoteLooksTheSameRestingAndWoken) {
     EXPECT_EQ(Pixels(notes[i].get()), resting[i]) << "woken";
     // The woken one's neighbour, still resting, is not disturbed by it.
     if (i + 1 < notes.size()) EXPECT_EQ(Pixels(notes[i + 1].get()), resting[i + 1]);
+  }
+}
+
+// Whether a text needs the vertical scroll bar, and the bar's range and
+// page, are the text control's to decide; a resting note draws most texts
+// beside a bar it shows on the control for them. Texts that grow a word or
+// a line at a time, and a note that grows a few pixels at a time, pass
+// every edge: fitting exactly, fitting only at the full width (not beside
+// the bar), one line more than fits, much longer, a text the control lays
+// out in steps, zoomed in and out, and a picture wider than the note, which
+// brings the horizontal bar. Each note is painted after the one before it
+// (and again in the other order), and woken, the bars set by the control
+// itself, it shows the very same pixels.
+TEST_F(RestingNoteTest, ATextNeedsTheScrollBarRestingAsItDoesWoken) {
+  struct Series {
+    const char* name;
+    std::function<QByteArray(int)> text;
+    int from, to, step;
+    int zoom = 0;
+    bool noteHeight = false;  // the series is of note heights, not of texts
+  };
+  const auto words = [](int count) {
+    QByteArray text = "{\\rtf1 ";
+    for (int i = 0; i < count; ++i) text += "word" + QByteArray::number(i % 10) + " ";
+    return text + "}";
+  };
+  const auto lines = [](int count) {
+    QByteArray text = "{\\rtf1 ";
+    for (int i = 0; i < count; ++i) text += "Line " + QByteArray::number(i) + (i + 1 < count ? "\\par " : "");
+    return text + "}";
+  };
+  // 400 pixels wide.
+  QImage wide(400, 8, QImage::Format_RGB32);
+  wide.fill(Qt::darkCyan);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  wide.save(&buffer, "PNG");
+  const QByteArray picture = "{\\rtf1{\\pict\\pngblip\\picw400\\pich8\\picwgoal6000\\pichgoal120 " + png.toHex() + "}\\par ";
+  const Series series[] = {
+      {"words", words, 1, 60, 1},
+      {"lines", lines, 1, 12, 1},
+      {"words, zoomed in", words, 1, 40, 1, 3},
+      {"a note's height, its text wrapped into more lines beside the bar",
+       [](int) { return QByteArray("{\\rtf1 A paragraph of words that wraps one line more when the note is narrower "
+                                   "by the width of a scroll bar, in a note just as tall as it needs.}"); },
+       155, 190, 1, 0, true},
+      {"lines, zoomed out", lines, 4, 16, 1, -2},
+      {"laid out in steps", words, 150, 230, 40},
+      {"a picture wider than the note", [&](int count) { return picture + words(count).mid(7); }, 0, 24, 4},
+  };
+  Start();
+  std::vector<std::unique_ptr<TFrmNote>> notes;
+  std::vector<std::string> names;
+  int handle = 100;
+  for (const Series& s : series) {
+    for (int n = s.from; n <= s.to; n += s.step) {
+      NoteRecord record = Stored("Note", QRect(30, 30, 200, s.noteHeight ? n : 120), true);
+      record.rtf = s.text(n);
+      record.zoom = s.zoom;
+      auto note = ShownResting(record, handle++);
+      ASSERT_NE(note, nullptr) << store_->lastError().toStdString();
+      notes.push_back(std::move(note));
+      names.push_back(std::string(s.name) + " " + std::to_string(n));
+    }
+  }
+  std::vector<QImage> resting;
+  for (const auto& note : notes) resting.push_back(Pixels(note.get()));
+  for (size_t i = notes.size(); i-- > 0;) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(Pixels(notes[i].get()), resting[i]) << "painted again after another note";
+  }
+  for (size_t i = 0; i < notes.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    notes[i]->wake();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Pixels(notes[i].get()), resting[i]) << "woken";
   }
 }
 
