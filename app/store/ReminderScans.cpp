@@ -48,8 +48,14 @@ QList<int> NotesMatching(xb::TXbDbf& notes, const char* tag, const char* flagFie
 }  // namespace
 
 QList<int> ExpiredNotes(xb::TXbDbf& notes, const QDateTime& now) {
-  return NotesMatching(notes, tag::kExpireAct, field::kExpires,
-                       [&] { return IsNoteExpired(ReadExpirySchedule(notes), now); });
+  // An expired note already hidden that stays among the notes needs nothing
+  // more. Left out here, each note kept that way costs the minute's check a
+  // look at two flags, not its schedule read and tested twice (a hundred of
+  // them took as long as the rest of the check).
+  return NotesMatching(notes, tag::kExpireAct, field::kExpires, [&] {
+    return (FieldFlag(notes, field::kShowing) || FieldFlag(notes, field::kExpireTrsh)) &&
+           IsNoteExpired(ReadExpirySchedule(notes), now);
+  });
 }
 
 QList<int> DueReminders(xb::TXbDbf& notes, const QDateTime& now) {

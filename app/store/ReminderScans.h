@@ -12,9 +12,9 @@ class TXbDbf;
 
 namespace qp {
 
-// Record numbers of the notes whose expiry has come at `now`, in EXPIREACT
-// order. The table's tag is restored however the scan ends; an engine
-// error throws.
+// Record numbers of the notes whose expiry has come at `now` and that still
+// have to be hidden or moved to the trash, in EXPIREACT order. The table's
+// tag is restored however the scan ends; an engine error throws.
 QList<int> ExpiredNotes(xb::TXbDbf& notes, const QDateTime& now);
 // Record numbers of the notes whose reminder is due at `now`, in ALARMACT
 // order; as ExpiredNotes otherwise.

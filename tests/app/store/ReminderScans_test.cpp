@@ -5,6 +5,7 @@
 #include "app/store/NoteFuncs.h"
 #include "app/store/NoteTable.h"
 #include "app/store/ReminderRules.h"
+#include "app/store/ReminderScans.h"
 #include "app/store/WriteProtocol.h"
 #include "tests/app/store_fixture.h"
 
@@ -269,6 +270,42 @@ TEST_F(ReminderChecksTest, FromTheTimerTheNotesWindowHidesItAndAShownAgainNoteIs
   clock_.time = At(2026, 6, 1, 12, 11);
   store_->checkExpiredNotes(ExpiryCheck::Timer, Recording(false));
   EXPECT_EQ(Field("SHOWING"), "N");
+}
+
+struct ExpiredListingCase {
+  const char* name;
+  Showing showing;
+  bool toTrash;
+  bool listed;
+};
+
+TEST_F(ReminderChecksTest, AnExpiredNoteIsListedOnlyWhileSomethingIsLeftToDo) {
+  const ExpiredListingCase cases[] = {
+      {"showing, stays among the notes", Showing::Shown, false, true},
+      {"showing, goes to the trash", Showing::Shown, true, true},
+      {"hidden, goes to the trash (the trash was locked)", Showing::Hidden, true, true},
+      {"hidden, stays among the notes: nothing left to do", Showing::Hidden, false, false},
+  };
+  const QDateTime now = At(2026, 6, 1, 8, 0);
+  for (const ExpiredListingCase& c : cases) {
+    note_.expires = true;
+    note_.expireType = 1;
+    note_.expireDate = QDate(2026, 5, 31);
+    note_.expireTime = QTime(18, 0);
+    note_.expireToTrash = c.toTrash;
+    ASSERT_EQ(store_->updateNote(note_, c.showing), StoreResult::Done) << c.name;
+    EXPECT_EQ(ExpiredNotes(store_->notes(), now).contains(note_.recNo), c.listed) << c.name;
+  }
+  // Kept hidden, it stays so through the checks, and shown again it is
+  // hidden again.
+  clock_.time = now;
+  EXPECT_TRUE(store_->checkExpiredNotes(ExpiryCheck::Timer, Recording(/*windowExists=*/false)));
+  EXPECT_EQ(Field("SHOWING"), "N");
+  EXPECT_TRUE(hidden_.isEmpty()) << "no window may be asked to hide a note already hidden";
+  ASSERT_EQ(store_->updateNote(note_, Showing::Shown), StoreResult::Done);
+  EXPECT_TRUE(store_->checkExpiredNotes(ExpiryCheck::Timer, Recording(false)));
+  EXPECT_EQ(Field("SHOWING"), "N");
+  EXPECT_EQ(hidden_, QList<int>{note_.recNo});
 }
 
 TEST_F(ReminderChecksTest, ChecksLeaveTheCurrentIndexTagAsTheyFoundIt) {
