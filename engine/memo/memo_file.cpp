@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <thread>
+#include <utility>
 
 #include "engine/table/dbf_file.h"
 #include "engine/table/switches.h"
@@ -411,8 +412,14 @@ Result<uint32_t> MemoFile::PlaceMemo(uint32_t need, uint32_t old_block, uint32_t
     return end_block;
   }
   if (old_block != 0 && need != kOpenEnded) {
-    // A damaged old memo is left alone: its blocks are never reused.
+    // A damaged old memo is left alone: its blocks are never reused. Its
+    // header is read through the file, not the mapping: the blocks are
+    // about to be written through the file, and bringing their page into
+    // the mapping first (a page fault for every memo rewritten in place)
+    // costs more than the read itself.
+    const bool mapped = std::exchange(mapped_reads_, false);
     Result<uint32_t> extent = Extent(old_block);
+    mapped_reads_ = mapped;
     if (extent.ok() && *extent >= need) {
       if (*extent > need) {
         if (Status s = ReleaseMemoBlocks(old_block + need, *extent - need, caller); !s.ok()) return s;
