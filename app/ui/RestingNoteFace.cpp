@@ -117,12 +117,17 @@ void Lend(Face& face, QTextDocument* document) {
   face.shown.document = document;
 }
 
+// A text the control lays out whole at once: a longer one it lays out in
+// steps, its scroll bar's range an estimate until the last.
+constexpr int kWholeLayoutChars = 1000;
+
 // Keeps each block's shaped text (the glyphs and their advances) once it
 // is laid out. Qt's own layouts drop it after each layout: a resting text is
 // laid out at the viewport's width, again beside a scroll bar it needs, and
 // drawn, and shaping it anew each time was over a third of a resting paint.
-// It costs a few dozen bytes a character while the note rests; a note that
-// wakes (`keep` false) drops it at its control's first layout.
+// It costs a few dozen bytes a character while the note rests, so a long
+// text (lent to the control in any case) does not keep it; a note
+// that wakes (`keep` false) drops it at its control's first layout.
 void KeepShaping(const QTextDocument& document, bool keep) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     if (QTextLayout* layout = block.layout(); layout && layout->cacheEnabled() != keep) layout->setCacheEnabled(keep);
@@ -133,7 +138,7 @@ void KeepShaping(const QTextDocument& document, bool keep) {
 // wrapping differs). False when the text then needs a scroll bar; `needed`
 // is its size.
 bool FitsViewport(QTextDocument& document, const RichEdit& text, QSize& needed) {
-  KeepShaping(document, true);
+  KeepShaping(document, document.characterCount() < kWholeLayoutChars);
   QTextOption option = document.defaultTextOption();
   if (option.wrapMode() != text.wordWrapMode()) {
     option.setWrapMode(text.wordWrapMode());
@@ -146,10 +151,6 @@ bool FitsViewport(QTextDocument& document, const RichEdit& text, QSize& needed) 
   needed = document.documentLayout()->documentSize().toSize();
   return needed.width() <= viewport.width() && needed.height() <= viewport.height();
 }
-
-// A text the control lays out whole at once: a longer one it lays out in
-// steps, its scroll bar's range an estimate until the last.
-constexpr int kWholeLayoutChars = 1000;
 
 // A text too tall for the viewport, `needed` at its full width: shows the
 // vertical scroll bar the control would show for it and lays the text out
