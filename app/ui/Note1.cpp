@@ -1,6 +1,7 @@
 #include "app/ui/Note1.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -756,6 +757,11 @@ void TFrmNote::resizeEvent(QResizeEvent* event) {
 bool TFrmNote::event(QEvent* event) {
   if (awake_) return QWidget::event(event);
   switch (event->type()) {
+    case QEvent::Show:
+      // A screen reader reads a note through its widgets: while one
+      // listens, no note shows resting.
+      if (QAccessible::isActive()) wake();
+      break;
     case QEvent::Enter:
     case QEvent::WindowActivate:
     case QEvent::FocusIn:

@@ -86,7 +86,8 @@ class TFrmNote : public QWidget {
   QString plainText() const;
   // The text control; asking for it wakes the note.
   RichEdit* textArea();
-  // Makes the note's widgets, once: it shows them from now on.
+  // Makes the note's widgets, once: it shows them from now on. A note rests
+  // without them until first touched, unless a screen reader listens.
   void wake();
   bool isAwake() const { return awake_; }
   // The Options menu (the strip's menu button, a right click on the strip).

@@ -87,9 +87,11 @@ TFrmNotesMain::TFrmNotesMain(NoteStore& store, AppServices& services, TTrayNotif
   // A screen added, taken away or changed in size or scale: every window
   // comes back wholly onto a screen present now, out from under the panels.
   WatchScreens(this, [] { KeepWindowsOnScreens(); });
+  QAccessible::installActivationObserver(this);
 }
 
 TFrmNotesMain::~TFrmNotesMain() {
+  QAccessible::removeActivationObserver(this);
   for (const QPointer<TFrmNote>& note : notes_)
     if (note) delete note.data();
   delete no_tray_;
@@ -621,6 +623,14 @@ void TFrmNotesMain::reportBackup(bool ok) {
 }
 
 TFrmNote* TFrmNotesMain::noteWindow(int id) const { return notes_.value(id).data(); }
+
+void TFrmNotesMain::accessibilityActiveChanged(bool active) {
+  // A screen reader that starts listening finds each note showing with its
+  // widgets, as a note shown from then on has them (TFrmNote::event).
+  if (!active) return;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* note = qobject_cast<TFrmNote*>(window); note && note->isVisible()) note->wake();
+}
 
 QList<TFrmNote*> TFrmNotesMain::noteWindows() const {
   QList<TFrmNote*> list;

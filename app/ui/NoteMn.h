@@ -5,6 +5,7 @@
 // showing, makes new notes from templates and runs the orderly shutdown.
 // Where the desktop has no system tray, a small window offers the tray
 // menu's commands instead, so the program is always reachable.
+#include <QAccessible>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMap>
@@ -25,7 +26,7 @@ namespace qp {
 class NoteStore;
 struct AppServices;
 
-class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
+class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost, private QAccessible::ActivationObserver {
   Q_OBJECT
  public:
   // The tables open as soon as the event loop runs, right after the tray
@@ -135,6 +136,8 @@ class TFrmNotesMain : public QWidget, public NoteHost, public ManagerHost {
   void ready();
 
  private:
+  // A screen reader has started or stopped listening.
+  void accessibilityActiveChanged(bool active) override;
   void timerInitialize();
   // The note window runs its properties dialog.
   void runNoteProperties(TFrmNote* note);

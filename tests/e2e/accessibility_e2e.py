@@ -9,7 +9,9 @@ Options button reached with Tab and pressed with Space for its menu, the
 properties dialog (Ctrl+P) on each of its pages, a reminder switched on
 there, which opens the alarm window, the configuration dialog from the
 note's menu and the template dialog from it, and the Notes & Reminders
-manager on each of its pages. For each window the script walks every object
+manager on each of its pages; then the program is started again, and the
+notes it shows must each offer their text before anything touches them.
+For each window the script walks every object
 the program exposes through AT-SPI (pyatspi, as Orca does) and fails on any
 interactive one (a button, a box, a list, a menu item, a page tab, a grid...)
 that shows and has no name. It fails as well when a key meant to reach a
@@ -18,6 +20,7 @@ window does not, which is the keyboard reachability the names serve.
 Exit status 77 means a tool is missing and the test was skipped.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -78,6 +81,28 @@ class Walker:
                 continue
             found = found or name == window_title
             self._walk(window, [f"{window.getRoleName()} {name!r}"], dump)
+        return found
+
+    def texts(self, window_title):
+        """The texts of the text objects in the showing window titled
+        `window_title`, as a screen reader reads them."""
+        app = self.application()
+        found = []
+
+        def collect(acc, depth=0):
+            try:
+                if acc.getRoleName() == "text":
+                    found.append(acc.queryText().getText(0, -1))
+                children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+            except Exception:  # an object gone while it was read
+                return
+            for child in children:
+                if child is not None and depth < 12:
+                    collect(child, depth + 1)
+        for i in range(app.childCount if app is not None else 0):
+            window = app.getChildAtIndex(i)
+            if window is not None and self._showing(window) and (window.name or "") == window_title:
+                collect(window)
         return found
 
     def listen_for_focus(self):
@@ -158,8 +183,8 @@ class Scenario:
         self.home = os.path.join(options.out, "home")
         shutil.rmtree(self.home, ignore_errors=True)
         os.makedirs(self.home)
-        self.app = Quillpad(x, options.quillpad, self.home, "quillpad",
-                            {"QUILLPAD_TEST_MINUTE_MS": TEST_MINUTE_MS, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.env = {"QUILLPAD_TEST_MINUTE_MS": TEST_MINUTE_MS, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        self.app = Quillpad(x, options.quillpad, self.home, "quillpad", self.env)
         self.app.wait_until_started()
         self.walker = Walker(pyatspi, self.app.pid)
         self.windows = []
@@ -259,6 +284,23 @@ class Scenario:
         x.key("Escape")
         x.wait_for_no_window("--pid", str(app.pid), "--name", f"^{manager}$")
 
+        titles = {x.window_name(wid): text for wid, text in
+                  ((known[0], "Quillpad keeps sticky notes"), (note, "Seen through a screen reader"))}
+        assert app.command("--quit") == 0
+        app.wait_for_exit()
+
+        # Started again, the notes come back showing; a screen reader meets
+        # each with its text, before anything has touched it: the pointer is
+        # away from them, and only the last shown is activated.
+        x.run(["xdotool", "mousemove", "2", str(x.height // 2)])
+        self.app = app = Quillpad(x, self.options.quillpad, self.home, "quillpad-again", self.env)
+        app.wait_until_started()
+        self.walker.pid = app.pid
+        for title, text in titles.items():
+            x.wait_for_window("--pid", str(app.pid), "--name", f"^{re.escape(title)}$")
+            xsession.wait_until(f"the text of {title!r} on the accessibility bus",
+                                lambda: any(text in found for found in self.walker.texts(title)), timeout=10)
+            print(f"  reopened: the text of {title!r} read")
         assert app.command("--quit") == 0
         app.wait_for_exit()
         print(f"{self.walker.seen} objects read in {len(self.windows)} windows")

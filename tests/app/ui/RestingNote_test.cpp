@@ -2,6 +2,7 @@
 // its widgets would: the first touch makes them, in the same event, and
 // nothing the user sees, types or stores differs from a note that had them
 // from the start. Under the offscreen platform, over a real store.
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
@@ -153,6 +154,35 @@ TEST_F(RestingNoteTest, EveryFirstTouchWakesTheNoteWithNothingChanged) {
     note->shutdownNote();
     EXPECT_EQ(Record(resting_.recNo).rtf, resting_.rtf) << "nothing changed, nothing stored";
   }
+}
+
+// The text of `window` as a screen reader finds it: the value of the first
+// editable text among the window's accessible descendants.
+QString AccessibleText(QWidget* window) {
+  std::function<QString(QAccessibleInterface*)> find = [&](QAccessibleInterface* node) -> QString {
+    if (!node) return {};
+    if (node->role() == QAccessible::EditableText && node->textInterface())
+      return node->textInterface()->text(0, node->textInterface()->characterCount());
+    for (int i = 0; i < node->childCount(); ++i)
+      if (QString text = find(node->child(i)); !text.isNull()) return text;
+    return {};
+  };
+  return find(QAccessible::queryAccessibleInterface(window));
+}
+
+// A screen reader reads a note through its widgets: when one starts to
+// listen, every note showing resting gets them. (A note shown while one
+// listens has them from the start: the end-to-end accessibility test, where
+// the platform's bridge is on.)
+TEST_F(RestingNoteTest, AScreenReaderThatStartsListeningFindsEveryNoteWithItsText) {
+  TFrmNote* note = RestingNote();
+  ASSERT_NE(note, nullptr);
+  ASSERT_FALSE(note->isAwake());
+  EXPECT_TRUE(AccessibleText(note).isNull()) << "a resting note has no text control";
+  QAccessible::setActive(true);
+  EXPECT_TRUE(note->isAwake());
+  EXPECT_EQ(AccessibleText(note), "Groceries");
+  QAccessible::setActive(false);
 }
 
 TEST_F(RestingNoteTest, AKeyOrAContextMenuThatWakesTheNoteReachesItsWidget) {
